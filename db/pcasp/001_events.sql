@@ -1,0 +1,15 @@
+/* Accounting events database of the public-sector chart of accounts. */
+CREATE TABLE ESTADOS_PCASP (
+    UF VARCHAR(2) NOT NULL,
+    ANO INTEGER NOT NULL,
+    PRIMARY KEY (UF, ANO)
+);
+
+CREATE TABLE EVENTO (
+    EVENTO VARCHAR(10) NOT NULL,
+    NOME VARCHAR(255),
+    SEQ_EVENTO DOUBLE PRECISION,
+    ANO INTEGER NOT NULL,
+    UF VARCHAR(2) NOT NULL,
+    PRIMARY KEY (EVENTO, ANO, UF)
+);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/data/data_set.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+}
+
+namespace zumar::data {
+
+// One Firebird attachment (user, password, lc_ctype WIN1252, dialect 3), opened on demand by
+// the first statement. Statements outside an explicit transaction run in a read-committed
+// transaction of their own that is committed when they end. The before-connect hook runs
+// before every attach and may change the parameters; `tag` is free for the caller.
+class Connection {
+public:
+    struct Parameters {
+        QString database;
+        QString user = QStringLiteral("SYSDBA");
+        QString password;
+        QString role;
+        QString characterSet = QStringLiteral("WIN1252");
+    };
+
+    explicit Connection(QString name = {});
+    ~Connection();   // detaches, committing a transaction left open
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& name() const { return m_name; }
+    Parameters& parameters() { return m_params; }
+    const Parameters& parameters() const { return m_params; }
+    void setBeforeConnect(std::function<void(Connection&)> hook) { m_beforeConnect = std::move(hook); }
+    int tag = 0;
+
+    void open();
+    void close();
+    bool connected() const;
+
+    void beginTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Runs one statement with positional (?) or named (:NAME) parameters; answers rows affected.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // The same, unprepared, for DDL and statements without parameters.
+    void executeDirect(const QString& sql);
+    // Runs a select (or an EXECUTE PROCEDURE with outputs) and fetches every row into memory.
+    DataSet query(const QString& sql, const QVariantList& params = {});
+
+    Firebird::IAttachment* attachment();   // opens the connection when needed
+    Firebird::ITransaction* activeTransaction() const;
+
+private:
+    struct Impl;
+    QString m_name;
+    Parameters m_params;
+    std::function<void(Connection&)> m_beforeConnect;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// A statement with named parameters over a connection, filling a DataSet: the
+// query / provider / client data set chain of the screens and engines in one object.
+class Query : public DataSet {
+public:
+    explicit Query(QString name = {}, Connection* connection = nullptr);
+
+    Connection* connection() const { return m_connection; }
+    void setConnection(Connection* connection) { m_connection = connection; }
+    const QString& sql() const { return m_sql; }
+    void setSql(const QString& sql);                  // closes the data set, reads the :NAME parameters
+    const QStringList& paramNames() const { return m_paramNames; }
+    bool hasParam(const QString& name) const;
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+
+    void open();                  // fetches all rows; a parameter named DB gets the entity number
+    void open(const QString& sql, const QVariantList& positional = {});
+    int execSql();                // runs a statement that returns no rows
+    int applyUpdates(int maxErrors = 0) { return DataSet::applyUpdates(*requireConnection(), maxErrors); }
+
+    // Runs before every open; the base data module uses it to rebind the connection.
+    std::function<void(Query&)> beforeOpen;
+
+private:
+    Connection* requireConnection() const;
+    QVariantList boundValues() const;
+
+    Connection* m_connection = nullptr;
+    QString m_sql;
+    QString m_positionalSql;
+    QStringList m_paramNames;
+    QVariantList m_paramValues;
+    QVariantList m_positional;
+};
+
+} // namespace zumar::data

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace zumar {
+
+// The program's general error: a Portuguese message for the user.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The configuration files hold something we cannot use.
+class ConfigurationError : public Error {
+public:
+    using Error::Error;
+};
+
+} // namespace zumar

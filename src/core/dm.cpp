@@ -1,0 +1,117 @@
+#include "core/dm.h"
+
+#include "core/data/firebird_client.h"
+#include "core/ini_file.h"
+#include "core/installation.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/startup.h"
+
+namespace zumar {
+
+namespace {
+
+const QString kErroBase = QStringLiteral("Erro na Base de Dados");
+
+QString iniKrdo(const QString& nome)
+{
+    return IniFile::findNoCase(diretorioIni(QStringLiteral("KRDO.INI")), nome);
+}
+
+void aplicaCredenciais(data::Connection& conexao)
+{
+    conexao.parameters().user = Installation::current().databaseUser;
+    conexao.parameters().password = Installation::current().databasePassword;
+}
+
+} // namespace
+
+TDM::TDM()
+{
+    DM = this;
+    defineCdsLog();
+    CdsXml.createDataSet();
+    Conexao.setBeforeConnect([this](data::Connection& c) { ConexaoBeforeConnect(c); });
+    ConexaoPCASP.setBeforeConnect([this](data::Connection& c) { ConexaoPCASPBeforeConnect(c); });
+    aplicaCredenciais(Conexao);
+    aplicaCredenciais(ConexaoPCASP);
+    cdsEventos.setSql(QStringLiteral("SELECT EVENTO, NOME, SEQ_EVENTO FROM EVENTO\r\nWHERE\r\n    ANO =:ANO\r\nAND UF =:UF\r\nORDER BY SEQ_EVENTO"));
+    qrLogo.setSql(QStringLiteral("select * from logo"));
+    QrCliente.setSql(QStringLiteral("select * from cadcli"));
+    cdsJulgamento_Contas.setSql(QStringLiteral("SELECT\r\n*\r\nFROM JULGAMENTO_CONTAS"));
+    data::DataSet::setEntitySource([] { return DM && DM->CadCli ? DM->CadCli->DB() : -1; });
+}
+
+TDM::~TDM()
+{
+    CadCli.reset();
+    data::DataSet::setEntitySource({});
+    if (DM == this)
+        DM = nullptr;
+}
+
+void TDM::defineCdsLog()
+{
+    CdsLog.addField({QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO"), data::FieldType::Text, 100});
+    CdsLog.addField({QStringLiteral("TIPOERRO"), QStringLiteral("TIPOERRO"), data::FieldType::Text, 30});
+    CdsLog.addField({QStringLiteral("PROBLEMA"), QStringLiteral("PROBLEMA"), data::FieldType::Text, 255});
+    CdsLog.addField({QStringLiteral("CORRECAO"), QStringLiteral("CORRECAO"), data::FieldType::Text, 255});
+    CdsLog.createDataSet();
+}
+
+void TDM::DataModuleCreate()
+{
+    CadCli.reset();
+    Conexao.open();
+    CadCli = std::make_unique<TCadCli>(Conexao, -1);
+}
+
+void TDM::ConexaoBeforeConnect(data::Connection& sender)
+{
+    CNX_VRS_FIREBIRD.clear();
+    DB_VRS_FIREBIRD.clear();
+    if (!data::fb::clientLibraryAvailable()) {
+        caixaMensagem(kErroBase,
+                      QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
+                                     "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
+                                     "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."),
+                      MsgTipo::Erro);
+        solicitaTermino();
+    }
+    const IniFile ini(iniKrdo(QStringLiteral("Krdo.ini")));
+    ano = ini.readString(QStringLiteral("KRDO"), QStringLiteral("ano"), QStringLiteral("2007"));
+    mExercicio = ano;
+    const QString nome = QStringLiteral("KRDO") + ano + QStringLiteral(".FDB");
+    if (!testaConexao(nome, QStringLiteral("D")) && sender.tag != 33) {
+        sender.tag = 0;
+        caixaMensagem(kErroBase,
+                      QStringLiteral("Base de Dados do sistema não encontrada ") + nome + QStringLiteral("!!! O Sistema será finalizado."),
+                      MsgTipo::Erro);
+        solicitaTermino();
+        return;
+    }
+    sender.parameters().database = caminhoBase(QStringLiteral("B")) + nome;
+    aplicaCredenciais(sender);
+}
+
+void TDM::ConexaoPCASPBeforeConnect(data::Connection& sender)
+{
+    const QString nome = QStringLiteral("TCE_PCASP.FDB");
+    if (testaConexao(nome, QStringLiteral("TD"))) {
+        sender.parameters().database = caminhoBase(QStringLiteral("TB")) + nome;
+        aplicaCredenciais(sender);
+        return;
+    }
+    caixaMensagem(kErroBase,
+                  QStringLiteral("Base de Dados com os Eventos Contábeis não encontrada ") + nome
+                      + QStringLiteral("!!! O Sistema será finalizado."),
+                  MsgTipo::Erro);
+}
+
+QString getKRDO_Empresa() { return {}; }
+QString getKRDO_Login() { return {}; }
+QString getKRDO_Usuario() { return {}; }
+QString getKRDO_Codigo() { return {}; }
+QString getKRDO_Pk_Senha() { return {}; }
+
+} // namespace zumar

@@ -1,0 +1,213 @@
+#include "core/helpers.h"
+
+#include "core/data/decimal.h"
+#include "core/data/error.h"
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <charconv>
+#include <cmath>
+
+namespace zumar {
+
+QString removeQuebrasLinha(const QString& texto)
+{
+    QString s = texto;
+    s.remove(u'\n');
+    s.remove(u'\r');
+    return s;
+}
+
+QString preencheZerosDireita(const QString& texto, int tamanho)
+{
+    return texto.left(tamanho).leftJustified(tamanho, u'0');
+}
+
+namespace {
+
+// Source and target, position by position; the first occurrence of a source character counts.
+const QHash<QChar, QChar>& tabelaAcentos()
+{
+    static const QHash<QChar, QChar> tabela = [] {
+        const QString origem = QString::fromUtf8("*?!@\u2021&âêîôûãõáéíóúàèìòùçÀÂÊÔÛÃÕÁÉÍÓÚÀÈÌÒÙÇÜº°ªäëïöüÄËÏÖÜ#´`¨^~\"><§¢¬£³²¹'\f,");
+        const QString destino = QStringLiteral("    cEaeiouaoaeiouaeioucAAEOUAOAEIOUAEIOUCUooaaeiouAEIOU                    ");
+        QHash<QChar, QChar> t;
+        for (qsizetype i = 0; i < origem.size(); ++i)
+            if (!t.contains(origem[i]))
+                t.insert(origem[i], destino[i]);
+        return t;
+    }();
+    return tabela;
+}
+
+int paraInteiro(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return n;
+}
+
+} // namespace
+
+QString removeAcentosAnsi(const QString& texto)
+{
+    const auto& tabela = tabelaAcentos();
+    QString s = texto;
+    for (QChar& c : s)
+        c = tabela.value(c, c);
+    return s;
+}
+
+QString somenteNumeros(const QString& texto)
+{
+    QString s;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            s += c;
+    return s;
+}
+
+double arredonda(double valor, int decimais)
+{
+    // 18 significant digits of the stored value, then decimal rounding of that text.
+    if (!std::isfinite(valor) || std::fabs(valor) >= 1e17)
+        return valor;
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, 18);
+    const auto exato = Decimal::parse(QString::fromLatin1(buffer, ec == std::errc() ? end - buffer : 0).left(20));
+    if (!exato)
+        return valor;
+    return exato->rounded(decimais, Decimal::Rounding::HalfAwayFromZero).toDouble();
+}
+
+bool anoBissexto(int ano)
+{
+    return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
+
+QString ultimoDiaMes(const QString& mes, const QString& ano)
+{
+    const QString m = QString::number(paraInteiro(mes)).rightJustified(2, u'0');
+    static const QStringList trintaEUm = {"01", "03", "05", "07", "08", "10", "12"};
+    static const QStringList trinta = {"04", "06", "09", "11"};
+    if (trintaEUm.contains(m))
+        return QStringLiteral("31");
+    if (trinta.contains(m))
+        return QStringLiteral("30");
+    if (m == QLatin1String("02"))
+        return anoBissexto(paraInteiro(ano)) ? QStringLiteral("29") : QStringLiteral("28");
+    return {};
+}
+
+QString versaoExe()
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(ZUMAR_VERSION_MAJOR).arg(ZUMAR_VERSION_MINOR).arg(ZUMAR_VERSION_PATCH).arg(ZUMAR_VERSION_TWEAK);
+}
+
+// ---- view and edit mode
+
+namespace {
+
+const QColor kCinza(232, 232, 232);
+const QColor kPalido(239, 239, 230);
+
+enum class Cor { Cinza, Palido, Janela, Botao };
+
+int tagDe(const QWidget* w) { return w->property("tag").toInt(); }
+bool ligadoADados(const QWidget* w) { return w->property("dataAware").toBool(); }
+
+void pinta(QWidget* w, Cor cor)
+{
+    QPalette p = w->palette();
+    const QPalette sistema = QApplication::palette(w);
+    switch (cor) {
+    case Cor::Cinza: p.setColor(QPalette::Base, kCinza); break;
+    case Cor::Palido: p.setColor(QPalette::Base, kPalido); break;
+    case Cor::Janela: p.setColor(QPalette::Base, sistema.color(QPalette::Base)); break;
+    case Cor::Botao: p.setColor(QPalette::Base, sistema.color(QPalette::Button)); break;
+    }
+    w->setPalette(p);
+}
+
+void limpa(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->clear();
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
+}
+
+bool ehBotaoDeConfirmacao(const QWidget* w)
+{
+    const QString nome = w->objectName().toUpper();
+    return nome == QLatin1String("BTNOK") || nome == QLatin1String("BTNCANCEL");
+}
+
+void aplica(QWidget* w, bool edicao)
+{
+    const int tag = tagDe(w);
+    auto campo = [&](bool apagar) {
+        w->setEnabled(edicao);
+        pinta(w, edicao ? Cor::Janela : Cor::Cinza);
+        if (apagar)
+            limpa(w);
+    };
+    if (qobject_cast<QLineEdit*>(w)) {
+        campo(!ligadoADados(w));
+    } else if (qobject_cast<QDateTimeEdit*>(w)) {
+        campo(false);
+    } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+        if (tag != 99)
+            campo(true);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (ligadoADados(w) && tag == 99)
+            return;
+        campo(false);
+        if (!edicao)
+            combo->setCurrentIndex(-1);
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QToolButton*>(w)) {
+        w->setEnabled(edicao);
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+        const bool ativo = tag == 2 ? edicao : !edicao;
+        w->setEnabled(ativo);
+        const bool palido = (tag == 2 || tag == 55) ? edicao : !edicao;
+        pinta(w, palido ? Cor::Palido : Cor::Botao);
+    } else if (qobject_cast<QPushButton*>(w)) {
+        // confirm and cancel are on only while editing; the other buttons the other way round
+        const bool invertido = tag == 2;
+        w->setEnabled(ehBotaoDeConfirmacao(w) ? edicao != invertido : edicao == invertido);
+    }
+}
+
+void aplicaATodos(QWidget* form, bool edicao)
+{
+    if (!form)
+        return;
+    const auto widgets = form->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        aplica(w, edicao);
+}
+
+} // namespace
+
+void desabilitaCampos(QWidget* form)
+{
+    aplicaATodos(form, false);
+}
+
+void habilitaCampos(QWidget* form)
+{
+    aplicaATodos(form, true);
+}
+
+} // namespace zumar

@@ -1,0 +1,58 @@
+#include "core/installation.h"
+
+#include "core/ini_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace zumar {
+
+namespace {
+
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+} // namespace
+
+Installation& Installation::current()
+{
+    static Installation installation;
+    return installation;
+}
+
+Installation Installation::load(const QString& folder)
+{
+    const IniFile ini(IniFile::findNoCase(folder, QStringLiteral("ZUMAR.INI")));
+    const QString section = QStringLiteral("Instalacao");
+    Installation d;
+    Installation i;
+    i.databaseUser = ini.readString(section, QStringLiteral("UsuarioBanco"), d.databaseUser);
+    i.databasePassword = ini.readString(section, QStringLiteral("SenhaBanco"), d.databasePassword);
+    i.makerDomain = ini.readString(section, QStringLiteral("DominioRede"), d.makerDomain);
+    i.clientLibrary = ini.readString(section, QStringLiteral("BibliotecaFirebird"), d.clientLibrary);
+    return i;
+}
+
+QString programFolder()
+{
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    return withSlash(QCoreApplication::applicationDirPath());
+}
+
+void setProgramFolder(const QString& folder)
+{
+    programFolderOverride() = folder.isEmpty() ? QString() : withSlash(QDir::cleanPath(folder));
+}
+
+} // namespace zumar

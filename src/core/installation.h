@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace zumar {
+
+// Values that belong to an installation, not to the program: read from "ZUMAR.INI" beside
+// the program (section "Instalacao"), each with its documented default. Never logged or shown.
+struct Installation {
+    QString databaseUser = QStringLiteral("BJPLBSV3");   // UsuarioBanco
+    QString databasePassword;                            // SenhaBanco
+    QString makerDomain;                                 // DominioRede: the maker's own network
+    QString clientLibrary = QStringLiteral("fbclient");  // BibliotecaFirebird
+
+    static Installation& current();
+    static Installation load(const QString& programFolder);
+};
+
+// The folder of the running program, ending with '/'. Tests point it at their own folder.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+} // namespace zumar

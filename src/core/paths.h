@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace zumar {
+
+// Folder (ending with '/') in which the configuration file `file` is to be opened: the
+// program's folder, or the per-user copy of terminal-server installations.
+QString diretorioIni(const QString& file, bool forcedCopy = false);
+
+// Folder or connection prefix of a kind of database or working folder ("B", "TB", "D", ...),
+// built from section KRDO of "KRDO.INI". Throws ConfigurationError for a year that is not four
+// digits, an offset that is not digits, or a folder that cannot be created.
+QString caminhoBase(const QString& kind);
+
+// True when a throw-away connection to that database file opens.
+bool testaConexao(const QString& file, const QString& kind);
+
+QString nomeModulo();
+QString leVariavelAmbiente(const QString& name);
+QString filtraDB(const QString& alias, const QString& connector);
+
+// "KRDO.INI" as found in diretorioIni, whatever the case of its name on disk.
+QString krdoIniPath();
+
+} // namespace zumar

@@ -1,0 +1,67 @@
+#include "core/startup.h"
+
+#include "core/data/design_flags.h"
+#include "core/data/firebird_client.h"
+#include "core/data/format_settings.h"
+#include "core/dm.h"
+#include "core/dm_base.h"
+#include "core/installation.h"
+#include "core/messages.h"
+
+#include <QApplication>
+
+namespace zumar {
+
+namespace {
+
+bool& termino()
+{
+    static bool requested = false;
+    return requested;
+}
+
+std::unique_ptr<TDM>& modulo()
+{
+    static std::unique_ptr<TDM> dm;
+    return dm;
+}
+
+std::unique_ptr<TdmBase>& moduloBase()
+{
+    static std::unique_ptr<TdmBase> base;
+    return base;
+}
+
+} // namespace
+
+void solicitaTermino() { termino() = true; }
+bool terminoSolicitado() { return termino(); }
+void limpaTermino() { termino() = false; }
+
+void iniciaModulos(const QStringList& arguments)
+{
+    DesignFlags::current() = DesignFlags::fromArguments(arguments);
+    FormatSettings::current() = FormatSettings::fromSystem();
+    Installation::current() = Installation::load(programFolder());
+    data::fb::setClientLibraryName(Installation::current().clientLibrary);
+    data::DataSet::setRequiredFieldReporter([](const QString& texto) { mensagem(texto, MsgTipo::Personalizado, Botao::Ok); });
+    QApplication::setApplicationName(QStringLiteral("ZUM-AR"));
+
+    modulo() = std::make_unique<TDM>();
+    try {
+        modulo()->DataModuleCreate();
+    } catch (const Error& e) {
+        // the later steps still run; the program ends when the message loop would start
+        caixaMensagem(QStringLiteral("Erro"), e.message(), MsgTipo::Erro);
+        solicitaTermino();
+    }
+    moduloBase() = std::make_unique<TdmBase>();
+}
+
+void finalizaModulos()
+{
+    moduloBase().reset();
+    modulo().reset();
+}
+
+} // namespace zumar

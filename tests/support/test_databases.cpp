@@ -1,0 +1,40 @@
+#include "support/test_databases.h"
+
+#include "core/data/format_settings.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zumar::test {
+
+QString templateDatabase(const QString& name)
+{
+    return QStringLiteral(ZUMAR_TEMPLATE_DIR) + u'/' + name + QStringLiteral(".fdb");
+}
+
+QString copyTemplate(const QString& name, const QString& folder, const QString& fileName)
+{
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(fileName);
+    QFile::remove(target);
+    if (!QFile::copy(templateDatabase(name), target))
+        throw std::runtime_error("cannot copy template database " + name.toStdString());
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+void KrdoDatabase::SetUp()
+{
+    FormatSettings::current() = FormatSettings::brazilian();
+    ASSERT_TRUE(m_dir.isValid());
+    m_path = copyTemplate(QStringLiteral("krdo"), m_dir.path(), QStringLiteral("KRDO2026.FDB"));
+    m_conexao.parameters().database = m_path;
+    m_conexao.open();
+}
+
+void KrdoDatabase::TearDown()
+{
+    m_conexao.close();
+}
+
+} // namespace zumar::test

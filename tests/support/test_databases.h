@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zumar::test {
+
+// Path of a template database built from db/ at build time ("krdo" or "pcasp").
+QString templateDatabase(const QString& name);
+// Copies a template into `folder` under `fileName`; answers the new path.
+QString copyTemplate(const QString& name, const QString& folder, const QString& fileName);
+
+// A fresh copy of the stand-in accounting database per test, open as SYSDBA on the
+// embedded engine, with pt-BR number and date formats.
+class KrdoDatabase : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString exec(const QString& sql) { m_conexao.executeDirect(sql); return {}; }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    data::Connection m_conexao{QStringLiteral("Conexao")};
+};
+
+} // namespace zumar::test
