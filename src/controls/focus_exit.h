@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFocusEvent>
-#include <QString>
 
 namespace zumar::controls {
 
@@ -10,18 +9,6 @@ namespace zumar::controls {
 inline bool leavesControl(const QFocusEvent* event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
-// Trims spaces and control characters at both ends, and nothing else.
-inline QString trimControls(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= u' ')
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace zumar::controls

@@ -127,8 +127,12 @@ TFrmDateEdCal::TFrmDateEdCal(bool modal)
     cells.setColor(QPalette::HighlightedText, Qt::white);
     m_grid->setPalette(cells);
     QStringList weekdays;   // Sunday first
-    for (int day : {7, 1, 2, 3, 4, 5, 6})
-        weekdays << namesLocale().dayName(day, QLocale::ShortFormat);
+    for (int day : {7, 1, 2, 3, 4, 5, 6}) {
+        QString name = namesLocale().dayName(day, QLocale::ShortFormat);
+        if (name.endsWith(u'.'))   // "dom." does not fit a 25-pixel column
+            name.chop(1);
+        weekdays << name;
+    }
     m_grid->setHorizontalHeaderLabels(weekdays);
     for (int i = 0; i < 42; ++i) {
         auto* item = new QTableWidgetItem;

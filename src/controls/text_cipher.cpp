@@ -1,6 +1,6 @@
 #include "controls/text_cipher.h"
 
-#include "controls/focus_exit.h"
+#include "controls/text_trim.h"
 #include "core/data/win1252.h"
 
 #include <QRandomGenerator>

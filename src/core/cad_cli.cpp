@@ -205,8 +205,11 @@ bool TCadCli::Implantado()
 
 QString TCadCli::leLei(const QString& coluna, const QString& tipoLei)
 {
-    return leColuna(QStringLiteral("select %1 from AUTORCAM ").arg(coluna) + FiltraDB(QStringLiteral("AUTORCAM"), QStringLiteral("WHERE"))
-                        + QStringLiteral(" and tipolei = '%1'").arg(tipoLei),
+    // Without an entity filter the law type needs a WHERE of its own.
+    const QString filtro = FiltraDB(QStringLiteral("AUTORCAM"), QStringLiteral("WHERE"));
+    const QString tipo = QStringLiteral("tipolei = '%1'").arg(tipoLei);
+    return leColuna(QStringLiteral("select %1 from AUTORCAM ").arg(coluna)
+                        + (filtro.isEmpty() ? QStringLiteral(" where ") + tipo : filtro + QStringLiteral(" and ") + tipo),
                     coluna);
 }
 

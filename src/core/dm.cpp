@@ -7,6 +7,8 @@
 #include "core/paths.h"
 #include "core/startup.h"
 
+#include <QRegularExpression>
+
 namespace zumar {
 
 namespace {
@@ -81,6 +83,10 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
     const IniFile ini(iniKrdo(QStringLiteral("Krdo.ini")));
     ano = ini.readString(QStringLiteral("KRDO"), QStringLiteral("ano"), QStringLiteral("2007"));
     mExercicio = ano;
+    static const QRegularExpression quatroDigitos(QStringLiteral("^\\d{4}$"));
+    if (!quatroDigitos.match(ano).hasMatch())
+        throw ConfigurationError(
+            QStringLiteral("O ano \"%1\" do arquivo KRDO.INI não é válido: informe quatro dígitos na chave Ano.").arg(ano));
     const QString nome = QStringLiteral("KRDO") + ano + QStringLiteral(".FDB");
     if (!testaConexao(nome, QStringLiteral("D")) && sender.tag != 33) {
         sender.tag = 0;

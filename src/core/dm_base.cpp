@@ -66,10 +66,11 @@ QString TdmBase::FormataComMascara(const QString& vMascara, const QVariant& vVal
     const int obrigatorios = static_cast<int>(fracao.count(u'0'));
     const int inteirosMinimos = static_cast<int>(vMascara.left(ponto < 0 ? vMascara.size() : ponto).count(u'0'));
 
-    const Decimal valor = (vValor.isNull() || vValor.toString().isEmpty())
-        ? Decimal{}
-        : (vValor.typeId() == qMetaTypeId<Decimal>() ? vValor.value<Decimal>()
-                                                      : Decimal::parse(vValor.toString()).value_or(Decimal::fromDouble(vValor.toDouble(), 10)));
+    Decimal valor;
+    if (vValor.typeId() == qMetaTypeId<Decimal>())
+        valor = vValor.value<Decimal>();
+    else if (!vValor.isNull() && !vValor.toString().isEmpty())
+        valor = Decimal::parse(vValor.toString()).value_or(Decimal::fromDouble(vValor.toDouble(), 10));
     const Decimal arredondado = valor.rounded(decimais, Decimal::Rounding::HalfAwayFromZero);
     QString texto = Decimal{arredondado.units < 0 ? -arredondado.units : arredondado.units, decimais}.toString(u'.');
     QString inteiro = texto.section(u'.', 0, 0);

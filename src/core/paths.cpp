@@ -206,10 +206,9 @@ QString diretorioIni(const QString& file, bool forcedCopy)
     user += QStringLiteral("KRDO_8") + sep;
 
     const QString target = user + name;
-    if (!QFile::exists(target) || forcedCopy) {
-        if (!QDir().mkpath(user) || !QFile::copy(IniFile::findNoCase(program, name), target))
-            return program;
-    }
+    // A copy that fails (the target exists, the folder cannot be made) leaves what is there.
+    if ((!QFile::exists(target) || forcedCopy) && QDir().mkpath(user))
+        QFile::copy(IniFile::findNoCase(program, name), target);
     return QFile::exists(target) ? user : program;
 }
 
@@ -228,7 +227,11 @@ bool testaConexao(const QString& file, const QString& kind)
     if (d >= 0)
         probeKind[d] = u'B';
     data::Connection probe(QStringLiteral("testaConexao"));
-    probe.parameters().database = caminhoBase(probeKind) + file;
+    try {
+        probe.parameters().database = caminhoBase(probeKind) + file;
+    } catch (const ConfigurationError&) {
+        return false;   // a database that cannot be located cannot be opened
+    }
     probe.parameters().user = Installation::current().databaseUser;
     probe.parameters().password = Installation::current().databasePassword;
     try {

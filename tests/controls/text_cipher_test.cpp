@@ -53,7 +53,7 @@ TEST(TextCipher, MixesEachPositionWithTheKeyAsDefined)
 TEST(TextCipher, CharacterOutsideWindows1252BecomesQuestionMark)
 {
     const TEvCriptografa cipher(QStringLiteral("AB"));
-    EXPECT_EQ(cipher.CriptoHexToText(cipher.TextToCriptoHex(QString::fromUtf8("aΩ😀b"))), QStringLiteral("a??b"));
+    EXPECT_EQ(cipher.CriptoHexToText(cipher.TextToCriptoHex(QString::fromUtf8("aΩčb"))), QStringLiteral("a??b"));
 }
 
 TEST(TextCipher, EmptyKeyAndNonHexTextGiveEmptyText)

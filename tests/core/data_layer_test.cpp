@@ -3,6 +3,8 @@
 #include "core/data/sql_params.h"
 #include "support/test_databases.h"
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zumar;

@@ -60,7 +60,10 @@ struct DataSet::Row {
 
 DataSet::DataSet() = default;
 DataSet::DataSet(QString name) : m_name(std::move(name)) {}
-DataSet::~DataSet() = default;
+DataSet::~DataSet()
+{
+    notify(Event::Destroyed);
+}
 DataSet::DataSet(DataSet&&) noexcept = default;
 DataSet& DataSet::operator=(DataSet&&) noexcept = default;
 
@@ -415,6 +418,7 @@ void DataSet::post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         return;
+    notify(Event::UpdateRecord);
     checkRequired();
     if (m_state == State::Insert) {
         Row row;

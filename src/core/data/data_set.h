@@ -43,7 +43,9 @@ struct Field {
 class DataSet {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
-    enum class Event { Opened, Closed, Scrolled, DataChanged, StateChanged };
+    // UpdateRecord asks bound controls to write what they hold before a post;
+    // Destroyed tells them to let go.
+    enum class Event { Opened, Closed, Scrolled, DataChanged, StateChanged, UpdateRecord, Destroyed };
     using Observer = std::function<void(Event)>;
     using RowPredicate = std::function<bool(const DataSet&, int row)>;
 
