@@ -194,7 +194,7 @@ std::vector<Field> describe(IMessageMetadata* meta, ResultBuffer& result)
         f.origin = QString::fromUtf8(meta->getField(&st, i)).trimmed();
         fields.push_back(f);
     }
-    result.rowSize = meta->getMessageLength(&st);
+    result.setRowSize(meta->getMessageLength(&st));
     return fields;
 }
 
@@ -217,24 +217,21 @@ QByteArray readBlob(IAttachment* attachment, ITransaction* tra, ISC_QUAD id)
     return bytes;
 }
 
-// Copies the row just fetched into the arena, replacing blob ids by their contents' index.
-void keepRow(ResultBuffer& result, const std::vector<unsigned char>& message, const std::vector<unsigned>& blobColumns,
-             IAttachment* attachment, ITransaction* tra)
+// Replaces the blob ids of the row just fetched by the index of their contents.
+void keepBlobs(ResultBuffer& result, unsigned char* row, const std::vector<unsigned>& blobColumns,
+               IAttachment* attachment, ITransaction* tra)
 {
-    const std::size_t at = result.arena.size();
-    result.arena.insert(result.arena.end(), message.begin(), message.end());
     for (unsigned col : blobColumns) {
         const RawColumn& c = result.columns[col];
-        unsigned char* slot = result.arena.data() + at + c.offset;
         std::int16_t isNull;
-        std::memcpy(&isNull, result.arena.data() + at + c.nullOffset, sizeof isNull);
+        std::memcpy(&isNull, row + c.nullOffset, sizeof isNull);
         if (isNull)
             continue;
         ISC_QUAD id;
-        std::memcpy(&id, slot, sizeof id);
+        std::memcpy(&id, row + c.offset, sizeof id);
         const std::uint64_t index = result.blobs.size();
         result.blobs.push_back(readBlob(attachment, tra, id));
-        std::memcpy(slot, &index, sizeof index);
+        std::memcpy(row + c.offset, &index, sizeof index);
     }
 }
 
@@ -395,18 +392,25 @@ DataSet Connection::query(const QString& sql, const QVariantList& params)
         for (unsigned i = 0; i < result->columns.size(); ++i)
             if (result->columns[i].sqlType == SQL_BLOB)
                 blobColumns.push_back(i);
-        std::vector<unsigned char> message(result->rowSize);
         const unsigned type = stmt->getType(&st);
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
             fb::Ref<IResultSet> cursor(stmt->openCursor(&st, tra, input.metadata(), input.buffer(), output.get(), 0));
-            while (cursor->fetchNext(&st, message.data()) == IStatus::RESULT_OK)
-                keepRow(*result, message, blobColumns, att, tra);
+            for (;;) {
+                unsigned char* row = result->appendRow();
+                if (cursor->fetchNext(&st, row) != IStatus::RESULT_OK) {
+                    result->dropLastRow();
+                    break;
+                }
+                keepBlobs(*result, row, blobColumns, att, tra);
+            }
             cursor->close(&st);
             cursor.forget();
+        } else if (!fields.empty()) {
+            unsigned char* row = result->appendRow();
+            stmt->execute(&st, tra, input.metadata(), input.buffer(), output.get(), row);
+            keepBlobs(*result, row, blobColumns, att, tra);
         } else {
-            stmt->execute(&st, tra, input.metadata(), input.buffer(), output.get(), message.data());
-            if (!fields.empty())
-                keepRow(*result, message, blobColumns, att, tra);
+            stmt->execute(&st, tra, input.metadata(), input.buffer(), nullptr, nullptr);
         }
         stmt->free(&st);
         stmt.forget();

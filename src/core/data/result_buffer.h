@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QVariant>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace zumar::data {
@@ -19,16 +21,28 @@ struct RawColumn {
     unsigned nullOffset = 0;
 };
 
-// Fetched rows kept as Firebird delivered them, back to back; blob contents beside them,
-// the row's blob slot holding the index into `blobs`.
+// Fetched rows kept as Firebird delivered them, in blocks so that growing never copies;
+// blob contents beside them, the row's blob slot holding the index into `blobs`.
 struct ResultBuffer {
     std::vector<RawColumn> columns;
-    unsigned rowSize = 0;
-    std::vector<unsigned char> arena;
     std::vector<QByteArray> blobs;
 
-    std::size_t rowCount() const { return rowSize ? arena.size() / rowSize : 0; }
-    const unsigned char* row(std::size_t i) const { return arena.data() + i * rowSize; }
+    void setRowSize(unsigned size)
+    {
+        m_rowSize = size;
+        m_rowsPerBlock = std::max(1u, kBlockBytes / std::max(1u, size));
+    }
+    unsigned rowSize() const { return m_rowSize; }
+    std::size_t rowCount() const { return m_rows; }
+    // Room for one more row, where Firebird fetches it directly.
+    unsigned char* appendRow()
+    {
+        if (m_rows % m_rowsPerBlock == 0)
+            m_blocks.push_back(std::make_unique<unsigned char[]>(std::size_t(m_rowsPerBlock) * m_rowSize));
+        return rowAt(m_rows++);
+    }
+    void dropLastRow() { --m_rows; }
+    const unsigned char* row(std::size_t i) const { return const_cast<ResultBuffer*>(this)->rowAt(i); }
     bool isNull(std::size_t row, std::size_t column) const
     {
         std::int16_t flag;
@@ -36,6 +50,15 @@ struct ResultBuffer {
         return flag != 0;
     }
     QVariant value(std::size_t row, std::size_t column) const;
+
+private:
+    static constexpr unsigned kBlockBytes = 1u << 20;
+    unsigned char* rowAt(std::size_t i) { return m_blocks[i / m_rowsPerBlock].get() + (i % m_rowsPerBlock) * m_rowSize; }
+
+    unsigned m_rowSize = 0;
+    unsigned m_rowsPerBlock = 1;
+    std::size_t m_rows = 0;
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
 };
 
 FieldType fieldTypeOf(const RawColumn& column);
