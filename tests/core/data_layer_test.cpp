@@ -1,4 +1,5 @@
 #include "core/data/connection.h"
+#include "core/data/design_flags.h"
 #include "core/data/format_settings.h"
 #include "core/data/sql_params.h"
 #include "support/test_databases.h"
@@ -247,6 +248,46 @@ TEST_F(DataLayer, ConnectionReopensAfterClose)
     EXPECT_FALSE(m_conexao.connected());
     EXPECT_EQ(count(u"CADCLI"_qs), 1);
     EXPECT_TRUE(m_conexao.connected());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DesignFlags, OnlyTheExactSecondArgumentTurnsDeveloperModeOn)
+{
+    EXPECT_TRUE(DesignFlags::fromArguments({u"zumar"_qs, u"krdo"_qs, u"design"_qs}).design);
+    EXPECT_FALSE(DesignFlags::fromArguments({u"zumar"_qs, u"krdo"_qs, u"Design"_qs}).design);
+    EXPECT_FALSE(DesignFlags::fromArguments({u"zumar"_qs, u"krdo"_qs, u"DESIGN"_qs}).design);
+    EXPECT_FALSE(DesignFlags::fromArguments({u"zumar"_qs, u"design"_qs}).design);
+    const DesignFlags both = DesignFlags::fromArguments({u"zumar"_qs, u"krdo"_qs, u"design"_qs, u"ignorapk"_qs});
+    EXPECT_TRUE(both.ignoraPK);
+    EXPECT_FALSE(both.keysRequired());
+}
+
+TEST_F(DataLayer, DeveloperModeReportsEmptyRequiredFieldsAndStillPosts)
+{
+    DesignFlags::current() = DesignFlags::fromArguments({u"zumar"_qs, u"krdo"_qs, u"design"_qs});
+    QStringList reports;
+    DataSet::setRequiredFieldReporter([&](const QString& text) { reports << text; });
+    Query q(u"cdsJulgamento_Contas"_qs, &m_conexao);
+    q.open(u"select * from JULGAMENTO_CONTAS"_qs);
+    q.onNewRecord = [](DataSet& d) { d.setValue(u"DB"_qs, QVariant()); };
+    q.append();
+    q.setValue(u"DB"_qs, QVariant());   // the key columns stay required in developer mode
+    q.post();
+    DesignFlags::current() = DesignFlags{};
+    DataSet::setRequiredFieldReporter({});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith(u"** ANALISE APENAS EM DESIGN        **\r** CAMPOS REQUERIDOS SEM PREENCHER **\r**cdsJulgamento_Contas**\r"_qs));
+    EXPECT_TRUE(reports[0].contains(u"DB()\r"_qs));
+    EXPECT_TRUE(reports[0].contains(u"EXERCICIO_JULGADO()\r"_qs));
+    EXPECT_EQ(q.recordCount(), 1);
+
+    Query plain(u"q"_qs, &m_conexao);
+    plain.open(u"select * from JULGAMENTO_CONTAS"_qs);
+    plain.append();
+    EXPECT_THROW(plain.post(), DatabaseError);   // outside developer mode a required field stops the post
 }
 
 } // namespace
