@@ -1,0 +1,79 @@
+#include "engine/layouts/record_table.h"
+
+#include "core/data/error.h"
+#include "core/data/win1252.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zumar::layouts {
+
+namespace {
+
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+RecordTable::RecordTable(QString name, std::vector<Field> fields)
+    : m_name(std::move(name)), m_fields(std::move(fields))
+{
+    for (int i = 0; i < static_cast<int>(m_fields.size()); ++i)
+        m_byName.insert(m_fields[i].name.toLower(), i);
+}
+
+int RecordTable::fieldIndex(const QString& name) const
+{
+    return m_byName.value(name.toLower(), -1);
+}
+
+void RecordTable::clear()
+{
+    m_rows.clear();
+    m_pending.reset();
+}
+
+void RecordTable::append()
+{
+    post();
+    m_pending.emplace(m_fields.size());
+}
+
+void RecordTable::setField(const QString& name, const QString& text)
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw Error(QStringLiteral("O campo %1 não existe no registro %2.").arg(name, m_name));
+    if (!m_pending)
+        throw Error(QStringLiteral("Nenhuma linha em inclusão no registro %1.").arg(m_name));
+    (*m_pending)[index] = stored(m_fields[index], text);
+}
+
+void RecordTable::post()
+{
+    if (!m_pending)
+        return;
+    m_rows.push_back(std::move(*m_pending));
+    m_pending.reset();
+}
+
+QString RecordTable::stored(const Field& field, const QString& text) const
+{
+    if (field.kind == FieldKind::Integer) {
+        if (text.isEmpty())
+            return {};
+        bool ok = false;
+        const qlonglong n = text.trimmed().toLongLong(&ok);
+        if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+            throw Error(QStringLiteral("'%1' não é um valor inteiro válido para o campo %2 do registro %3.")
+                            .arg(text, field.name, m_name));
+        return QString::number(n);
+    }
+    // What the code page lacks becomes '?' now, so the table holds what the file will carry.
+    const QString ansi = isAscii(text) ? text : fromWin1252(toWin1252(text));
+    return ansi.left(field.size);
+}
+
+} // namespace zumar::layouts

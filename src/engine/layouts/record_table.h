@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zumar::layouts {
+
+enum class FieldKind { Text, Integer };
+
+struct Field {
+    QString name;   // the XML element name
+    int size = 0;   // most characters a text field keeps
+    FieldKind kind = FieldKind::Text;
+};
+
+// The in-memory table of one record type. A writer appends a row, sets its fields by name and
+// posts it; the XML writer reads the rows in order. Values are kept as the file carries them:
+// text in Windows-1252 characters cut to the field's size, integers in decimal, unset as empty.
+class RecordTable {
+public:
+    RecordTable(QString name, std::vector<Field> fields);
+
+    const QString& name() const { return m_name; }
+    const std::vector<Field>& fields() const { return m_fields; }
+    int fieldIndex(const QString& name) const;   // any case; -1 when the record lacks the field
+
+    void clear();    // no rows, nothing pending
+    void append();   // a new pending row; one still pending is posted first
+    // Throws Error when the record of this layout year has no such field, when no row is
+    // pending, or when an integer field gets text that is not a 32-bit integer.
+    void setField(const QString& name, const QString& text);
+    void post();
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    const QString& value(int row, int field) const { return m_rows[row][field]; }
+
+private:
+    QString stored(const Field& field, const QString& text) const;
+
+    QString m_name;
+    std::vector<Field> m_fields;
+    QHash<QString, int> m_byName;   // lower-case name -> position
+    std::vector<std::vector<QString>> m_rows;
+    std::optional<std::vector<QString>> m_pending;
+};
+
+} // namespace zumar::layouts

@@ -1,0 +1,135 @@
+#include "engine/siap/value_format.h"
+
+#include "core/data/data_set.h"
+#include "core/data/decimal.h"
+#include "core/data/error.h"
+#include "core/data/format_settings.h"
+#include "core/data/win1252.h"
+#include "core/helpers.h"
+
+#include <QDate>
+#include <limits>
+
+namespace zumar::siap {
+
+namespace {
+
+constexpr int kPrimeiroAnoVR = 2025;
+
+// A number in the system's notation: only its decimal separator, no thousands separator.
+Decimal lerNumero(const QString& valor)
+{
+    const QChar separador = FormatSettings::current().decimalSeparator;
+    QString texto = valor;
+    std::optional<Decimal> numero;
+    if (!texto.contains(separador == u',' ? u'.' : u','))
+        numero = Decimal::parse(texto.replace(separador, u'.'));
+    if (!numero)
+        throw Error(QStringLiteral("'%1' não é um valor numérico válido").arg(valor));
+    return *numero;
+}
+
+// The fixed-point amount of four decimals the "V" notation starts from; its range is that of
+// a signed 64-bit count of ten-thousandths.
+Decimal valorMonetario(const Decimal& numero, const QString& valor)
+{
+    if (numero.scale >= 4)
+        return numero.rounded(4, Decimal::Rounding::HalfEven);
+    __int128 unidades = numero.units;
+    for (int i = numero.scale; i < 4; ++i)
+        unidades *= 10;
+    if (unidades > std::numeric_limits<std::int64_t>::max() || unidades < std::numeric_limits<std::int64_t>::min())
+        throw Error(QStringLiteral("'%1' não é um valor numérico válido").arg(valor));
+    return {static_cast<std::int64_t>(unidades), 4};
+}
+
+QString formataData(const QString& valor)
+{
+    QString texto = valor;
+    texto.replace(u'.', u'/');
+    // One- or two-digit day and month, as the short date format's reader accepts them.
+    QString formato = FormatSettings::current().shortDateFormat;
+    formato.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+    const QDate data = QDate::fromString(texto.trimmed(), formato);
+    if (!data.isValid())
+        throw Error(QStringLiteral("'%1' não é uma data válida").arg(valor));
+    return data.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString formataValor(const QString& valor, int tamanho)
+{
+    const Decimal moeda = valorMonetario(lerNumero(valor), valor);
+    return moeda.rounded(tamanho == 1 ? 1 : 2, Decimal::Rounding::HalfEven).toString(u'.');
+}
+
+QString formataTexto(const QString& valor, int tamanho)
+{
+    const QString ansi = fromWin1252(toWin1252(valor.left(tamanho)));
+    return removeQuebrasLinha(removeAcentosAnsi(ansi));
+}
+
+QString formataInteiro(const QString& valor, int tamanho)
+{
+    const QString digitos = somenteNumeros(valor);
+    if (digitos.isEmpty())
+        return QStringLiteral("0");
+    return removeZerosEsquerda(digitos).rightJustified(tamanho, u'0');
+}
+
+} // namespace
+
+QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int anoLeiaute)
+{
+    const QString letra = tipo.toUpper();
+    if (letra == u"D")
+        return valor.isEmpty() ? QString() : formataData(valor);
+    if (letra == u"V")
+        return valor.isEmpty() ? QStringLiteral("0.00") : formataValor(valor, tamanho);
+    if (letra == u"VR" && anoLeiaute >= kPrimeiroAnoVR)
+        return valor.isEmpty() ? QStringLiteral("0")
+                               : lerNumero(valor).rounded(0, Decimal::Rounding::HalfAwayFromZero).toString();
+    QString resultado;
+    if (letra == u"S")
+        resultado = valor.isEmpty() ? QString() : formataTexto(valor, tamanho);
+    else if (letra == u"I")
+        resultado = valor.isEmpty() ? QStringLiteral("0") : formataInteiro(valor, tamanho);
+    return resultado.left(tamanho);
+}
+
+QString removeZerosEsquerda(const QString& digitos)
+{
+    for (qsizetype i = 0; i < digitos.size(); ++i) {
+        const QChar c = digitos[i];
+        if (c == u'-' || (c >= u'1' && c <= u'9'))
+            return digitos.mid(i, 20);
+    }
+    return {};
+}
+
+QString removeAcentos(const QString& texto)
+{
+    static const QString acentuadas = QStringLiteral("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ");
+    static const QString simples = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU");
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio].unicode() <= u' ')
+        ++inicio;
+    while (fim > inicio && texto[fim - 1].unicode() <= u' ')
+        --fim;
+    QString resultado = texto.mid(inicio, fim - inicio);
+    for (QChar& c : resultado) {
+        const qsizetype i = acentuadas.indexOf(c);
+        if (i >= 0)
+            c = simples[i];
+    }
+    return resultado;
+}
+
+QString codigoUnidadeCorte(data::DataSet& cdsUA, const QString& entidade)
+{
+    if (!cdsUA.locate({QStringLiteral("EMPRESA")}, {entidade}))
+        return QStringLiteral("0000");
+    return preencheZerosDireita(cdsUA.text(QStringLiteral("CODAUDESP")), 4);
+}
+
+} // namespace zumar::siap

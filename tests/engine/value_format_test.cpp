@@ -1,0 +1,130 @@
+#include "core/data/data_set.h"
+#include "core/data/error.h"
+#include "core/data/format_settings.h"
+#include "engine/siap/value_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using namespace zumar::siap;
+
+namespace {
+
+class BrazilianFormat : public ::testing::Test {
+protected:
+    void SetUp() override { FormatSettings::current() = FormatSettings::brazilian(); }
+    void TearDown() override { FormatSettings::current() = FormatSettings::brazilian(); }
+};
+
+struct FormatCase {
+    const char* name;
+    const char* tipo;
+    int tamanho;
+    const char* valor;
+    const char* esperado;
+    int ano = 2026;
+};
+
+class FormataCampo : public BrazilianFormat, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormataCampo, WritesTheCourtsNotation)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formataCampo(QString::fromLatin1(c.tipo), c.tamanho, QString::fromUtf8(c.valor), c.ano),
+              QString::fromUtf8(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormataCampo, ::testing::Values(
+    FormatCase{"AmountTwoDecimals", "V", 2, "1234,56", "1234.56"},
+    FormatCase{"AmountNegative", "V", 2, "-0,5", "-0.50"},
+    FormatCase{"AmountWhole", "V", 20, "150000", "150000.00"},
+    FormatCase{"AmountSizeOneHasOneDecimal", "V", 1, "12,345", "12.3"},
+    FormatCase{"AmountHalfUpToEven", "V", 2, "2,675", "2.68"},
+    FormatCase{"AmountHalfDownToEven", "V", 2, "2,665", "2.66"},
+    FormatCase{"AmountFourDecimalsFirst", "V", 2, "2,6650499", "2.66"},
+    FormatCase{"AmountNegativeRoundsToZero", "V", 2, "-0,004", "0.00"},
+    FormatCase{"AmountNegativeHalfToZero", "V", 2, "-0,005", "0.00"},
+    FormatCase{"AmountEmpty", "V", 2, "", "0.00"},
+    FormatCase{"AmountLowerCaseLetter", "v", 2, "1,5", "1.50"},
+    FormatCase{"RoundedHalfAwayUp", "VR", 1, "45,5", "46"},
+    FormatCase{"RoundedHalfAwayOdd", "VR", 1, "44,5", "45"},
+    FormatCase{"RoundedHalfAwayNegative", "VR", 1, "-2,5", "-3"},
+    FormatCase{"RoundedNotCut", "VR", 1, "47,83", "48"},
+    FormatCase{"RoundedEmpty", "vr", 1, "", "0"},
+    FormatCase{"RoundedUnknownBefore2025", "VR", 1, "45,5", "", 2024},
+    FormatCase{"IntegerPadded", "I", 4, "000", "0000"},
+    FormatCase{"IntegerKept", "I", 4, "0012", "0012"},
+    FormatCase{"IntegerCut", "I", 4, "12345", "1234"},
+    FormatCase{"IntegerDigitsOnly", "I", 4, "12.3-4", "1234"},
+    FormatCase{"IntegerNoDigits", "I", 4, "abc", "0"},
+    FormatCase{"IntegerSizeOne", "I", 1, "03", "3"},
+    FormatCase{"IntegerEmpty", "I", 4, "", "0"},
+    FormatCase{"TextCutThenSubstituted", "S", 5, "Ação & Cia", "Acao "},
+    FormatCase{"TextLineBreakRemoved", "S", 5, "ab\r\ncdef", "abc"},
+    FormatCase{"TextMarkupBecomesBlanks", "S", 20, "a<b>\"c'", "a b  c "},
+    FormatCase{"TextOutsideCodePage", "S", 10, "Łódź", " od "},
+    FormatCase{"TextEmpty", "S", 5, "", ""},
+    FormatCase{"DateFromDots", "D", 10, "31.12.2025", "2025-12-31"},
+    FormatCase{"DateShortDigits", "D", 10, "1/2/2025", "2025-02-01"},
+    FormatCase{"DateNotCut", "D", 4, "31/12/2025", "2025-12-31"},
+    FormatCase{"DateEmpty", "D", 10, "", ""},
+    FormatCase{"UnknownLetterGivesNothing", "X", 5, "abc", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrazilianFormat, UnreadableValuesRaise)
+{
+    EXPECT_THROW(formataCampo(QStringLiteral("V"), 2, QStringLiteral("1.234,56"), 2026), Error);
+    EXPECT_THROW(formataCampo(QStringLiteral("V"), 2, QStringLiteral("12.5"), 2026), Error);
+    EXPECT_THROW(formataCampo(QStringLiteral("V"), 2, QStringLiteral("abc"), 2026), Error);
+    EXPECT_THROW(formataCampo(QStringLiteral("V"), 2, QStringLiteral("999999999999999999"), 2026), Error);
+    EXPECT_THROW(formataCampo(QStringLiteral("VR"), 1, QStringLiteral("4,5x"), 2025), Error);
+    EXPECT_THROW(formataCampo(QStringLiteral("D"), 10, QStringLiteral("31/02/2025"), 2026), Error);
+    EXPECT_THROW(formataCampo(QStringLiteral("D"), 10, QStringLiteral("2025-12-31"), 2026), Error);
+}
+
+TEST_F(BrazilianFormat, NumbersFollowTheSystemSeparator)
+{
+    FormatSettings::current().decimalSeparator = u'.';
+    EXPECT_EQ(formataCampo(QStringLiteral("V"), 2, QStringLiteral("1234.565"), 2026), QStringLiteral("1234.56"));
+    EXPECT_THROW(formataCampo(QStringLiteral("V"), 2, QStringLiteral("1234,56"), 2026), Error);
+}
+
+TEST(RemoveZerosEsquerda, KeepsFromTheFirstSignificantCharacter)
+{
+    EXPECT_EQ(removeZerosEsquerda(QStringLiteral("000123")), QStringLiteral("123"));
+    EXPECT_EQ(removeZerosEsquerda(QStringLiteral("0000")), QString());
+    EXPECT_EQ(removeZerosEsquerda(QStringLiteral("00-12")), QStringLiteral("-12"));
+    EXPECT_EQ(removeZerosEsquerda(QStringLiteral("1234567890123456789012345")), QStringLiteral("12345678901234567890"));
+}
+
+TEST(RemoveAcentos, TrimsAndReplacesTheTableOnly)
+{
+    EXPECT_EQ(removeAcentos(QString::fromUtf8("  São João  ")), QStringLiteral("Sao Joao"));
+    EXPECT_EQ(removeAcentos(QString::fromUtf8("\tÀÂÊÔÛÃÕÁÉÍÓÚÇÜ àâêôûãõáéíóúçü\r\n")),
+              QStringLiteral("AAEOUAOAEIOUCU aaeouaoaeioucu"));
+    EXPECT_EQ(removeAcentos(QString::fromUtf8("èîñ")), QString::fromUtf8("èîñ"));
+}
+
+TEST(CodigoUnidadeCorte, FourCharactersOfTheCourtCode)
+{
+    data::DataSet cdsUA;
+    for (const char* nome : {"EMPRESA", "CODAUDESP"}) {
+        data::Field campo;
+        campo.name = QString::fromLatin1(nome);
+        campo.type = data::FieldType::Integer;
+        cdsUA.addField(campo);
+    }
+    cdsUA.createDataSet();
+    for (const auto& [empresa, codigo] : {std::pair{1, QVariant(12)}, {2, QVariant(123456)}, {3, QVariant()}}) {
+        cdsUA.append();
+        cdsUA.setValue(QStringLiteral("EMPRESA"), empresa);
+        cdsUA.setValue(QStringLiteral("CODAUDESP"), codigo);
+        cdsUA.post();
+    }
+    EXPECT_EQ(codigoUnidadeCorte(cdsUA, QStringLiteral("1")), QStringLiteral("1200"));
+    EXPECT_EQ(codigoUnidadeCorte(cdsUA, QStringLiteral("2")), QStringLiteral("1234"));
+    EXPECT_EQ(codigoUnidadeCorte(cdsUA, QStringLiteral("3")), QStringLiteral("0000"));
+    EXPECT_EQ(codigoUnidadeCorte(cdsUA, QStringLiteral("9")), QStringLiteral("0000"));
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "core/data/win1252.h"
+#include "engine/layouts/layout.h"
+#include "engine/siap/xml_file.h"
+#include "support/recording_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace zumar;
+using namespace zumar::layouts;
+using namespace zumar::siap;
+
+namespace {
+
+// Files of this process cannot grow past `bytes` while it lives: a full disk, for one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
+
+const Envelope kMarco2026{QStringLiteral("1234"), QStringLiteral("2026"), QStringLiteral("03")};
+
+class XmlFile : public ::testing::Test {
+protected:
+    QByteArray conteudo(const QString& arquivo) const
+    {
+        QFile f(m_dir.filePath(arquivo));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+
+    static QByteArray linhas(std::initializer_list<const char*> textos)
+    {
+        QByteArray bytes;
+        for (const char* t : textos)
+            bytes += toWin1252(QString::fromUtf8(t)) + "\r\n";
+        return bytes;
+    }
+
+    QTemporaryDir m_dir;
+    test::RecordingMessages m_mensagens;
+    Layout m_layout{2026};
+};
+
+TEST_F(XmlFile, OneRecordIsElevenLinesReplacingAnOlderFile)
+{
+    {
+        QFile antigo(m_dir.filePath(QStringLiteral("PrevisaoReceita.xml")));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write(QByteArray(5000, 'x'));
+    }
+    RecordTable& tabela = m_layout.table(QStringLiteral("PrevisaoReceita"));
+    tabela.append();
+    tabela.setField(QStringLiteral("Exercicio"), QStringLiteral("2026"));
+    tabela.setField(QStringLiteral("NaturezaReceita"), QStringLiteral("11125001"));
+    tabela.setField(QStringLiteral("Valor"), QStringLiteral("150000.00"));
+    tabela.post();
+
+    ASSERT_TRUE(gravaXML(m_dir.path() + u'/', QStringLiteral("PrevisaoReceita.xml"), tabela, kMarco2026));
+
+    EXPECT_EQ(conteudo(QStringLiteral("PrevisaoReceita.xml")),
+              linhas({"<?xml version=\"1.0\" ?>", "<SIAP>", "<Codigo>1234</Codigo>", "<Exercicio>2026</Exercicio>",
+                      "<Mes>03</Mes>", "<PrevisaoReceita>", "<Exercicio>2026</Exercicio>",
+                      "<NaturezaReceita>11125001</NaturezaReceita>", "<Valor>150000.00</Valor>",
+                      "</PrevisaoReceita>", "</SIAP>"}));
+    EXPECT_TRUE(m_mensagens.shown().empty());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PrevisaoReceita.xml")});
+}
+
+TEST_F(XmlFile, TableWithoutRowsIsTheEnvelopeOnly)
+{
+    const Envelope encerramento{QStringLiteral("1234"), QStringLiteral("2026"), QStringLiteral("13")};
+    ASSERT_TRUE(gravaXML(m_dir.path(), QStringLiteral("Empenho.xml"), m_layout.table(QStringLiteral("Empenho")),
+                         encerramento));
+    EXPECT_EQ(conteudo(QStringLiteral("Empenho.xml")),
+              linhas({"<?xml version=\"1.0\" ?>", "<SIAP>", "<Codigo>1234</Codigo>", "<Exercicio>2026</Exercicio>",
+                      "<Mes>13</Mes>", "</SIAP>"}));
+}
+
+TEST_F(XmlFile, RecordElementIsTheFileNameWithoutItsEnding)
+{
+    const struct {
+        const char* tabela;
+        const char* arquivo;
+        const char* registro;
+    } casos[] = {
+        {"Empenho", "Empenho.XML", "Empenho"},
+        {"UnidadeOrcamentariaExecucao", "UnidadeOrcamentaria.xml", "UnidadeOrcamentaria"},
+    };
+    for (const auto& caso : casos) {
+        RecordTable& tabela = m_layout.table(QString::fromLatin1(caso.tabela));
+        tabela.append();
+        tabela.post();
+        const QString arquivo = QString::fromLatin1(caso.arquivo);
+        EXPECT_EQ(nomeRegistro(arquivo), QString::fromLatin1(caso.registro));
+        ASSERT_TRUE(gravaXML(m_dir.path(), arquivo, tabela, kMarco2026));
+        EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).contains(arquivo)) << caso.arquivo;
+        const QList<QByteArray> lidas = conteudo(arquivo).split('\n');
+        ASSERT_GT(lidas.size(), 6) << caso.arquivo;
+        EXPECT_EQ(lidas[5], QByteArray('<' + QByteArray(caso.registro) + ">\r")) << caso.arquivo;
+    }
+}
+
+TEST_F(XmlFile, MarkupInValuesIsEscapedAndParses)
+{
+    RecordTable& tabela = m_layout.table(QStringLiteral("Fornecedor"));
+    tabela.append();
+    tabela.setField(QStringLiteral("Nome"), QString::fromUtf8("Souza & Filhos <Ação>\x01 Ltda"));
+    tabela.post();
+    const Envelope envelope{QStringLiteral("12&3"), QStringLiteral("2026"), QStringLiteral("03")};
+    ASSERT_TRUE(gravaXML(m_dir.path(), QStringLiteral("Fornecedor.xml"), tabela, envelope));
+
+    const QByteArray bytes = conteudo(QStringLiteral("Fornecedor.xml"));
+    EXPECT_TRUE(bytes.contains("<Nome>Souza &amp; Filhos &lt;A\xE7\xE3o&gt; Ltda</Nome>\r\n"));
+
+    // The file declares no encoding: a reader takes it as Windows-1252.
+    QXmlStreamReader leitor(fromWin1252(bytes));
+    QStringList lidos;
+    while (!leitor.atEnd()) {
+        leitor.readNext();
+        if (leitor.isStartElement() && (leitor.name() == u"Codigo" || leitor.name() == u"Nome"))
+            lidos << leitor.name().toString() + u'=' + leitor.readElementText();
+    }
+    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    EXPECT_EQ(lidos, (QStringList{QStringLiteral("Codigo=12&3"), QStringLiteral("Codigo="),
+                                  QString::fromUtf8("Nome=Souza & Filhos <Ação> Ltda")}));
+}
+
+TEST_F(XmlFile, FailedWriteLeavesNoFileAndWarns)
+{
+    RecordTable& tabela = m_layout.table(QStringLiteral("Empenho"));
+    tabela.append();
+    tabela.setField(QStringLiteral("NumeroEmpenho"), QStringLiteral("2026000000001"));
+    tabela.post();
+    QDir(m_dir.path()).mkdir(QStringLiteral("Empenho.xml"));   // a folder holds the name
+
+    const QString pastas[] = {m_dir.filePath(QStringLiteral("inexistente")), m_dir.path()};
+    for (const QString& pasta : pastas) {
+        m_mensagens.clear();
+        EXPECT_FALSE(gravaXML(pasta, QStringLiteral("Empenho.xml"), tabela, kMarco2026)) << pasta.toStdString();
+        ASSERT_EQ(m_mensagens.shown().size(), 1u) << pasta.toStdString();
+        const QString texto = m_mensagens.shown()[0].texto;
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Ocorreu um erro ao gerar o arquivo XML para Empenho!\rErro: ")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QString::fromUtf8("\rArquivo será ignorado!"))) << texto.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(m_dir.filePath(QStringLiteral("inexistente"))).exists());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("Empenho.xml")});
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("Empenho.xml"))).isDir());
+}
+
+TEST_F(XmlFile, DiskFullMidFileLeavesNoPartialFile)
+{
+    RecordTable& tabela = m_layout.table(QStringLiteral("Empenho"));
+    for (int i = 0; i < 100; ++i) {
+        tabela.append();
+        tabela.setField(QStringLiteral("Descricao"), QString(4096, u'd'));
+    }
+    tabela.post();
+
+    bool gravou = true;
+    {
+        const FileSizeLimit limite(64 * 1024);
+        gravou = gravaXML(m_dir.path(), QStringLiteral("Empenho.xml"), tabela, kMarco2026);
+    }
+    EXPECT_FALSE(gravou);
+    ASSERT_EQ(m_mensagens.shown().size(), 1u);
+    EXPECT_TRUE(m_mensagens.shown()[0].texto.contains(QStringLiteral("Não foi possível gravar o arquivo")))
+        << m_mensagens.shown()[0].texto.toStdString();
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+}
+
+} // namespace
