@@ -11,6 +11,8 @@ struct Installation {
     QString databasePassword;                            // SenhaBanco
     QString makerDomain;                                 // DominioRede: the maker's own network
     QString clientLibrary = QStringLiteral("fbclient");  // BibliotecaFirebird
+    // EnderecoCARDUG: the court's register page of management units
+    QString cardugAddress = QStringLiteral("https://www.tce.taumira.gov.br/cardug");
 
     static Installation& current();
     static Installation load(const QString& programFolder);
