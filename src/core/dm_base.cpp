@@ -124,6 +124,8 @@ bool TdmBase::_Salvar(std::initializer_list<data::Query*> dataSets)
         }
         if (erros == 0) {
             m_conexao->commit();
+            for (data::Query* d : dataSets)
+                d->mergeChangeLog();
         } else {
             m_conexao->rollback();
             Tratar_Erro_Base(primeiroErro);

@@ -52,6 +52,7 @@ void TdmTolveEntidade::botaoConfirmar()
         }
         if (erros == 0) {
             conexao.commit();
+            cdsEntidade.mergeChangeLog();
             mensagemGravacao(QStringLiteral("Salvar"));
             return;
         }

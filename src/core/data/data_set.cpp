@@ -654,15 +654,14 @@ int DataSet::applyUpdates(Connection& connection, int maxErrors)
             run(QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") + sets.join(u',') + where, params);
         }
     }
-    if (ownTransaction) {
-        if (errors > 0) {
-            connection.rollback();
-            return errors;
-        }
-        connection.commit();
+    if (!ownTransaction)
+        return errors;   // the caller commits, then merges the change log
+    if (errors > 0) {
+        connection.rollback();
+        return errors;
     }
-    if (errors == 0)
-        mergeChangeLog();
+    connection.commit();
+    mergeChangeLog();
     return errors;
 }
 

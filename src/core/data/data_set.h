@@ -115,9 +115,10 @@ public:
     void cancelUpdates();
     void mergeChangeLog();
 
-    // Writes inserts, updates and deletes to `updateTable()` of `connection` in one transaction
-    // (or the caller's, when one is active). Stops at more than maxErrors failures; on failure
-    // rolls back its own transaction, keeps the change log and remembers the first error.
+    // Writes inserts, updates and deletes to `updateTable()` of `connection` in one transaction.
+    // Stops at more than maxErrors failures; on failure rolls back, keeps the change log and
+    // remembers the first error. Inside the caller's transaction it neither commits nor merges:
+    // the caller calls mergeChangeLog() once its commit succeeded.
     int applyUpdates(Connection& connection, int maxErrors = 0);
     const std::optional<DatabaseError>& lastApplyError() const { return m_applyError; }
     QString updateTable() const;
