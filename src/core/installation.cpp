@@ -41,6 +41,9 @@ Installation Installation::load(const QString& folder)
     i.makerDomain = ini.readString(section, QStringLiteral("DominioRede"), d.makerDomain);
     i.clientLibrary = ini.readString(section, QStringLiteral("BibliotecaFirebird"), d.clientLibrary);
     i.cardugAddress = ini.readString(section, QStringLiteral("EnderecoCARDUG"), d.cardugAddress);
+    i.handoffKey = ini.readString(section, QStringLiteral("ChaveAutenticacao"), d.handoffKey);
+    i.handoffText = ini.readString(section, QStringLiteral("TextoAutenticacao"), d.handoffText);
+    i.hostSocketFolder = ini.readString(section, QStringLiteral("PastaCanalHost"), d.hostSocketFolder);
     return i;
 }
 

@@ -13,6 +13,10 @@ struct Installation {
     QString clientLibrary = QStringLiteral("fbclient");  // BibliotecaFirebird
     // EnderecoCARDUG: the court's register page of management units
     QString cardugAddress = QStringLiteral("https://www.tce.taumira.gov.br/cardug");
+    // Shared with the host product's main window for the session hand-off.
+    QString handoffKey = QStringLiteral("Qt8s");                       // ChaveAutenticacao
+    QString handoffText = QStringLiteral("ZUMARKRDOACESSO821");        // TextoAutenticacao
+    QString hostSocketFolder;   // PastaCanalHost: empty is the user's runtime folder
 
     static Installation& current();
     static Installation load(const QString& programFolder);
