@@ -1,0 +1,28 @@
+#include "engine/status_icons.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace zumar::engine {
+
+// A coloured disc per status: drawn, so no image files travel with the program.
+QIcon iconeStatus(StatusArquivo status)
+{
+    QColor cor;
+    switch (status) {
+    case StatusArquivo::Sucesso: cor = QColor(0x2e, 0x9d, 0x3f); break;
+    case StatusArquivo::ErrosIndicativos: cor = QColor(0xe8, 0xb0, 0x1c); break;
+    case StatusArquivo::ErrosImpeditivos: cor = QColor(0xd0, 0x30, 0x30); break;
+    case StatusArquivo::SemRegistros: cor = QColor(0x90, 0x90, 0x90); break;
+    }
+    QPixmap imagem(16, 16);
+    imagem.fill(Qt::transparent);
+    QPainter pintor(&imagem);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(cor.darker(130));
+    pintor.setBrush(cor);
+    pintor.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    return QIcon(imagem);
+}
+
+} // namespace zumar::engine

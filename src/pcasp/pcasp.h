@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pcasp/data_access.h"
+#include "pcasp/ipcasp.h"
+
+#include <memory>
+
+namespace zumar::pcasp {
+
+class TPCASP : public IPCASP {
+public:
+    // Reads the client configuration and the state's entry of ESTADOS_PCASP, then closes both
+    // connections. _DB < 0 stands for all entities and needs a single client row: with more
+    // it throws Error. Database errors propagate.
+    TPCASP(const QString& Estado, const QString& Exercicio, std::shared_ptr<IPCASPDataAccess> DataAccess, int _DB);
+    TPCASP() = default;   // an empty object for Assign to fill
+
+    bool utilizaPcasp() override;
+    bool getUtilizaPlanoPadrao() const override { return FUtilizaPlanoPadrao; }
+    QString getUFReceita() const override { return F_UF_RECEITA; }
+    QString getUFDespesa() const override { return F_UF_DESPESA; }
+    QString getUFPlano() const override { return F_UF_PLANO; }
+    bool isLayoutPcasp2018() const override;
+    void Assign(std::shared_ptr<IPCASP>& pObj) const override;
+
+    // The source-of-funds key expression of the MG compositions; empty for other states.
+    const QString& filtroFonte() const { return FFiltroFonte; }
+
+private:
+    void carregaConfiguracaoUF();
+    void leConfiguracaoUF();
+    bool consultaUtilizaPcasp();
+    QString getFiltroDB(const QString& alias, const QString& prefixo) const;
+    QString literalUF() const;
+    int ano() const;
+
+    std::shared_ptr<IPCASPDataAccess> FDataAccess;
+    bool FPCASPAtivo = false;
+    QString FExercicio;
+    int FDB = -1;
+    QString FEstado;
+    QString FFiltroFonte;
+    bool FUtilizaPcasp = false;
+    bool FUtilizaPlanoPadrao = false;
+    bool FCunsultaUtilizaPcasp = false;
+    QString F_UF_RECEITA;
+    QString F_UF_DESPESA;
+    QString F_UF_PLANO;
+};
+
+} // namespace zumar::pcasp

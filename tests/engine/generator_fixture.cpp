@@ -1,0 +1,80 @@
+#include "generator_fixture.h"
+
+#include "core/dm.h"
+#include "core/ini_file.h"
+#include "core/paths.h"
+#include "core/startup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+
+namespace zumar::test {
+
+void GeneratorScreen::TearDown()
+{
+    delete m_tela.data();
+    finalizaModulos();
+    m_program.reset();
+}
+
+// By name: "AUTARQUIA ...", "CAMARA DE ...", "CÂMARA MUNICIPAL ...", "Câmara Mista", "PREFEITURA ..." (the client's).
+void GeneratorScreen::instala(int ano)
+{
+    m_program = std::make_unique<InstalledProgram>(QString::number(ano));
+    iniciaModulos({QStringLiteral("zumar")});
+    ASSERT_NE(DM, nullptr);
+    ASSERT_TRUE(m_messages.shown().empty()) << m_messages.texts().join(u'\n').toStdString();
+    const std::pair<int, const char*> entidades[] = {
+        {7, "PREFEITURA MUNICIPAL DE TESTE"}, {123456, "CÂMARA MUNICIPAL DE TESTE"}, {3, "AUTARQUIA DE ÁGUA"},
+        {4, "Câmara Mista"}, {5, "CAMARA DE VEREADORES"}};
+    for (const auto& [codigo, nome] : entidades)
+        DM->Conexao.execute(QStringLiteral("insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME) values (?, 1, ?, ?)"),
+                            {codigo, codigo, QString::fromUtf8(nome)});
+    DM->Conexao.execute(QStringLiteral("update CADCLI set EMPRESA = 7"));
+}
+
+void GeneratorScreen::abreTela()
+{
+    m_tela = new engine::TFrmGerador;
+    m_tela->show();
+}
+
+QString GeneratorScreen::arquivoParametros() const
+{
+    return caminhoBase(QStringLiteral("D")) + QStringLiteral("ZUMARPARAM.INI");
+}
+
+void GeneratorScreen::gravaParametros(const QByteArray& conteudo) const
+{
+    QFile arquivo(arquivoParametros());
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conteudo);
+}
+
+QCheckBox* GeneratorScreen::box(const char* nome) const
+{
+    auto* b = m_tela->findChild<QCheckBox*>(QLatin1String(nome));
+    EXPECT_NE(b, nullptr) << nome;
+    return b;
+}
+
+QComboBox* GeneratorScreen::combo(const char* nome) const
+{
+    return m_tela->findChild<QComboBox*>(QLatin1String(nome));
+}
+
+void GeneratorScreen::escolheMes(int indice)
+{
+    combo("cbRef")->setCurrentIndex(indice);
+    emit combo("cbRef")->activated(indice);
+}
+
+void GeneratorScreen::escolheEntidade(int indice)
+{
+    combo("CbEnt")->setCurrentIndex(indice);
+    emit combo("CbEnt")->activated(indice);
+}
+
+} // namespace zumar::test

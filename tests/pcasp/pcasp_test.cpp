@@ -1,0 +1,202 @@
+#include "core/data/connection.h"
+#include "pcasp/data_krdo.h"
+#include "pcasp/pcasp.h"
+#include "support/test_databases.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using namespace zumar::pcasp;
+using zumar::test::copyTemplate;
+
+namespace {
+
+const QString kMultiEntidade = u"Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"_qs;
+
+// Both stand-in databases, reached through the two-connection data access.
+class Pcasp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_krdo.parameters().database = copyTemplate(u"krdo"_qs, m_dir.path(), u"KRDO.FDB"_qs);
+        m_eventos.parameters().database = copyTemplate(u"pcasp"_qs, m_dir.path(), u"TCE_PCASP.FDB"_qs);
+    }
+
+    std::shared_ptr<TPCASPDataKRDO> acesso() { return std::make_shared<TPCASPDataKRDO>(&m_krdo, &m_eventos); }
+
+    // One configuration row; columns in the order receita, despesa, plano ("SNS").
+    void configura(const QString& uf, const QString& padroes, const QString& inicio = {})
+    {
+        m_eventos.execute(u"insert into ESTADOS_PCASP (UF, ANO, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
+                          u"UTILIZA_PLANO_PADRAO, EXERC_INICIAL) values (?, 2024, ?, ?, ?, ?)"_qs,
+                          {uf, padroes.mid(0, 1), padroes.mid(1, 1), padroes.mid(2, 1), inicio.isEmpty() ? QVariant() : inicio});
+        m_eventos.close();
+    }
+
+    void doisClientes()
+    {
+        m_krdo.execute(u"update CADCLI set DB = 3, PCASP = 'S'"_qs);
+        m_krdo.execute(u"insert into CADCLI (CLIENTE, EST, MEXER, CGC, PCASP, DB) values (2, 'PA', '2014', '1', 'N', 4)"_qs);
+        m_krdo.close();
+    }
+
+    QTemporaryDir m_dir;
+    data::Connection m_krdo{u"Conexao"_qs};
+    data::Connection m_eventos{u"ConexaoPCASP"_qs};
+};
+
+struct ConfigCase {
+    const char* name;
+    const char* uf;
+    const char* ano;
+    const char* linha;   // ESTADOS_PCASP flags, or null for no row
+    const char* receita;
+    const char* despesa;
+    const char* plano;
+    bool planoPadrao;
+};
+
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
+
+class PcaspConfig : public Pcasp, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(PcaspConfig, ChoosesTheRuleSetsAndClosesBothConnections)
+{
+    const ConfigCase& c = GetParam();
+    if (c.linha)
+        configura(QString::fromUtf8(c.uf), QString::fromUtf8(c.linha));
+    const TPCASP regras(QString::fromUtf8(c.uf), QString::fromUtf8(c.ano), acesso(), -1);
+    EXPECT_EQ(regras.getUFReceita(), QString::fromUtf8(c.receita));
+    EXPECT_EQ(regras.getUFDespesa(), QString::fromUtf8(c.despesa));
+    EXPECT_EQ(regras.getUFPlano(), QString::fromUtf8(c.plano));
+    EXPECT_EQ(regras.getUtilizaPlanoPadrao(), c.planoPadrao);
+    EXPECT_FALSE(m_krdo.connected());
+    EXPECT_FALSE(m_eventos.connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PcaspConfig, ::testing::Values(
+    ConfigCase{"MA2019IsStandardWhateverTheTable", "MA", "2019", "NNN", "SP", "SP", "SP", true},
+    ConfigCase{"MA2020IsItsOwn", "MA", "2020", "SSS", "MA", "MA", "MA", false},
+    ConfigCase{"RJ2024IsStandard", "RJ", "2024", "NNN", "SP", "SP", "SP", true},
+    ConfigCase{"RJ2025IsItsOwn", "RJ", "2025", "SSS", "RJ", "RJ", "RJ", false},
+    ConfigCase{"PE2013HasTheStandardChartOnly", "PE", "2013", "NNN", "PE", "PE", "SP", true},
+    ConfigCase{"PI2013IsStandard", "PI", "2013", "NNN", "SP", "SP", "SP", true},
+    ConfigCase{"TableSaysRevenueAndChartStandard", "MT", "2024", "SNS", "SP", "MT", "SP", true},
+    ConfigCase{"OwnCodeSPWithoutTheFlagIsNotTheStandardChart", "SP", "2024", "NNN", "SP", "SP", "SP", false},
+    ConfigCase{"StateWithoutARowUsesItsOwnCode", "GO", "2024", nullptr, "GO", "GO", "GO", false},
+    ConfigCase{"CodeOutsideTheTwentySevenUsesItself", "XX", "2024", nullptr, "XX", "XX", "XX", false},
+    ConfigCase{"QuoteInTheCodeStaysInsideTheLiteral", "X'", "2024", nullptr, "X'", "X'", "X'", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pcasp, AllEntitiesNeedASingleClientRow)
+{
+    doisClientes();
+    try {
+        TPCASP(u"SP"_qs, u"2024"_qs, acesso(), -1);
+        FAIL() << "construction must refuse two client rows";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), kMultiEntidade);
+    }
+}
+
+// PA in 2014 with the client's switch on uses the PCASP without asking the table, which says 2016.
+TEST_F(Pcasp, TheEntityConditionPicksTheClientRowOfTheEntity)
+{
+    doisClientes();
+    configura(u"PA"_qs, u"NNN"_qs, u"2016"_qs);
+    TPCASP entidade3(u"PA"_qs, u"2014"_qs, acesso(), 3);
+    TPCASP entidade4(u"PA"_qs, u"2014"_qs, acesso(), 4);
+    EXPECT_TRUE(entidade3.utilizaPcasp());
+    EXPECT_FALSE(entidade4.utilizaPcasp());
+}
+
+TEST_F(Pcasp, UseOfThePcaspFollowsTheStartYearAndIsAskedOnce)
+{
+    configura(u"SC"_qs, u"NNN"_qs, u"2016"_qs);
+    EXPECT_FALSE(TPCASP(u"SC"_qs, u"2015"_qs, acesso(), -1).utilizaPcasp());
+    TPCASP regras(u"SC"_qs, u"2016"_qs, acesso(), -1);
+    EXPECT_TRUE(regras.utilizaPcasp());
+    m_eventos.execute(u"update ESTADOS_PCASP set EXERC_INICIAL = '2030'"_qs);
+    EXPECT_TRUE(regras.utilizaPcasp());
+    EXPECT_TRUE(TPCASP(u"RS"_qs, u"2010"_qs, acesso(), -1).utilizaPcasp());   // no row: in use
+}
+
+TEST_F(Pcasp, SourceKeyOfMinasGeraisByYear)
+{
+    EXPECT_EQ(TPCASP(u"MG"_qs, u"2023"_qs, acesso(), -1).filtroFonte(),
+              u" CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo "_qs);
+    EXPECT_TRUE(TPCASP(u"MG"_qs, u"2018"_qs, acesso(), -1)
+                    .filtroFonte()
+                    .startsWith(u"SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1)"_qs));
+    EXPECT_TRUE(TPCASP(u"SP"_qs, u"2023"_qs, acesso(), -1).filtroFonte().isEmpty());
+    m_krdo.execute(u"update CADCLI set CGC = '18.715.383/0001-40'"_qs);
+    EXPECT_EQ(TPCASP(u"MG"_qs, u"2017"_qs, acesso(), -1).filtroFonte(), u" CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo "_qs);
+}
+
+TEST_F(Pcasp, ConnectionsEndClosedWhenTheConfigurationCannotBeRead)
+{
+    // the accounting database has no ESTADOS_PCASP
+    auto semEventos = std::make_shared<TPCASPDataKRDO>(&m_krdo, &m_krdo);
+    EXPECT_THROW(TPCASP(u"SP"_qs, u"2024"_qs, semEventos, -1), data::DatabaseError);
+    EXPECT_FALSE(m_krdo.connected());
+}
+
+TEST_F(Pcasp, LayoutOf2018ByYearAndState)
+{
+    EXPECT_FALSE(TPCASP(u"SP"_qs, u"2017"_qs, acesso(), -1).isLayoutPcasp2018());
+    EXPECT_FALSE(TPCASP(u"TO"_qs, u"2018"_qs, acesso(), -1).isLayoutPcasp2018());
+    EXPECT_TRUE(TPCASP(u"MT"_qs, u"2018"_qs, acesso(), -1).isLayoutPcasp2018());
+    EXPECT_TRUE(TPCASP(u"TO"_qs, u"2019"_qs, acesso(), -1).isLayoutPcasp2018());
+}
+
+TEST_F(Pcasp, AssignToAnEmptyReferenceGivesTheSameAnswers)
+{
+    configura(u"MT"_qs, u"SNS"_qs, u"2030"_qs);
+    TPCASP origem(u"MT"_qs, u"2024"_qs, acesso(), -1);
+    EXPECT_FALSE(origem.utilizaPcasp());
+    std::shared_ptr<IPCASP> copia;
+    origem.Assign(copia);
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(copia->getUFReceita(), u"SP"_qs);
+    EXPECT_EQ(copia->getUFDespesa(), u"MT"_qs);
+    EXPECT_EQ(copia->getUFPlano(), u"SP"_qs);
+    EXPECT_TRUE(copia->getUtilizaPlanoPadrao());
+    EXPECT_TRUE(copia->isLayoutPcasp2018());
+    m_eventos.execute(u"update ESTADOS_PCASP set EXERC_INICIAL = '2000'"_qs);
+    EXPECT_FALSE(copia->utilizaPcasp());   // the cached answer travels with the copy
+}
+
+TEST_F(Pcasp, AssignRefusesATargetOfAnotherClass)
+{
+    struct Outro : IPCASP {
+        bool utilizaPcasp() override { return false; }
+        bool getUtilizaPlanoPadrao() const override { return false; }
+        QString getUFReceita() const override { return {}; }
+        QString getUFDespesa() const override { return {}; }
+        QString getUFPlano() const override { return {}; }
+        bool isLayoutPcasp2018() const override { return false; }
+        void Assign(std::shared_ptr<IPCASP>&) const override {}
+    };
+    std::shared_ptr<IPCASP> alvo = std::make_shared<Outro>();
+    EXPECT_THROW(TPCASP(u"SP"_qs, u"2024"_qs, acesso(), -1).Assign(alvo), Error);
+}
+
+TEST_F(Pcasp, DataAccessReconnectsAfterClosingAndAnswersEmptyResults)
+{
+    auto dados = acesso();
+    dados->fechaConexoes();   // already closed: nothing happens
+    EXPECT_EQ(dados->consulta(u"select EST from CADCLI"_qs).text(0), u"SP"_qs);
+    EXPECT_TRUE(m_krdo.connected());
+    EXPECT_FALSE(m_eventos.connected());
+    const data::DataSet vazio = dados->consultaPCASP(u"select UF from ESTADOS_PCASP where UF = 'ZZ'"_qs);
+    EXPECT_TRUE(vazio.isEmpty());
+    EXPECT_EQ(vazio.text(0), QString());
+    dados->fechaConexoes();
+    EXPECT_FALSE(m_krdo.connected());
+    EXPECT_FALSE(m_eventos.connected());
+    EXPECT_THROW(dados->consulta(u"select NADA from CADCLI"_qs), data::DatabaseError);
+}
+
+} // namespace
