@@ -31,7 +31,8 @@ void aplicaCredenciais(data::Connection& conexao)
 TDM::TDM()
 {
     DM = this;
-    defineCdsLog();
+    defineCamposLog(CdsLog);
+    CdsLog.createDataSet();
     CdsXml.createDataSet();
     Conexao.setBeforeConnect([this](data::Connection& c) { ConexaoBeforeConnect(c); });
     ConexaoPCASP.setBeforeConnect([this](data::Connection& c) { ConexaoPCASPBeforeConnect(c); });
@@ -52,13 +53,15 @@ TDM::~TDM()
         DM = nullptr;
 }
 
-void TDM::defineCdsLog()
+void defineCamposLog(data::DataSet& log)
 {
-    CdsLog.addField({QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO"), data::FieldType::Text, 100});
-    CdsLog.addField({QStringLiteral("TIPOERRO"), QStringLiteral("TIPOERRO"), data::FieldType::Text, 30});
-    CdsLog.addField({QStringLiteral("PROBLEMA"), QStringLiteral("PROBLEMA"), data::FieldType::Text, 255});
-    CdsLog.addField({QStringLiteral("CORRECAO"), QStringLiteral("CORRECAO"), data::FieldType::Text, 255});
-    CdsLog.createDataSet();
+    const std::pair<const char*, int> colunas[] = {{"ARQUIVO", 100}, {"TIPOERRO", 30}, {"PROBLEMA", 255}, {"CORRECAO", 255}};
+    for (const auto& [nome, tamanho] : colunas) {
+        data::Field campo;
+        campo.name = campo.label = QString::fromLatin1(nome);
+        campo.size = tamanho;
+        log.addField(campo);
+    }
 }
 
 void TDM::DataModuleCreate()

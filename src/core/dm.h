@@ -40,12 +40,13 @@ public:
     QString ano;
     QString mExercicio;
     std::unique_ptr<TCadCli> CadCli;
-
-private:
-    void defineCdsLog();
 };
 
 inline TDM* DM = nullptr;
+
+// The four columns of an error-log data set (ARQUIVO, TIPOERRO, PROBLEMA, CORRECAO),
+// defined on a closed data set that has no fields yet.
+void defineCamposLog(data::DataSet& log);
 
 // Session values of the host product; nothing in this program assigns them.
 QString getKRDO_Empresa();

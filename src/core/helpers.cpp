@@ -54,7 +54,7 @@ int paraInteiro(const QString& texto)
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
     if (!ok)
-        throw Error(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
     return n;
 }
 

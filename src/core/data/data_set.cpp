@@ -164,7 +164,7 @@ int DataSet::fieldIndexOrThrow(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw DatabaseError(QStringLiteral("O Campo \"%1\" não foi encontrado na tabela %2!!").arg(name, m_name));
+        throw DatabaseError::fieldNotFound(name, m_name);
     return i;
 }
 

@@ -13,6 +13,20 @@ public:
     explicit DatabaseError(const QString& message, std::vector<long> codes = {})
         : Error(message), m_codes(std::move(codes)) {}
 
+    // A field a data set does not have: the error handler explains it as a structure problem.
+    static DatabaseError fieldNotFound(const QString& field, const QString& dataSet)
+    {
+        DatabaseError e(QStringLiteral("O Campo \"%1\" não foi encontrado na tabela %2!!").arg(field, dataSet));
+        e.m_field = field;
+        e.m_dataSet = dataSet;
+        return e;
+    }
+    bool isFieldNotFound() const { return !m_field.isEmpty(); }
+    const QString& field() const { return m_field; }
+    const QString& dataSet() const { return m_dataSet; }
+    // From the Firebird server or client, as opposed to our own data sets.
+    bool fromFirebird() const { return !m_codes.empty(); }
+
     const std::vector<long>& codes() const { return m_codes; }
     bool hasCode(long code) const
     {
@@ -25,6 +39,8 @@ public:
 
 private:
     std::vector<long> m_codes;
+    QString m_field;
+    QString m_dataSet;
 };
 
 } // namespace zumar::data

@@ -15,6 +15,12 @@ private:
     QString m_message;
 };
 
+// A text that is no valid number or date.
+class ConversionError : public Error {
+public:
+    using Error::Error;
+};
+
 // The configuration files hold something we cannot use.
 class ConfigurationError : public Error {
 public:

@@ -216,17 +216,6 @@ bool mesmasColunas(const std::vector<Coluna>& colunas, const data::DataSet& dest
 
 } // namespace
 
-void defineCamposLog(data::DataSet& log)
-{
-    const std::pair<const char*, int> colunas[] = {{"ARQUIVO", 100}, {"TIPOERRO", 30}, {"PROBLEMA", 255}, {"CORRECAO", 255}};
-    for (const auto& [nome, tamanho] : colunas) {
-        data::Field campo;
-        campo.name = campo.label = QString::fromLatin1(nome);
-        campo.size = tamanho;
-        log.addField(campo);
-    }
-}
-
 QString getCaminhoLogXML()
 {
     return programFolder() + QStringLiteral("LOG_ZUMAR.XML");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dm.h"   // defineCamposLog
+
 #include <QString>
 
 namespace zumar::data {
@@ -8,9 +10,6 @@ class DataSet;
 
 namespace zumar::errorlog {
 
-// The four columns of an error-log data set (ARQUIVO, TIPOERRO, PROBLEMA, CORRECAO),
-// defined on a closed data set that has no fields yet.
-void defineCamposLog(data::DataSet& log);
 
 // "LOG_ZUMAR.XML" in the program's folder. Despite the name it is our binary log file.
 QString getCaminhoLogXML();
