@@ -40,6 +40,7 @@ Installation Installation::load(const QString& folder)
     i.databasePassword = ini.readString(section, QStringLiteral("SenhaBanco"), d.databasePassword);
     i.makerDomain = ini.readString(section, QStringLiteral("DominioRede"), d.makerDomain);
     i.clientLibrary = ini.readString(section, QStringLiteral("BibliotecaFirebird"), d.clientLibrary);
+    i.serverModule = ini.readString(section, QStringLiteral("ModuloServidor"), d.serverModule).toLower();
     i.cardugAddress = ini.readString(section, QStringLiteral("EnderecoCARDUG"), d.cardugAddress);
     i.handoffKey = ini.readString(section, QStringLiteral("ChaveAutenticacao"), d.handoffKey);
     i.handoffText = ini.readString(section, QStringLiteral("TextoAutenticacao"), d.handoffText);

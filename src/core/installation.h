@@ -11,6 +11,7 @@ struct Installation {
     QString databasePassword;                            // SenhaBanco
     QString makerDomain;                                 // DominioRede: the maker's own network
     QString clientLibrary = QStringLiteral("fbclient");  // BibliotecaFirebird
+    QString serverModule;                                // ModuloServidor: the suite's server program, which keeps its own handler
     // EnderecoCARDUG: the court's register page of management units
     QString cardugAddress = QStringLiteral("https://www.tce.taumira.gov.br/cardug");
     // Shared with the host product's main window for the session hand-off.

@@ -1,5 +1,6 @@
 #include "core/paths.h"
 
+#include "core/app_exception.h"
 #include "core/data/connection.h"
 #include "core/data/error.h"
 #include "core/dm.h"
@@ -183,6 +184,9 @@ QString krdoIniPath()
 
 QString diretorioIni(const QString& file, bool forcedCopy)
 {
+    const QString servidor = Installation::current().serverModule;
+    if (servidor.isEmpty() || nomeModulo() != servidor)
+        instalaTratadorExcecao();
     const QString name = plainFileName(file);
     const QString program = programFolder();
     const IniFile ini(IniFile::findNoCase(program, QStringLiteral("KRDO.INI")));

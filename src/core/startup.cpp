@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/app_exception.h"
 #include "core/data/design_flags.h"
 #include "core/data/firebird_client.h"
 #include "core/data/format_settings.h"
@@ -45,14 +46,13 @@ void iniciaModulos(const QStringList& arguments)
     Installation::current() = Installation::load(programFolder());
     data::fb::setClientLibraryName(Installation::current().clientLibrary);
     data::DataSet::setRequiredFieldReporter([](const QString& texto) { mensagem(texto, MsgTipo::Personalizado, Botao::Ok); });
-    QApplication::setApplicationName(QStringLiteral("ZUM-AR"));
 
     modulo() = std::make_unique<TDM>();
     try {
         modulo()->DataModuleCreate();
     } catch (const Error& e) {
         // the later steps still run; the program ends when the message loop would start
-        caixaMensagem(QStringLiteral("Erro"), e.message(), MsgTipo::Erro);
+        AppException(e);
         solicitaTermino();
     }
     moduloBase() = std::make_unique<TdmBase>();

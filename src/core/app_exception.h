@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/data/database_error.h"
+
+#include <QString>
+#include <exception>
+
+namespace zumar {
+
+// The program-wide handler of errors no screen handles: Portuguese messages through the
+// message seam, structure errors explained, the main connection reopened after a loss.
+void instalaTratadorExcecao();
+bool tratadorInstalado();
+void AppException(const std::exception& e);
+
+// Message for a Firebird status code of the table; false (nothing shown) for other codes.
+bool traduzErroIB(const data::DatabaseError& e);
+
+// Explains known database errors of a failed save; always answers true.
+bool trataErroEspecifico(const QString& texto);
+// A line feed, then `texto` from `posicao` (0-based) up to and including the next double quote.
+QString copiaAteAspas(const QString& texto, qsizetype posicao);
+
+} // namespace zumar
