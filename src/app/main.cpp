@@ -1,22 +1,22 @@
-#include "core/dm.h"
+#include "app/main_window.h"
+#include "core/application.h"
+#include "core/portuguese_texts.h"
 #include "core/startup.h"
 
-#include <QApplication>
-#include <QTextStream>
-
-// Runs the start steps and reports what they found; the main window comes later.
+// Start: Portuguese texts, the data modules, the main window (which runs the session
+// hand-off); a termination asked for on the way ends the program before the message loop.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    zumar::iniciaModulos(QApplication::arguments());
-    QTextStream out(stdout);
+    zumar::Aplicacao app(argc, argv);
+    zumar::instalaTextosPortugues();
+    zumar::iniciaModulos(QCoreApplication::arguments());
     int status = 1;
-    if (zumar::DM && zumar::DM->CadCli && !zumar::terminoSolicitado()) {
-        zumar::TCadCli& cli = *zumar::DM->CadCli;
-        out << "Base de dados: " << zumar::DM->Conexao.parameters().database << "\n"
-            << "Exercício: " << cli.Exercicio() << "\n"
-            << "Cliente: " << cli.CLNT1() << " (" << cli.CIDADE() << "/" << cli.Estado() << ")\n";
-        status = 0;
+    {
+        zumar::app::TFrmPrincipalZUMAR principal;
+        principal.FormCreate();
+        principal.showMaximized();
+        if (!zumar::terminoSolicitado())
+            status = app.exec();
     }
     zumar::finalizaModulos();
     return status;

@@ -1,0 +1,134 @@
+#include "app/main_window.h"
+#include "core/data/design_flags.h"
+#include "core/dm.h"
+#include "core/installation.h"
+#include "core/startup.h"
+#include "engine/generator_screen.h"
+#include "engine/log/log_file.h"
+#include "engine/log/report_preview.h"
+#include "support/installed_program.h"
+#include "support/qt_printers.h"
+#include "support/recording_messages.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using zumar::app::TFrmPrincipalZUMAR;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Installation::current().hostSocketFolder = m_noHost.path();   // no host listens here
+        iniciaModulos({u"zumar"_qs});
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        finalizaModulos();
+        DesignFlags::current() = DesignFlags{};
+    }
+    void developerStart()
+    {
+        DesignFlags::current() = DesignFlags::fromArguments({u"zumar"_qs, u"krdo"_qs, u"design"_qs});
+        m_window = std::make_unique<TFrmPrincipalZUMAR>();
+        ASSERT_TRUE(m_window->FormCreate());
+        m_window->show();
+    }
+    QString label(const char* name) const { return m_window->findChild<QLabel*>(QLatin1String(name))->text(); }
+    int children() const
+    {
+        int visible = 0;
+        for (const QMdiSubWindow* sub : m_window->area()->subWindowList())
+            visible += sub->isVisible();
+        return visible;
+    }
+
+    test::InstalledProgram m_program;
+    test::RecordingMessages m_messages;
+    QTemporaryDir m_noHost;
+    std::unique_ptr<TFrmPrincipalZUMAR> m_window;
+};
+
+TEST_F(MainWindow, ShowsTheFiscalYearAndTheClient)
+{
+    developerStart();
+    EXPECT_EQ(label("Exerc"), u"Ex: 2026"_qs);
+    EXPECT_EQ(label("Scliente"), u"PREFEITURA MUNICIPAL DE SÃO JOÃO"_qs);
+    EXPECT_EQ(label("lblAno"), u"SIAP 2026"_qs);
+    EXPECT_TRUE(label("VRS").startsWith(u"Vrs: "_qs));
+    EXPECT_TRUE(m_window->windowTitle().startsWith(u"KRDO 8.0 - MÓDULO ZUM/AR - Atualizado dia "_qs));
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u" (Debug)"_qs));
+}
+
+TEST_F(MainWindow, ARefusedHandOffEndsTheProgram)
+{
+    TFrmPrincipalZUMAR window;
+    EXPECT_FALSE(window.FormCreate());
+    EXPECT_TRUE(terminoSolicitado());
+    EXPECT_FALSE(m_messages.shown().empty());
+}
+
+TEST_F(MainWindow, TheGeneratorOpensAsTheOnlyMaximizedChild)
+{
+    developerStart();
+    m_window->SpeedButton3Click();
+    ASSERT_EQ(children(), 1);
+    QMdiSubWindow* first = m_window->area()->subWindowList().constFirst();
+    EXPECT_TRUE(first->isMaximized());
+    EXPECT_NE(qobject_cast<engine::TFrmGerador*>(first->widget()), nullptr);
+    EXPECT_FALSE(m_window->findChild<QWidget*>(u"PCenter"_qs)->isVisible());
+
+    m_window->SpeedButton3Click();   // a new screen replaces the open one
+    QCoreApplication::processEvents();
+    EXPECT_EQ(children(), 1);
+
+    m_window->SpeedButton1Click();   // "Sair" with a screen open closes only the screen
+    QCoreApplication::processEvents();
+    EXPECT_EQ(children(), 0);
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_TRUE(m_window->findChild<QWidget*>(u"PCenter"_qs)->isVisible());
+
+    m_messages.answer(Botao::Nao);
+    m_window->SpeedButton1Click();
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].texto, u"Deseja Finalizar o Módulo ZUM/AR?"_qs);
+}
+
+TEST_F(MainWindow, ErrorLogCommandShowsTheStoredLogOrSaysThereIsNone)
+{
+    developerStart();
+    m_window->SpeedButton7Click();
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].texto, u"Não há registros de Log!"_qs);
+    EXPECT_EQ(DM->CdsLog.recordCount(), 0);
+
+    data::DataSet log(u"CdsLog"_qs);
+    defineCamposLog(log);
+    log.createDataSet();
+    log.append();
+    log.setValue(u"ARQUIVO"_qs, u"Empenho.xml"_qs);
+    log.setValue(u"TIPOERRO"_qs, u"Impeditivo"_qs);
+    log.setValue(u"PROBLEMA"_qs, u"Número do processo vazio!"_qs);
+    log.setValue(u"CORRECAO"_qs, u"Informe o processo no empenho."_qs);
+    log.post();
+    errorlog::gravaLog(log, errorlog::getCaminhoLogXML());
+
+    int previews = 0;
+    errorlog::PreviewSeam::instala([&](QPrinter&, const errorlog::PreviewSeam::Pintor&) { ++previews; });
+    m_window->SpeedButton7Click();
+    errorlog::PreviewSeam::instala({});
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(DM->CdsLog.recordCount(), 1);
+    EXPECT_EQ(DM->CdsLog.text(u"PROBLEMA"_qs), u"Número do processo vazio!"_qs);
+}
+
+} // namespace
