@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -97,6 +98,7 @@ std::shared_ptr<pcasp::IPCASP> criaRegras()
 MotorGerador::MotorGerador(int anoLayout) : _dmACP(anoLayout)
 {
     registra(CdsEnt);
+    registra(CdsGeral);
     CdsEnt.setSql(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY  NOME ASC"));
     PCASP_OBJ = criaRegras();
 }
@@ -129,12 +131,6 @@ void MotorGerador::iniciaForm()
     CdsEnt.close();
     comandoCombo(QStringLiteral("SET_INDEX"), QString::number(selecionada), ignorado, tela.cbEnt);
     carregaParametros();
-}
-
-// The run driver arrives with the writers; until then there is no package to write.
-bool MotorGerador::botaoGerarArquivos()
-{
-    return false;
 }
 
 // The semester package arrives with its writers.
@@ -214,6 +210,13 @@ void MotorGerador::comandoCombo(const QString& verbo, const QVariant& valor, QSt
         alvo->setFocus();
     else if (verbo == u"HABILITAR")
         alvo->setEnabled(valor.toBool());
+}
+
+void MotorGerador::comandoMemo(const QString& verbo, const QVariant& valor, QObject* memo)
+{
+    auto* alvo = qobject_cast<QPlainTextEdit*>(memo);
+    if (alvo && verbo == u"ADICIONAR")
+        alvo->appendPlainText(valor.toString());
 }
 
 void MotorGerador::processaMensagens()

@@ -234,7 +234,7 @@ QWidget* TFrmGerador::criaPaginas()
     pgGeracao->addTab(arquivos, QStringLiteral("Seleção de Arquivos"));
 
     auto* sql = nomeado(new QWidget, "TabSheet1");
-    auto* MemoSql = nomeado(new QPlainTextEdit, "MemoSql");
+    MemoSql = nomeado(new QPlainTextEdit, "MemoSql");
     auto* memo = new QVBoxLayout(sql);
     memo->setContentsMargins(2, 2, 2, 2);
     memo->addWidget(MemoSql);
@@ -358,7 +358,7 @@ void TFrmGerador::FormShow()
     aplicaAno();
     criaMotor();
     m_motor->tela = {lstArqs, p3, cbRef, CbEnt, EdtLocal, edtNomeContrInterno, edtCpfContrInterno,
-                     EvDataIni, EvDataFim, sb, RzBitBtn1, pnlArquivos};
+                     EvDataIni, EvDataFim, sb, RzBitBtn1, pnlArquivos, MemoSql};
     m_motor->Ano = QString::number(m_ano);
     m_motor->iniciaForm();
     pnlData->hide();

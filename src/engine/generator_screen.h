@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -83,6 +84,7 @@ private:
     QTabWidget* pgGeracao = nullptr;
     QWidget* tabGeracao = nullptr;
     QTreeWidget* lstArqs = nullptr;
+    QPlainTextEdit* MemoSql = nullptr;
     QScrollArea* scrArquivos = nullptr;
     QWidget* pnlArquivos = nullptr;
     QProgressBar* p3 = nullptr;

@@ -19,6 +19,7 @@ struct TTela {
     QObject* sb = nullptr;
     QObject* rzbitbtn1 = nullptr;
     QObject* pnlArquivos = nullptr;
+    QObject* MemoSql = nullptr;   // the engines of 2024 on echo their queries here
 };
 
 } // namespace zumar::engine

@@ -1,0 +1,200 @@
+#include "core/data/error.h"
+#include "core/dm.h"
+#include "core/helpers.h"
+#include "core/messages.h"
+#include "engine/engine.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace zumar::engine {
+
+namespace {
+
+const QString kSemRateio = QStringLiteral(
+    "Foram encontrados alguns pagamentos sem especificação do empenho!\r"
+    "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+    "\"6-Efetuar Rateio dos cheques p/ empenhos\"");
+
+int inteiro(const QString& texto)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw ConversionError(u"'"_qs + texto + u"' não é um valor inteiro válido."_qs);
+    return valor;
+}
+
+// The entity number is everything before " - ": a six-digit code must not lose its last digit.
+QString numeroEntidade(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*(-?\\d+)"));
+    const QRegularExpressionMatch m = numero.match(texto);
+    return QString::number(inteiro(m.hasMatch() ? m.captured(1) : texto));
+}
+
+QDateTime ultimoMomento(const QString& mes, const QString& ano)
+{
+    const QDate primeiro(inteiro(ano), inteiro(mes), 1);
+    if (!primeiro.isValid())
+        throw ConversionError(QStringLiteral("Mês de referência inválido: '%1/%2'.").arg(mes, ano));
+    return QDateTime(QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth()), QTime(23, 59, 59, 999));
+}
+
+QString literal(const QString& texto)
+{
+    return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+} // namespace
+
+bool MotorGerador::botaoGerarArquivos()
+{
+    if (!confereEntradas())
+        return false;
+    ErroGeral = false;
+    ErroTipoGeral.clear();
+    Cancelar = false;
+    habilitaEntradas(false);
+    try {
+        preparaExecucao();
+        if (existePagamentoSemRateio()) {
+            mensagem(kSemRateio, MsgTipo::Erro, Botao::Ok);
+            habilitaEntradas(true);
+            return false;
+        }
+    } catch (...) {
+        habilitaEntradas(true);
+        throw;
+    }
+    try {
+        geraGrupos();
+    } catch (...) {
+        encerraExecucao(false);
+        throw;
+    }
+    encerraExecucao(true);
+    return true;
+}
+
+bool MotorGerador::confereEntradas()
+{
+    QString mes;
+    comandoCombo(QStringLiteral("PEGA_TEXTO"), {}, mes, tela.cbRef);
+    if (mes.trimmed().isEmpty()) {
+        mensagem(QStringLiteral("Selecione o Mês de Referência!"), MsgTipo::Aviso, Botao::Ok);
+        comandoCombo(QStringLiteral("FOCO"), {}, mes, tela.cbRef);
+        return false;
+    }
+    MesRef = mes.left(2);
+    Encerramento = MesRef == u"13";
+    if (Encerramento)
+        MesRef = QStringLiteral("12");
+    UltMov = ultimoMomento(MesRef, Ano);
+
+    DM->CdsAux.close();
+    DM->CdsAux.setSql(QStringLiteral("SELECT MEXER FROM CADCLI "));
+    DM->CdsAux.open();
+    Ano = DM->CdsAux.text(QStringLiteral("mexer"));
+
+    QString entidade;
+    comandoCombo(QStringLiteral("PEGA_TEXTO"), {}, entidade, tela.cbEnt);
+    Entidade = numeroEntidade(entidade);
+
+    // Emptied first: an entity without a register row must not take the previous entity's code.
+    codUnidCARDUG.clear();
+    DM->CdsAux.close();
+    DM->CdsAux.setSql(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ") + Entidade);
+    DM->CdsAux.open();
+    if (!DM->CdsAux.isEmpty())
+        codUnidCARDUG = DM->CdsAux.text(QStringLiteral("CODAUDESP"));
+    if (codUnidCARDUG.trimmed().isEmpty()) {
+        mensagem(QStringLiteral("Informe o código da Unidade Gestora de acordo com cadastro no CARDUG! "
+                                "(Módulo ZUM-AR > Parâmetros > Unidade Gestora)"),
+                 MsgTipo::Erro, Botao::Ok);
+        return false;
+    }
+
+    QVariant local;
+    comandoEdit(QStringLiteral("PEGA_TEXTO"), {}, local, tela.edtLocal);
+    if (local.toString().trimmed().isEmpty()) {
+        mensagem(QStringLiteral("Local onde o Arquivo será gerado deve ser informado!"), MsgTipo::Aviso, Botao::Ok);
+        comandoEdit(QStringLiteral("FOCO"), {}, local, tela.edtLocal);
+        return false;
+    }
+    Caminho = getCaminhoDestino();
+    if (!QDir(Caminho).exists()) {
+        mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), MsgTipo::Aviso, Botao::Ok);
+        comandoBotao(QStringLiteral("CLICK"), {}, tela.sb);
+        return false;
+    }
+    return true;
+}
+
+void MotorGerador::habilitaEntradas(bool habilitar)
+{
+    QString ignorado;
+    QVariant nada;
+    comandoCombo(QStringLiteral("HABILITAR"), habilitar, ignorado, tela.cbRef);
+    comandoCombo(QStringLiteral("HABILITAR"), habilitar, ignorado, tela.cbEnt);
+    comandoEdit(QStringLiteral("HABILITAR"), habilitar, nada, tela.edtLocal);
+    comandoBotao(QStringLiteral("HABILITAR"), habilitar, tela.sb);
+    comandoBotao(QStringLiteral("HABILITAR"), habilitar, tela.rzbitbtn1);
+}
+
+void MotorGerador::preparaExecucao()
+{
+    dtini = QStringLiteral("01.") + MesRef + u'.' + Ano;
+    dtfim = ultimoDiaMes(MesRef, Ano) + u'.' + MesRef + u'.' + Ano;
+    comandoLista(QStringLiteral("LIMPAR"), tela.lstArqs);
+    ilst = nullptr;
+    Erro = false;
+    salvaParametros();
+}
+
+// Payments of commitments up to the reference month that were never split among them.
+bool MotorGerador::existePagamentoSemRateio()
+{
+    DM->CdsAux.close();
+    DM->CdsAux.setSql(QStringLiteral(
+        "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL "
+        "AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ") + literal(MesRef)
+        + QStringLiteral(" AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=(SELECT CADCLI.MEXER FROM CADCLI)"));
+    DM->CdsAux.open();
+    return !DM->CdsAux.isEmpty();
+}
+
+void MotorGerador::geraGrupos()
+{
+    Pasta = Encerramento ? QStringLiteral("ENCERRAMENTO") + Ano + u'/' : QStringLiteral("MES") + MesRef + Ano + u'/';
+    comandoProgresso(QStringLiteral("TOTAL"), contaArquivosMarcados(), tela.p3);
+    comandoProgresso(QStringLiteral("POSICAO"), 0, tela.p3);
+    Caminho += Pasta;
+    QDir().mkdir(Caminho);
+    const layouts::Years ano = layouts::only(anoLayout());
+    for (const GrupoEscritores& grupo : gruposEscritores()) {
+        Tipo_Arq = QString::fromUtf8(grupo.nome);
+        QDir().mkdir(Caminho + Tipo_Arq);   // a folder that fails shows up as files that fail
+        for (const Escritor& escritor : grupo.escritores)
+            if (escritor.anos & ano)
+                (this->*escritor.gera)();
+    }
+}
+
+// The error log is stored and printed here once the engine keeps one.
+void MotorGerador::encerraExecucao(bool concluida)
+{
+    habilitaEntradas(true);
+    if (Cancelar)
+        return;
+    if (ErroGeral) {
+        if (ErroTipoGeral == u"I")
+            mensagem(QStringLiteral("Arquivos gerados com erros Indicativos!"), MsgTipo::Aviso, Botao::Ok);
+        else
+            mensagem(QStringLiteral("Arquivos gerados com erros Impeditivos!"), MsgTipo::Erro, Botao::Ok);
+    } else if (concluida) {
+        mensagem(QStringLiteral("Arquivos gerados com sucesso!"), MsgTipo::Informacao, Botao::Ok);
+    }
+}
+
+} // namespace zumar::engine

@@ -1,0 +1,182 @@
+#include "engine/writer_protocol.h"
+
+#include "core/data/design_flags.h"
+#include "core/data/format_settings.h"
+#include "core/dm.h"
+#include "engine/engine.h"
+#include "engine/siap/xml_file.h"
+#include "engine/status_icons.h"
+#include "engine/table_dump.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+namespace zumar::engine {
+
+namespace {
+
+const QString kSeparadorSql = QStringLiteral(" ------------------- ");
+
+struct Status {
+    const char* texto;
+    int imagem;
+    StatusArquivo icone;
+};
+
+const Status kSucesso{"Arquivo Gerado com Sucesso", 1, StatusArquivo::Sucesso};
+const Status kIndicativos{"Arquivo com Erros Indicativos", 0, StatusArquivo::ErrosIndicativos};
+const Status kImpeditivos{"Arquivo com Erros Impeditivos", 4, StatusArquivo::ErrosImpeditivos};
+const Status kSemRegistros{"Arquivo sem Registros", 2, StatusArquivo::SemRegistros};
+const Status kNaoGerado{"Arquivo não Gerado", 4, StatusArquivo::ErrosImpeditivos};
+
+void marca(QTreeWidgetItem& linha, const Status& status)
+{
+    linha.setText(ColStatus, QString::fromUtf8(status.texto));
+    linha.setIcon(ColArquivo, iconeStatus(status.icone));
+    linha.setData(ColArquivo, kImagemEstado, status.imagem);
+}
+
+// The bar lies in a transparent cell widget: the view shows cell widgets itself, so only a
+// child can stay hidden until the query has run.
+QProgressBar* criaBarra(QTreeWidget& lista, QTreeWidgetItem& linha)
+{
+    auto* celula = new QWidget;
+    auto* layout = new QHBoxLayout(celula);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* barra = new QProgressBar(celula);
+    barra->setObjectName(QStringLiteral("pb"));
+    QFont fonte(QStringLiteral("Tahoma"));
+    fonte.setPixelSize(11);
+    barra->setFont(fonte);
+    barra->setTextVisible(true);
+    barra->setStyleSheet(QStringLiteral(
+        "QProgressBar { color: rgb(0, 128, 128); border: 1px solid black; text-align: center; }"
+        " QProgressBar::chunk { background: rgb(0, 128, 128); }"));
+    barra->hide();
+    layout->addWidget(barra);
+    lista.setItemWidget(&linha, ColStatus, celula);
+    return barra;
+}
+
+QString tamanhoKb(qint64 bytes)
+{
+    const QString texto = QString::number(static_cast<double>(bytes) / 1024.0, 'f', 3);
+    return QString(texto).replace(u'.', FormatSettings::current().decimalSeparator) + QStringLiteral(" Kb");
+}
+
+} // namespace
+
+QString MotorGerador::caminhoArquivo(const QString& pasta, const QString& arquivo) const
+{
+    return Caminho + pasta + u'/' + arquivo;
+}
+
+bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
+{
+    if (!arquivoMarcado(pasta, arquivo) || Cancelar)
+        return false;
+    QFile::remove(caminhoArquivo(pasta, arquivo));
+    Arquivo = arquivo;
+    auto* lista = qobject_cast<QTreeWidget*>(tela.lstArqs);
+    ilst = nullptr;
+    pb = nullptr;
+    if (lista) {
+        ilst = new QTreeWidgetItem(lista, {arquivo, QString(), pasta});
+        pb = criaBarra(*lista, *ilst);
+        lista->scrollToItem(ilst);
+    }
+    processaMensagens();
+    if (lista)
+        lista->setFocus();
+    Erro = false;
+    ErroTipo.clear();
+    return true;
+}
+
+void MotorGerador::ecoaSql(const QString& sql)
+{
+    comandoMemo(QStringLiteral("ADICIONAR"), kSeparadorSql, tela.MemoSql);
+    comandoMemo(QStringLiteral("ADICIONAR"), sql, tela.MemoSql);
+}
+
+// The echo differs per layout year: none before 2024, after the query in 2024, before it later.
+void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
+{
+    processaMensagens();
+    if (anoLayout() >= 2025)
+        ecoaSql(sql);
+    CdsGeral.setFilter({});
+    CdsGeral.close();
+    CdsGeral.setSql(sql);
+    CdsGeral.open();
+    if (anoLayout() == 2024)
+        ecoaSql(sql);
+    if (filtraEntidade && Entidade.isEmpty())
+        Entidade = QStringLiteral("0");
+    CdsGeral.first();
+    if (pb) {
+        pb->setMaximum(CdsGeral.recordCount());
+        pb->setValue(0);
+        pb->show();
+    }
+}
+
+void MotorGerador::proximoRegistro()
+{
+    CdsGeral.next();
+    processaMensagens();
+    if (pb)
+        pb->setValue(pb->value() + 1);
+}
+
+void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
+                                   int registros)
+{
+    if (DesignFlags::current().design) {
+        const QString copias = QDir::tempPath() + u'/' + DM->CadCli->Estado() + u'/';
+        QDir().mkpath(copias);
+        salvaTabela(tabela, copias + arquivo);
+    }
+    const QString destino = caminhoArquivo(pasta, arquivo);
+    QFile::remove(destino);
+    // A cancelled run writes nothing more, not even a file without records.
+    const bool gravado = !Cancelar
+        && siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela,
+                          {codUnidCARDUG, Ano, Encerramento ? QStringLiteral("13") : MesRef});
+    if (pb)
+        pb->hide();
+    completaLinha(destino, registros, gravado, tabela.rowCount() == 0);
+    comandoProgresso(QStringLiteral("INCREMENTAR"), {}, tela.p3);
+    processaMensagens();
+    Erro = false;
+}
+
+void MotorGerador::completaLinha(const QString& arquivo, int registros, bool gravado, bool vazio)
+{
+    if (!ilst)
+        return;
+    const QFileInfo info(arquivo);
+    const qint64 bytes = vazio || !info.exists() ? 0 : info.size();
+    ilst->setText(ColRegistros, QString::number(registros));
+    ilst->setText(ColData, QDate::currentDate().toString(FormatSettings::current().shortDateFormat));
+    ilst->setText(ColTamanho, tamanhoKb(bytes));
+    if (!gravado && !Cancelar) {
+        marca(*ilst, kNaoGerado);
+        return;
+    }
+    if (!Erro)
+        marca(*ilst, kSucesso);
+    else if (ErroTipo == u"I")
+        marca(*ilst, kIndicativos);
+    else if (ErroTipo == u"E")
+        marca(*ilst, kImpeditivos);
+    if (registros == 0)
+        marca(*ilst, kSemRegistros);
+}
+
+} // namespace zumar::engine

@@ -1,0 +1,33 @@
+#include "engine/engine.h"
+
+namespace zumar::engine {
+
+// The writers of each group in run order, with the layout years they run in. Groups run in
+// this order and each gets its folder even while it has no writer.
+std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
+{
+    using M = MotorGerador;
+    static const Escritor kCompras[] = {
+        {&M::geraAlteracaoAtaRegistroDePreco},
+    };
+    static const Escritor kObras[] = {
+        {&M::geraObra},
+        {&M::geraOrdemServico},
+        {&M::geraCadastroNacionalObras},
+        {&M::geraAcompanhamento},
+        {&M::geraMedicao},
+        {&M::geraDocumentoResponsabilidadeTecnica},
+        {&M::geraAutorizacaoLicencaAmbiental},
+    };
+    static const GrupoEscritores kGrupos[] = {
+        {"ORÇAMENTO", {}},
+        {"CONTÁBIL", {}},
+        {"RREO", {}},
+        {"RGF", {}},
+        {"COMPRAS", kCompras},
+        {"OBRAS", kObras},
+    };
+    return kGrupos;
+}
+
+} // namespace zumar::engine

@@ -1,0 +1,77 @@
+// Which box governs which package file in each layout year, and the progress total.
+#include "generator_fixture.h"
+
+#include <QCheckBox>
+
+using namespace zumar;
+using zumar::test::GeneratorScreen;
+
+namespace {
+
+struct BoxCase {
+    int ano;
+    const char* grupo;
+    const char* arquivo;
+    const char* caixa;   // null: the file has no box and is always written
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.ano << ' ' << c.arquivo; }
+
+class FileBoxes : public GeneratorScreen, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(FileBoxes, FollowTheBoxOfTheYear)
+{
+    const BoxCase& c = GetParam();
+    abre(c.ano);
+    const QString grupo = QString::fromUtf8(c.grupo);
+    const QString arquivo = QLatin1String(c.arquivo);
+    box("chkMarcarTodos")->setChecked(true);
+    for (const char* oculta : {"ckRepasseDuoDecimo", "ckRecebimentoDuoDecimo", "ckLimiteCreditoAdicional", "ckConjugarContas"})
+        box(oculta)->setChecked(true);
+    ASSERT_TRUE(m_tela->motor()->arquivoMarcado(grupo, arquivo));
+    if (!c.caixa) {
+        box("chkMarcarTodos")->setChecked(false);
+        for (QCheckBox* b : m_tela->findChildren<QCheckBox*>())
+            b->setChecked(false);
+        EXPECT_TRUE(m_tela->motor()->arquivoMarcado(grupo, arquivo));
+        return;
+    }
+    box(c.caixa)->setChecked(false);
+    EXPECT_FALSE(m_tela->motor()->arquivoMarcado(grupo, arquivo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, FileBoxes, ::testing::Values(
+    BoxCase{2026, "COMPRAS", "Licitacao.xml", "chkLicitacao"},
+    BoxCase{2023, "CONTÁBIL", "CreditoSuplementar.xml", "chkcreditosuplementar"},
+    BoxCase{2024, "CONTÁBIL", "CreditoAdicional.xml", "chkcreditosuplementar"},
+    BoxCase{2023, "COMPRAS", "Convenio.xml", "chkConvenio"},
+    BoxCase{2024, "COMPRAS", "Convenios.xml", "chkConvenio"},
+    BoxCase{2023, "OBRAS", "AutorizacaoLicencaAmbiental.xml", "chkLicencaAmbiental"},
+    BoxCase{2023, "ORÇAMENTO", "Dotacao.xml", "chkDotacao"},
+    BoxCase{2023, "CONTÁBIL", "Dotacao.xml", "chkDotacaoModuloII"},
+    BoxCase{2024, "ORÇAMENTO", "FonteRecursoProprio.xml", "chkFonteRecursoProprio"},
+    BoxCase{2024, "CONTÁBIL", "FonteRecursoProprio.xml", "chkFonteRecursoProprioModuloII"},
+    BoxCase{2025, "CONTÁBIL", "Programa.xml", "chkProgramaModuloII"},
+    BoxCase{2025, "ORÇAMENTO", "DotacaoInicial.xml", "chkDotacao"},
+    BoxCase{2024, "ORÇAMENTO", "DotacaoInicial.xml", nullptr},
+    BoxCase{2026, "CONTÁBIL", "RepasseDuodecimo.xml", "ckRepasseDuoDecimo"},
+    BoxCase{2026, "CONTÁBIL", "JulgamentoContas.xml", "ckConjugarContas"},
+    BoxCase{2025, "CONTÁBIL", "RepasseDuodecimo.xml", nullptr},
+    BoxCase{2026, "Exigibilidade", "RelExigibilidades.xml", nullptr},
+    BoxCase{2026, "CONTÁBIL", "Empenho.XML", nullptr}));
+
+TEST_F(GeneratorScreen, ProgressTotalCountsTickedBoxesThatAreNotHidden)
+{
+    abre(2025);
+    engine::MotorGerador* motor = m_tela->motor();
+    EXPECT_EQ(motor->contaArquivosMarcados(), 0);
+    box("chkModulo_VII")->setChecked(true);   // ticks the seven works boxes, and is no file itself
+    EXPECT_EQ(motor->contaArquivosMarcados(), 7);
+    box("chkFonteRecursoProprioModuloII")->setChecked(true);   // hidden from 2025
+    box("ckRepasseDuoDecimo")->setChecked(true);               // hidden before 2026
+    EXPECT_EQ(motor->contaArquivosMarcados(), 7);
+    box("chkDotacao")->setChecked(true);
+    EXPECT_EQ(motor->contaArquivosMarcados(), 8);
+}
+
+} // namespace

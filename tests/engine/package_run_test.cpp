@@ -1,0 +1,374 @@
+// The monthly and closing runs driven through the real screen, their refusals and cancelling.
+#include "generator_fixture.h"
+
+#include "core/dm.h"
+#include "core/folder_dialog.h"
+#include "engine/writer_protocol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace zumar;
+using namespace zumar::engine;
+using zumar::test::GeneratorScreen;
+
+namespace {
+
+constexpr int kPrefeitura = 4;   // 00007, the client's entity, listed last by name
+constexpr int kAutarquia = 0;    // 00003
+constexpr int kMarco = 2;
+constexpr int kEncerramento = 12;
+
+const QStringList kGrupos = {u"ORÇAMENTO"_qs, u"CONTÁBIL"_qs, u"RREO"_qs, u"RGF"_qs, u"COMPRAS"_qs, u"OBRAS"_qs};
+const QStringList kObras = {u"Obra.xml"_qs, u"OrdemServico.xml"_qs, u"CadastroNacionalObras.xml"_qs,
+                            u"Acompanhamento.xml"_qs, u"Medicao.xml"_qs, u"DocumentoResponsabilidadeTecnica.xml"_qs,
+                            u"AutorizacaoLicencaAmbiental.xml"_qs};
+
+QByteArray soEnvelope(const char* codigo, const QString& ano, const char* mes)
+{
+    return QByteArray("<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n<Codigo>") + codigo + "</Codigo>\r\n<Exercicio>"
+        + ano.toLatin1() + "</Exercicio>\r\n<Mes>" + mes + "</Mes>\r\n</SIAP>\r\n";
+}
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente>");
+}
+
+class PackageRun : public GeneratorScreen {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_saida.isValid()); }
+
+    // The screen of `ano` ready for a run of `mes` for the city hall, whose register code is 1234,
+    // with the procurement and works boxes ticked.
+    void prepara(int ano, int mes = kMarco)
+    {
+        instala(ano);
+        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
+        abreTela();
+        escolheMes(mes);
+        escolheEntidade(kPrefeitura);
+        for (const char* modulo : {"chkModulo_VI", "chkModulo_VII"})
+            box(modulo)->setChecked(true);
+        local()->setText(m_saida.path() + u'/');
+        m_messages.clear();
+    }
+
+    bool gera() { return m_tela->motor()->botaoGerarArquivos(); }
+
+    QLineEdit* local() const { return m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs); }
+    QTreeWidget* lista() const { return m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs); }
+    QPushButton* gerar() const { return m_tela->findChild<QPushButton*>(u"RzBitBtn1"_qs); }
+    QString pasta(const QString& mes) const { return m_saida.path() + u'/' + mes + u'/'; }
+
+    QStringList linhas(int coluna) const
+    {
+        QStringList textos;
+        for (int i = 0; i < lista()->topLevelItemCount(); ++i)
+            textos << lista()->topLevelItem(i)->text(coluna);
+        return textos;
+    }
+
+    void esperaEntradasHabilitadas(bool habilitadas) const
+    {
+        for (const char* nome : {"cbRef", "CbEnt", "EdtLocal", "sb", "RzBitBtn1"})
+            EXPECT_EQ(m_tela->findChild<QWidget*>(QLatin1String(nome))->isEnabled(), habilitadas) << nome;
+    }
+
+    void pagamento(int ordem, const char* data, const char* comp, bool rateado)
+    {
+        DM->Conexao.execute(u"insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, COMP, VALOR) values (?, 1, ?, ?, ?, 10)"_qs,
+                            {ordem, ordem, QString::fromLatin1(data), QString::fromLatin1(comp)});
+        if (rateado)
+            DM->Conexao.execute(u"insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR) values (null, 1, ?, 1, 10)"_qs,
+                                {ordem});
+    }
+
+    QTemporaryDir m_saida;
+};
+
+struct RunCase {
+    int ano;
+    int mes;
+    const char* pasta;
+    const char* mesEnvelope;
+    const char* dtini;
+    const char* dtfim;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.pasta; }
+
+class PackageRuns : public PackageRun, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
+{
+    const RunCase& c = GetParam();
+    prepara(c.ano, c.mes);
+    ASSERT_TRUE(gera());
+
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_EQ(m_messages.shown().front().tipo, MsgTipo::Informacao);
+    esperaEntradasHabilitadas(true);
+    MotorGerador* motor = m_tela->motor();
+    EXPECT_EQ(motor->dtini, QLatin1String(c.dtini));
+    EXPECT_EQ(motor->dtfim, QLatin1String(c.dtfim));
+    EXPECT_EQ(motor->Encerramento, c.mes == kEncerramento);
+
+    const QString mes = QLatin1String(c.pasta);
+    EXPECT_EQ(QDir(m_saida.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{mes});
+    QStringList grupos = QDir(pasta(mes)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList esperados = kGrupos;
+    grupos.sort();
+    esperados.sort();
+    EXPECT_EQ(grupos, esperados);
+
+    const QByteArray envelope = soEnvelope("1234", QString::number(c.ano), c.mesEnvelope);
+    for (const QString& arquivo : kObras)
+        EXPECT_EQ(conteudo(pasta(mes) + u"OBRAS/"_qs + arquivo), envelope) << arquivo.toStdString();
+    EXPECT_EQ(QDir(pasta(mes) + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
+    EXPECT_EQ(conteudo(pasta(mes) + u"COMPRAS/AlteracaoAtaRegistroDePreco.xml"_qs), envelope);
+
+    EXPECT_EQ(linhas(ColArquivo), QStringList{u"AlteracaoAtaRegistroDePreco.xml"_qs} + kObras);
+    EXPECT_EQ(linhas(ColTipo), QStringList{u"COMPRAS"_qs} + QStringList(7, u"OBRAS"_qs));
+    EXPECT_EQ(linhas(ColStatus), QStringList(8, u"Arquivo sem Registros"_qs));
+    EXPECT_EQ(linhas(ColRegistros), QStringList(8, u"0"_qs));
+    EXPECT_EQ(linhas(ColTamanho), QStringList(8, u"0,000 Kb"_qs));
+    EXPECT_EQ(lista()->topLevelItem(0)->data(ColArquivo, kImagemEstado).toInt(), 2);
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->value(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PackageRuns, ::testing::Values(
+    RunCase{2026, kMarco, "MES032026", "03", "01.03.2026", "31.03.2026"},
+    RunCase{2024, 1, "MES022024", "02", "01.02.2024", "29.02.2024"},
+    RunCase{2026, kEncerramento, "ENCERRAMENTO2026", "13", "01.12.2026", "31.12.2026"},
+    RunCase{2023, kEncerramento, "ENCERRAMENTO2023", "13", "01.12.2023", "31.12.2023"}));
+
+TEST_F(PackageRun, UntickedBoxLeavesTheEarlierFileAndCountsOneLess)
+{
+    prepara(2025);
+    const QString obras = pasta(u"MES032025"_qs) + u"OBRAS/"_qs;
+    QDir().mkpath(obras);
+    QFile antigo(obras + u"AutorizacaoLicencaAmbiental.xml"_qs);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("anterior");
+    antigo.close();
+    box("chkLicencaAmbiental")->setChecked(false);
+    const int total = m_tela->motor()->contaArquivosMarcados();
+
+    ASSERT_TRUE(gera());
+    EXPECT_EQ(conteudo(antigo.fileName()), QByteArray("anterior"));
+    EXPECT_FALSE(linhas(ColArquivo).contains(u"AutorizacaoLicencaAmbiental.xml"_qs));
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum(), total);
+    box("chkLicencaAmbiental")->setChecked(true);
+    EXPECT_EQ(m_tela->motor()->contaArquivosMarcados(), total + 1);
+}
+
+class SqlEcho : public PackageRun, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SqlEcho, TheSqlPageEchoesEveryQueryFrom2024On)
+{
+    const auto [ano, ecos] = GetParam();
+    prepara(ano);
+    ASSERT_TRUE(gera());
+    const QString memo = m_tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText();
+    EXPECT_EQ(memo.count(u" ------------------- \nselect first 1 * from tabempresa"_qs), ecos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, SqlEcho, ::testing::Values(std::pair{2023, 0}, std::pair{2024, 8}, std::pair{2026, 8}));
+
+// Refusals: each shows its message, writes nothing and leaves every input enabled.
+enum class Falta { Mes, Codigo, Pasta, PastaInexistente, Rateio };
+
+struct Refusal {
+    const char* nome;
+    Falta falta;
+    const char* mensagem;
+    MsgTipo tipo;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.nome; }
+
+class PackageRefusals : public PackageRun, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void retira(Falta falta)
+    {
+        switch (falta) {
+        case Falta::Mes: combo("cbRef")->setCurrentIndex(-1); break;
+        case Falta::Codigo: DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = null where EMPRESA = 7"_qs); break;
+        case Falta::Pasta: local()->setText(u"  "_qs); break;
+        case Falta::PastaInexistente: local()->setText(m_saida.path() + u"/nao-existe"_qs); break;
+        case Falta::Rateio: pagamento(1, "2026-02-10", "S", false); break;
+        }
+    }
+};
+
+TEST_P(PackageRefusals, ShowTheirMessageAndWriteNothing)
+{
+    const Refusal& c = GetParam();
+    prepara(2026);
+    int dialogos = 0;
+    FolderDialogSeam::instala([&](const QString&, const QString&) { ++dialogos; return QString(); });
+    retira(c.falta);
+
+    EXPECT_FALSE(gera());
+    FolderDialogSeam::instala({});
+    ASSERT_EQ(m_messages.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+    EXPECT_EQ(m_messages.shown().front().tipo, c.tipo);
+    EXPECT_TRUE(QDir(m_saida.path()).isEmpty());
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    esperaEntradasHabilitadas(true);
+    EXPECT_EQ(dialogos, c.falta == Falta::PastaInexistente ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, PackageRefusals, ::testing::Values(
+    Refusal{"NoMonth", Falta::Mes, "Selecione o Mês de Referência!", MsgTipo::Aviso},
+    Refusal{"NoRegisterCode", Falta::Codigo,
+            "Informe o código da Unidade Gestora de acordo com cadastro no CARDUG! (Módulo ZUM-AR > Parâmetros > Unidade Gestora)",
+            MsgTipo::Erro},
+    Refusal{"NoFolder", Falta::Pasta, "Local onde o Arquivo será gerado deve ser informado!", MsgTipo::Aviso},
+    Refusal{"MissingFolder", Falta::PastaInexistente, "Local onde o Arquivo será gerado Inexistente!", MsgTipo::Aviso},
+    Refusal{"UnsplitPayment", Falta::Rateio,
+            "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no menu "
+            "\"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ empenhos\"",
+            MsgTipo::Erro}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Regression: the code of the entity run before must not travel into another entity's files.
+TEST_F(PackageRun, AnEntityWithoutRegisterCodeIsRefusedAfterOneWithIt)
+{
+    prepara(2026);
+    ASSERT_TRUE(gera());
+    escolheEntidade(kAutarquia);
+    m_messages.clear();
+    EXPECT_FALSE(gera());
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"Informe o código da Unidade Gestora"_qs));
+    EXPECT_TRUE(m_tela->motor()->codUnidCARDUG.isEmpty());
+}
+
+// Regression: the entity number is not cut to five characters.
+TEST_F(PackageRun, ASixDigitEntityKeepsItsNumber)
+{
+    prepara(2026);
+    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '9876' where EMPRESA = 123456"_qs);
+    escolheEntidade(combo("CbEnt")->findText(u"123456 - CÂMARA MUNICIPAL DE TESTE"_qs));
+    ASSERT_TRUE(gera());
+    EXPECT_EQ(m_tela->motor()->Entidade, u"123456"_qs);
+    EXPECT_TRUE(conteudo(pasta(u"MES032026"_qs) + u"OBRAS/Obra.xml"_qs).contains("<Codigo>9876</Codigo>"));
+}
+
+struct SplitCase {
+    const char* data;
+    const char* comp;
+    bool rateado;
+    bool recusa;
+};
+
+class PaymentSplit : public PackageRun, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(PaymentSplit, OnlyUnsplitCommitmentPaymentsUpToTheMonthRefuse)
+{
+    const SplitCase& c = GetParam();
+    prepara(2026);
+    pagamento(1, c.data, c.comp, c.rateado);
+    EXPECT_EQ(gera(), !c.recusa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, PaymentSplit, ::testing::Values(
+    SplitCase{"2026-03-31", "S", false, true},
+    SplitCase{"2026-01-05", "S", false, true},
+    SplitCase{"2026-04-01", "S", false, false},
+    SplitCase{"2026-02-10", "S", true, false},
+    SplitCase{"2026-02-10", "N", false, false},
+    SplitCase{"2025-02-10", "S", false, false}));
+
+TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
+{
+    prepara(2026, kEncerramento);
+    pagamento(1, "2026-12-20", "S", false);
+    EXPECT_FALSE(gera());
+}
+
+// Cancelling while the third file is starting: the two before it stay, nothing of the third
+// or of any later file is written, no temporary file is left, and the next run writes them all.
+TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
+{
+    prepara(2026);
+    auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
+    bool geradorDesabilitado = false;
+    QTimer bomba;
+    bomba.setInterval(0);
+    QObject::connect(&bomba, &QTimer::timeout, [&] {
+        if (lista()->topLevelItemCount() == 3 && !m_tela->motor()->Cancelar) {
+            cancelar->click();
+            geradorDesabilitado = !gerar()->isEnabled();
+        }
+    });
+    bomba.start();
+    m_tela->RzBitBtn1Click();
+    bomba.stop();
+
+    EXPECT_TRUE(geradorDesabilitado);   // a second run must not start inside this one
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Geração dos Arquivos!"_qs});
+    EXPECT_EQ(lista()->topLevelItemCount(), 3);
+    const QString mes = pasta(u"MES032026"_qs);
+    EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files), QStringList{u"AlteracaoAtaRegistroDePreco.xml"_qs});
+    EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files | QDir::Hidden), QStringList{u"Obra.xml"_qs});
+    esperaEntradasHabilitadas(true);
+
+    m_messages.clear();
+    ASSERT_TRUE(gera());
+    EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+}
+
+TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
+{
+    prepara(2026);
+    QTimer bomba;
+    bomba.setInterval(0);
+    QObject::connect(&bomba, &QTimer::timeout, [&] {
+        if (lista()->topLevelItemCount() == 2 && m_tela && m_tela->isVisible())
+            m_tela->close();
+    });
+    bomba.start();
+    m_tela->RzBitBtn1Click();
+    bomba.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_tela.isNull());
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+// Regression: a run that fails part-way reports no success; the error follows the end block.
+TEST_F(PackageRun, ADatabaseErrorMidRunGivesTheInputsBackWithoutSuccessMessage)
+{
+    prepara(2026);
+    QTimer bomba;
+    bomba.setInterval(0);
+    QObject::connect(&bomba, &QTimer::timeout, [&] {
+        if (lista()->topLevelItemCount() == 2 && DM->Conexao.connected()) {
+            DM->Conexao.close();
+            QFile::rename(m_program->accountingDatabase(), m_program->accountingDatabase() + u".fora"_qs);
+        }
+    });
+    bomba.start();
+    EXPECT_ANY_THROW(m_tela->RzBitBtn1Click());
+    bomba.stop();
+    QFile::rename(m_program->accountingDatabase() + u".fora"_qs, m_program->accountingDatabase());
+    EXPECT_FALSE(m_messages.texts().contains(u"Arquivos gerados com sucesso!"_qs));
+    EXPECT_EQ(lista()->topLevelItemCount(), 2);
+    esperaEntradasHabilitadas(true);
+}
+
+} // namespace
