@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
+#include <vector>
 
 namespace zumar::siap {
 
@@ -37,9 +38,26 @@ QString textoXml(const QString& valor)
     return texto;
 }
 
+// The two tags of one element, encoded once per file.
+struct Tags {
+    QByteArray abre;
+    QByteArray fecha;
+    explicit Tags(const QString& nome)
+        : abre(toWin1252(u'<' + nome + u'>')), fecha(toWin1252(QStringLiteral("</") + nome + u'>') + "\r\n") {}
+};
+
+void acrescenta(QByteArray& saida, const Tags& tags, const QString& valor)
+{
+    saida += tags.abre;
+    saida += toWin1252(textoXml(valor));
+    saida += tags.fecha;
+}
+
 QByteArray elemento(const QString& nome, const QString& valor)
 {
-    return toWin1252(u'<' + nome + u'>' + textoXml(valor) + QStringLiteral("</") + nome + u'>') + "\r\n";
+    QByteArray saida;
+    acrescenta(saida, Tags(nome), valor);
+    return saida;
 }
 
 class Escrita {
@@ -96,12 +114,14 @@ bool gravaConteudo(Escrita& escrita, const QString& registro, const layouts::Rec
 
     const QByteArray abre = toWin1252(u'<' + registro + u'>') + "\r\n";
     const QByteArray fecha = toWin1252(QStringLiteral("</") + registro + u'>') + "\r\n";
-    const auto& campos = tabela.fields();
+    std::vector<Tags> tags;
+    for (const auto& campo : tabela.fields())
+        tags.emplace_back(campo.name);
     QByteArray linhas;
     for (int linha = 0; linha < tabela.rowCount(); ++linha) {
         linhas = abre;
-        for (int campo = 0; campo < static_cast<int>(campos.size()); ++campo)
-            linhas += elemento(campos[campo].name, tabela.value(linha, campo));
+        for (int campo = 0; campo < static_cast<int>(tags.size()); ++campo)
+            acrescenta(linhas, tags[campo], tabela.value(linha, campo));
         linhas += fecha;
         if (!escrita.grava(linhas))
             return false;
