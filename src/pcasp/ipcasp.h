@@ -1,21 +1,38 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 namespace zumar::pcasp {
 
 // The rules object of the public-sector chart of accounts for one state and fiscal year.
-// Held by shared_ptr: the object lives as long as a reference to it.
+// Held by shared_ptr: the object lives as long as a reference to it. Operations that query
+// let database errors through; those that read the fiscal year throw Error when it is not a number.
 class IPCASP {
 public:
     virtual ~IPCASP() = default;
+    virtual int getVersaoEvento() const = 0;                 // 0 when the events database has no version row
+    virtual bool versaoEventoMinima(int versao) const = 0;
     virtual bool utilizaPcasp() = 0;   // queried once, then cached
+    virtual bool utilizaPcaspUF() = 0;
     virtual bool getUtilizaPlanoPadrao() const = 0;
     virtual QString getUFReceita() const = 0;
     virtual QString getUFDespesa() const = 0;
     virtual QString getUFPlano() const = 0;
-    virtual bool isLayoutPcasp2018() const = 0;   // throws Error for a year that is not a number
+    virtual bool isLayoutPcasp2018() const = 0;
+    virtual int getQtdeNiveis() const = 0;
+    virtual QString getMascaraConta() const = 0;   // edit masks: mask;1;blank
+    virtual QString getMascaraFonte() const = 0;
+    virtual int getTamanhoSubdesdobro(const QString& uf) const = 0;   // 0 for a code outside the 27
+    virtual QString getContaContrapartida(const QString& conta) const = 0;   // empty when there is none
+    // Compositions: a text, a list of column names ("A") or an empty QVariant when the
+    // request has none. An empty text is an answer of its own.
+    virtual QVariant getComposicaoMSC(int tipo, const QString& especie) const = 0;
+    virtual QVariant getComposicaoMSC2022(int tipo, const QString& especie) const = 0;
+    // The stored file as a QByteArray; an empty QVariant when no file has that name.
+    virtual QVariant getArquivoAuxiliar(const QString& nome) const = 0;
+    virtual bool isUFPlanoRegra2022() const = 0;
     // Copies this object's state into pObj, creating it when empty; a target of another
     // class throws Error.
     virtual void Assign(std::shared_ptr<IPCASP>& pObj) const = 0;

@@ -15,12 +15,24 @@ public:
     TPCASP(const QString& Estado, const QString& Exercicio, std::shared_ptr<IPCASPDataAccess> DataAccess, int _DB);
     TPCASP() = default;   // an empty object for Assign to fill
 
+    int getVersaoEvento() const override;
+    bool versaoEventoMinima(int versao) const override;
     bool utilizaPcasp() override;
+    bool utilizaPcaspUF() override;
     bool getUtilizaPlanoPadrao() const override { return FUtilizaPlanoPadrao; }
     QString getUFReceita() const override { return F_UF_RECEITA; }
     QString getUFDespesa() const override { return F_UF_DESPESA; }
     QString getUFPlano() const override { return F_UF_PLANO; }
     bool isLayoutPcasp2018() const override;
+    int getQtdeNiveis() const override;
+    QString getMascaraConta() const override;
+    QString getMascaraFonte() const override;
+    int getTamanhoSubdesdobro(const QString& uf) const override;
+    QString getContaContrapartida(const QString& conta) const override;
+    QVariant getComposicaoMSC(int tipo, const QString& especie) const override;
+    QVariant getComposicaoMSC2022(int tipo, const QString& especie) const override;
+    QVariant getArquivoAuxiliar(const QString& nome) const override;
+    bool isUFPlanoRegra2022() const override;
     void Assign(std::shared_ptr<IPCASP>& pObj) const override;
 
     // The source-of-funds key expression of the MG compositions; empty for other states.
@@ -31,7 +43,6 @@ private:
     void leConfiguracaoUF();
     bool consultaUtilizaPcasp();
     QString getFiltroDB(const QString& alias, const QString& prefixo) const;
-    QString literalUF() const;
     int ano() const;
 
     std::shared_ptr<IPCASPDataAccess> FDataAccess;

@@ -140,6 +140,20 @@ TEST_F(DataLayer, DatabaseErrorsCarryFirebirdStatusCodes)
     }
 }
 
+TEST_F(DataLayer, PrepareChecksTheStatementWithoutRunningIt)
+{
+    constexpr long isc_dsql_field_err = 335544578L;   // "Column unknown"
+    m_conexao.prepare(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA) values (1, 1)"_qs);
+    EXPECT_EQ(count(u"TABEMPRESA"_qs), 0);
+    try {
+        m_conexao.prepare(u"select NAO_EXISTE from TABEMPRESA"_qs);
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.hasCode(isc_dsql_field_err));
+    }
+    EXPECT_FALSE(m_conexao.inTransaction());
+}
+
 TEST_F(DataLayer, AppliedChangesReachTheDatabaseAndTheTriggerReplacesTemporaryKeys)
 {
     Query q(u"cdsJulgamento_Contas"_qs, &m_conexao);

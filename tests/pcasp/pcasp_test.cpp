@@ -1,50 +1,23 @@
-#include "core/data/connection.h"
-#include "pcasp/data_krdo.h"
 #include "pcasp/pcasp.h"
-#include "support/test_databases.h"
+#include "rules_databases.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zumar;
 using namespace zumar::pcasp;
-using zumar::test::copyTemplate;
 
 namespace {
 
 const QString kMultiEntidade = u"Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"_qs;
 
-// Both stand-in databases, reached through the two-connection data access.
-class Pcasp : public ::testing::Test {
+class Pcasp : public zumar::test::RulesDatabases {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_krdo.parameters().database = copyTemplate(u"krdo"_qs, m_dir.path(), u"KRDO.FDB"_qs);
-        m_eventos.parameters().database = copyTemplate(u"pcasp"_qs, m_dir.path(), u"TCE_PCASP.FDB"_qs);
-    }
-
-    std::shared_ptr<TPCASPDataKRDO> acesso() { return std::make_shared<TPCASPDataKRDO>(&m_krdo, &m_eventos); }
-
-    // One configuration row; columns in the order receita, despesa, plano ("SNS").
-    void configura(const QString& uf, const QString& padroes, const QString& inicio = {})
-    {
-        m_eventos.execute(u"insert into ESTADOS_PCASP (UF, ANO, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
-                          u"UTILIZA_PLANO_PADRAO, EXERC_INICIAL) values (?, 2024, ?, ?, ?, ?)"_qs,
-                          {uf, padroes.mid(0, 1), padroes.mid(1, 1), padroes.mid(2, 1), inicio.isEmpty() ? QVariant() : inicio});
-        m_eventos.close();
-    }
-
     void doisClientes()
     {
         m_krdo.execute(u"update CADCLI set DB = 3, PCASP = 'S'"_qs);
         m_krdo.execute(u"insert into CADCLI (CLIENTE, EST, MEXER, CGC, PCASP, DB) values (2, 'PA', '2014', '1', 'N', 4)"_qs);
         m_krdo.close();
     }
-
-    QTemporaryDir m_dir;
-    data::Connection m_krdo{u"Conexao"_qs};
-    data::Connection m_eventos{u"ConexaoPCASP"_qs};
 };
 
 struct ConfigCase {
@@ -171,12 +144,24 @@ TEST_F(Pcasp, AssignToAnEmptyReferenceGivesTheSameAnswers)
 TEST_F(Pcasp, AssignRefusesATargetOfAnotherClass)
 {
     struct Outro : IPCASP {
+        int getVersaoEvento() const override { return 0; }
+        bool versaoEventoMinima(int) const override { return false; }
         bool utilizaPcasp() override { return false; }
+        bool utilizaPcaspUF() override { return false; }
         bool getUtilizaPlanoPadrao() const override { return false; }
         QString getUFReceita() const override { return {}; }
         QString getUFDespesa() const override { return {}; }
         QString getUFPlano() const override { return {}; }
         bool isLayoutPcasp2018() const override { return false; }
+        int getQtdeNiveis() const override { return 0; }
+        QString getMascaraConta() const override { return {}; }
+        QString getMascaraFonte() const override { return {}; }
+        int getTamanhoSubdesdobro(const QString&) const override { return 0; }
+        QString getContaContrapartida(const QString&) const override { return {}; }
+        QVariant getComposicaoMSC(int, const QString&) const override { return {}; }
+        QVariant getComposicaoMSC2022(int, const QString&) const override { return {}; }
+        QVariant getArquivoAuxiliar(const QString&) const override { return {}; }
+        bool isUFPlanoRegra2022() const override { return false; }
         void Assign(std::shared_ptr<IPCASP>&) const override {}
     };
     std::shared_ptr<IPCASP> alvo = std::make_shared<Outro>();

@@ -420,6 +420,19 @@ DataSet Connection::query(const QString& sql, const QVariantList& params)
     return data;
 }
 
+void Connection::prepare(const QString& sql)
+{
+    IAttachment* att = attachment();
+    const QByteArray text = toWin1252(sql);
+    m_impl->inTransaction([&](ITransaction* tra) {
+        fb::Status st;
+        fb::Ref<IStatement> stmt(att->prepare(&st, tra, 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_NONE));
+        stmt->free(&st);
+        stmt.forget();
+        return 0;
+    });
+}
+
 // ---- Query
 
 Query::Query(QString name, Connection* connection) : DataSet(std::move(name)), m_connection(connection) {}

@@ -54,6 +54,8 @@ public:
     void executeDirect(const QString& sql);
     // Runs a select (or an EXECUTE PROCEDURE with outputs) and fetches every row into memory.
     DataSet query(const QString& sql, const QVariantList& params = {});
+    // Has Firebird check a statement's text and names without running it; errors throw.
+    void prepare(const QString& sql);
 
     Firebird::IAttachment* attachment();   // opens the connection when needed
     Firebird::ITransaction* activeTransaction() const;

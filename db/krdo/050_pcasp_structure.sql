@@ -1,0 +1,50 @@
+/* The court's chart of accounts and daily balances, read by the balances matrix and the
+   information compositions of the PCASP rules object. ESPECIFIC holds the account's
+   information-complement class as "(NN)". */
+CREATE TABLE CONPLA_TCE (
+    PK_CONPLA_TCE BIGINT NOT NULL PRIMARY KEY,
+    DB INTEGER,
+    BALCO VARCHAR(20) NOT NULL,
+    ESPECIFIC VARCHAR(4),
+    IDENTIFICADOR_SUP_FINAN VARCHAR(1)
+);
+
+/* One row per journal entry: FONRO holds the source of funds in characters 1 to 4 and the
+   budget-tracking code in characters 5 to 8; IE is the kind of entry (30 and above never count). */
+CREATE TABLE CONDIA_TCE (
+    PK_CONDIA_TCE BIGINT NOT NULL PRIMARY KEY,
+    DB INTEGER,
+    UG INTEGER NOT NULL,
+    BALCO VARCHAR(20) NOT NULL,
+    DATAE DATE,
+    IE INTEGER,
+    DEBIT NUMERIC(15,2) DEFAULT 0,
+    CREDI NUMERIC(15,2) DEFAULT 0,
+    ISF VARCHAR(1),
+    FONRO VARCHAR(8),
+    CODRE VARCHAR(20),
+    CDCATEC VARCHAR(20),
+    CDFUNCAO VARCHAR(2),
+    CDSUBFUNCAO VARCHAR(3),
+    ANO_DOC INTEGER,
+    NDOC INTEGER
+);
+
+CREATE GENERATOR GEN_CONPLA_TCE;
+CREATE GENERATOR GEN_CONDIA_TCE;
+
+SET TERM ^ ;
+
+CREATE TRIGGER CONPLA_TCE_BI FOR CONPLA_TCE BEFORE INSERT AS
+BEGIN
+    IF (NEW.PK_CONPLA_TCE IS NULL OR NEW.PK_CONPLA_TCE < 0) THEN
+        NEW.PK_CONPLA_TCE = GEN_ID(GEN_CONPLA_TCE, 1);
+END^
+
+CREATE TRIGGER CONDIA_TCE_BI FOR CONDIA_TCE BEFORE INSERT AS
+BEGIN
+    IF (NEW.PK_CONDIA_TCE IS NULL OR NEW.PK_CONDIA_TCE < 0) THEN
+        NEW.PK_CONDIA_TCE = GEN_ID(GEN_CONDIA_TCE, 1);
+END^
+
+SET TERM ; ^
