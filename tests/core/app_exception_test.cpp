@@ -23,6 +23,8 @@ struct LibraryCase {
     const char* caption;
     bool prefix;
 };
+void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
+
 
 class LibraryMessages : public ::testing::TestWithParam<LibraryCase> {};
 

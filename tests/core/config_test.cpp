@@ -65,6 +65,8 @@ struct PathCase {
     const char* kind;
     const char* expected;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CaminhoBase : public Paths, public ::testing::WithParamInterface<PathCase> {};
 

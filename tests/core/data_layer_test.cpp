@@ -31,6 +31,8 @@ struct TextCase {
     const char* expression;
     const char* text;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ValueText : public DataLayer, public ::testing::WithParamInterface<TextCase> {};
 
