@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "core/ini_file.h"
 #include "core/paths.h"
+#include "engine/siap/value_format.h"
 #include "pcasp/data_krdo.h"
 #include "pcasp/pcasp.h"
 
@@ -99,7 +100,10 @@ MotorGerador::MotorGerador(int anoLayout) : _dmACP(anoLayout)
 {
     registra(CdsEnt);
     registra(CdsGeral);
+    registra(cdsUA);
+    registra(CdsMSCMov);
     CdsEnt.setSql(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY  NOME ASC"));
+    cdsUA.setSql(QStringLiteral("SELECT EMPRESA, CGC, CODAUDESP FROM TABEMPRESA"));
     PCASP_OBJ = criaRegras();
 }
 
@@ -131,12 +135,6 @@ void MotorGerador::iniciaForm()
     CdsEnt.close();
     comandoCombo(QStringLiteral("SET_INDEX"), QString::number(selecionada), ignorado, tela.cbEnt);
     carregaParametros();
-}
-
-// The semester package arrives with its writers.
-bool MotorGerador::botaoGerarExigibilidade()
-{
-    return false;
 }
 
 void MotorGerador::comandoProgresso(const QString& verbo, const QVariant& valor, QObject* barra)
@@ -267,6 +265,14 @@ QString MotorGerador::getCaminhoDestino()
     comandoEdit(QStringLiteral("PEGA_TEXTO"), {}, texto, tela.edtLocal);
     const QString pasta = texto.toString();
     return pasta.isEmpty() || pasta.endsWith(u'/') ? pasta : pasta + u'/';
+}
+
+// Read once: a code changed on the parameter screens shows after the screen is opened again.
+QString MotorGerador::codigoUnidadeCorte(const QString& entidade)
+{
+    if (!cdsUA.active())
+        cdsUA.open();
+    return siap::codigoUnidadeCorte(cdsUA, entidade);
 }
 
 } // namespace zumar::engine

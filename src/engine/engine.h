@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -34,6 +35,7 @@ public:
     // The monthly or closing package. False when a check refused the run; errors of a writer
     // propagate after the inputs are given back.
     bool botaoGerarArquivos();
+    // The semester package into "Exigibilidade"; false when a check refused it.
     bool botaoGerarExigibilidade();
 
     // The form-command layer. Verbs are compared exactly; any other verb does nothing.
@@ -61,6 +63,12 @@ public:
     void finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
                          int registros);
 
+    // The error log. gravaErro never refuses: texts longer than their column are cut.
+    void gravaErro(const QString& tipo, const QString& problema, const QString& correcao);
+    void imprimeLog();
+    // The entity's four-character court unit code; cdsUA is read once per engine.
+    QString codigoUnidadeCorte(const QString& entidade);
+
     // ZUMARPARAM.INI in the data folder; both throw Error when it cannot be used.
     void carregaParametros();
     void salvaParametros();
@@ -73,6 +81,14 @@ public:
     std::shared_ptr<pcasp::IPCASP> PCASP_OBJ;
     data::Query CdsEnt{QStringLiteral("CdsEnt")};
     data::Query CdsGeral{QStringLiteral("CdsGeral")};
+    data::Query cdsUA{QStringLiteral("cdsUA")};
+    // The balance passes of the accounting balances matrix; its text is set before each open.
+    data::Query CdsMSCMov{QStringLiteral("CdsMSCMov")};
+    bool existeCampoMSCMov(const QString& nome) const;   // a column of the current pass, any case
+    // Created by the first problem logged in the engine's life; each run empties it.
+    data::DataSet CdsLog{QStringLiteral("CdsLog")};
+    // Tests add writers of their own here, run after each group's; the program leaves it empty.
+    std::function<void()> escritoresDeTeste;
 
     // The run state the writers read, kept until the next run overwrites it.
     QString Tipo_Arq;
@@ -83,6 +99,8 @@ public:
     QDateTime UltMov;           // last moment of the reference month
     QString codUnidCARDUG;
     QString Caminho;            // output folder with '/', plus the month folder during a run
+    QString Bim;                // "03" or "06": the semester of the semester package
+    QString dtinisem, dtfimsem; // dd.mm.yyyy, first and last day of the semester
     QString Pasta;              // month folder with '/'
     QString Arquivo;            // the current file
     bool Erro = false;          // a problem was logged for the current file
@@ -97,8 +115,13 @@ protected:
 private:
     QString arquivoParametros() const;
 
-    // Run driver steps.
+    // Run driver steps, the shared ones also serving the semester package.
     bool confereEntradas();
+    bool confereLocal();
+    void leExercicioEEntidade();
+    bool leCodigoUnidade();
+    void esvaziaLog();
+    void informaResultado(bool concluida);   // stores the log, tells the outcome, prints the log
     void habilitaEntradas(bool habilitar);
     void preparaExecucao();
     bool existePagamentoSemRateio();
@@ -123,6 +146,25 @@ private:
     void geraMedicao();
     void geraDocumentoResponsabilidadeTecnica();
     void geraAutorizacaoLicencaAmbiental();
+
+    // The creditors and the commitment cycle of group CONTÁBIL.
+    void geraFornecedor();
+    void geraListaFornecedor();
+    void geraModificacaoPrograma();
+    void geraMatrizSaldosContabeis();
+    void geraEmpenho();
+    void geraReforcoEmpenho();
+    void geraAnulacaoEmpenho();
+    void geraLiquidacaoEmpenho();
+    void geraAnulacaoLiquidacaoEmpenho();
+    void geraPagamentoEmpenho();
+    void geraAnulacaoPagamentoEmpenho();
+    void geraRetencaoEmpenho();
+    void geraAnulacaoRetencaoEmpenho();
+
+    // The semester package.
+    void geraRelExigibilidades();
+    void geraInfoRemessa(bool semestral);
 
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
     QPointer<QProgressBar> pb;         // its own bar, owned by the file list

@@ -434,9 +434,10 @@ void TFrmGerador::regraCamara()
         conjugar->setChecked(false);
 }
 
+// Both runs share the engine's run state, so a click while one is on the stack is ignored.
 void TFrmGerador::executa(bool (MotorGerador::*entrada)())
 {
-    if (!m_motor)
+    if (!m_motor || m_execucoes > 0)
         return;
     struct Contador {
         int& n;

@@ -91,16 +91,29 @@ bool MotorGerador::confereEntradas()
     if (Encerramento)
         MesRef = QStringLiteral("12");
     UltMov = ultimoMomento(MesRef, Ano);
+    leExercicioEEntidade();
+    return leCodigoUnidade() && confereLocal();
+}
 
+// The fiscal year of CADCLI and the entity chosen on the screen. The year goes into SQL text
+// as part of dates, so anything but four digits is refused.
+void MotorGerador::leExercicioEEntidade()
+{
     DM->CdsAux.close();
     DM->CdsAux.setSql(QStringLiteral("SELECT MEXER FROM CADCLI "));
     DM->CdsAux.open();
     Ano = DM->CdsAux.text(QStringLiteral("mexer"));
+    static const QRegularExpression quatroDigitos(QStringLiteral("^\\d{4}$"));
+    if (!quatroDigitos.match(Ano).hasMatch())
+        throw ConversionError(QStringLiteral("O exercício '%1' de CADCLI não é um ano de quatro dígitos.").arg(Ano));
 
     QString entidade;
     comandoCombo(QStringLiteral("PEGA_TEXTO"), {}, entidade, tela.cbEnt);
     Entidade = numeroEntidade(entidade);
+}
 
+bool MotorGerador::leCodigoUnidade()
+{
     // Emptied first: an entity without a register row must not take the previous entity's code.
     codUnidCARDUG.clear();
     DM->CdsAux.close();
@@ -114,7 +127,11 @@ bool MotorGerador::confereEntradas()
                  MsgTipo::Erro, Botao::Ok);
         return false;
     }
+    return true;
+}
 
+bool MotorGerador::confereLocal()
+{
     QVariant local;
     comandoEdit(QStringLiteral("PEGA_TEXTO"), {}, local, tela.edtLocal);
     if (local.toString().trimmed().isEmpty()) {
@@ -148,6 +165,7 @@ void MotorGerador::preparaExecucao()
     dtfim = ultimoDiaMes(MesRef, Ano) + u'.' + MesRef + u'.' + Ano;
     comandoLista(QStringLiteral("LIMPAR"), tela.lstArqs);
     ilst = nullptr;
+    esvaziaLog();
     Erro = false;
     salvaParametros();
 }
@@ -178,23 +196,17 @@ void MotorGerador::geraGrupos()
         for (const Escritor& escritor : grupo.escritores)
             if (escritor.anos & ano)
                 (this->*escritor.gera)();
+        if (escritoresDeTeste)
+            escritoresDeTeste();
     }
 }
 
-// The error log is stored and printed here once the engine keeps one.
+// A cancelled run tells nothing and leaves the previous run's log file in place.
 void MotorGerador::encerraExecucao(bool concluida)
 {
     habilitaEntradas(true);
-    if (Cancelar)
-        return;
-    if (ErroGeral) {
-        if (ErroTipoGeral == u"I")
-            mensagem(QStringLiteral("Arquivos gerados com erros Indicativos!"), MsgTipo::Aviso, Botao::Ok);
-        else
-            mensagem(QStringLiteral("Arquivos gerados com erros Impeditivos!"), MsgTipo::Erro, Botao::Ok);
-    } else if (concluida) {
-        mensagem(QStringLiteral("Arquivos gerados com sucesso!"), MsgTipo::Informacao, Botao::Ok);
-    }
+    if (!Cancelar)
+        informaResultado(concluida);
 }
 
 } // namespace zumar::engine

@@ -7,6 +7,21 @@ namespace zumar::engine {
 std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
 {
     using M = MotorGerador;
+    static const Escritor kContabil[] = {
+        {&M::geraFornecedor},
+        {&M::geraListaFornecedor},
+        {&M::geraModificacaoPrograma, layouts::before(2024)},
+        {&M::geraMatrizSaldosContabeis},
+        {&M::geraEmpenho},
+        {&M::geraReforcoEmpenho},
+        {&M::geraAnulacaoEmpenho},
+        {&M::geraLiquidacaoEmpenho},
+        {&M::geraAnulacaoLiquidacaoEmpenho},
+        {&M::geraPagamentoEmpenho},
+        {&M::geraAnulacaoPagamentoEmpenho},
+        {&M::geraRetencaoEmpenho},
+        {&M::geraAnulacaoRetencaoEmpenho},
+    };
     static const Escritor kCompras[] = {
         {&M::geraAlteracaoAtaRegistroDePreco},
     };
@@ -21,7 +36,7 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
     };
     static const GrupoEscritores kGrupos[] = {
         {"ORÇAMENTO", {}},
-        {"CONTÁBIL", {}},
+        {"CONTÁBIL", kContabil},
         {"RREO", {}},
         {"RGF", {}},
         {"COMPRAS", kCompras},

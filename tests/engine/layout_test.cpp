@@ -154,3 +154,51 @@ TEST(RecordTable, IntegerFieldTakesOnlyIntegers)
 }
 
 } // namespace
+
+namespace {
+
+QStringList linhas(const RecordTable& tabela)
+{
+    QStringList textos;
+    for (int linha = 0; linha < tabela.rowCount(); ++linha) {
+        QStringList valores;
+        for (int campo = 0; campo < static_cast<int>(tabela.fields().size()); ++campo)
+            valores << tabela.value(linha, campo);
+        textos << valores.join(u'|');
+    }
+    return textos;
+}
+
+} // namespace
+
+// Text order, not numeric: "11" before "2", empty first; ties keep the order of posting,
+// also for rows posted after the table was read.
+TEST(RecordTable, IndexFieldsOrderTheRowsAsText)
+{
+    RecordTable tabela(QStringLiteral("Saldo"), {{QStringLiteral("Conta"), 9}, {QStringLiteral("Tipo"), 18},
+                                                 {QStringLiteral("Natureza"), 1}});
+    EXPECT_THROW(tabela.setIndexFieldNames(QStringLiteral("CONTA;Valor")), Error);
+    tabela.setIndexFieldNames(QStringLiteral("CONTA;tipo"));
+    auto posta = [&](const char* conta, const char* tipo, const char* natureza) {
+        tabela.append();
+        tabela.setField(QStringLiteral("Conta"), QLatin1String(conta));
+        tabela.setField(QStringLiteral("Tipo"), QLatin1String(tipo));
+        tabela.setField(QStringLiteral("Natureza"), QLatin1String(natureza));
+        tabela.post();
+    };
+    posta("2", "period_change", "D");
+    posta("11", "beginning_balance", "D");
+    posta("2", "period_change", "C");
+    posta("2", "beginning_balance", "C");
+    EXPECT_EQ(linhas(tabela), (QStringList{u"11|beginning_balance|D"_qs, u"2|beginning_balance|C"_qs,
+                                           u"2|period_change|D"_qs, u"2|period_change|C"_qs}));
+    posta("2", "ending_balance", "D");
+    posta("", "period_change", "D");
+    EXPECT_EQ(linhas(tabela), (QStringList{u"|period_change|D"_qs, u"11|beginning_balance|D"_qs,
+                                           u"2|beginning_balance|C"_qs, u"2|ending_balance|D"_qs,
+                                           u"2|period_change|D"_qs, u"2|period_change|C"_qs}));
+    tabela.clear();
+    posta("3", "x", "D");
+    posta("1", "x", "D");
+    EXPECT_EQ(linhas(tabela), (QStringList{u"1|x|D"_qs, u"3|x|D"_qs}));
+}

@@ -52,7 +52,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_saida.isValid()); }
 
     // The screen of `ano` ready for a run of `mes` for the city hall, whose register code is 1234,
-    // with the procurement and works boxes ticked.
+    // with the procurement and works boxes ticked and the CONTÁBIL ones not.
     void prepara(int ano, int mes = kMarco)
     {
         instala(ano);
@@ -62,6 +62,7 @@ protected:
         escolheEntidade(kPrefeitura);
         for (const char* modulo : {"chkModulo_VI", "chkModulo_VII"})
             box(modulo)->setChecked(true);
+        box("chkModulo_II")->setChecked(false);   // the CONTÁBIL files are tested on data of their own
         local()->setText(m_saida.path() + u'/');
         m_messages.clear();
     }

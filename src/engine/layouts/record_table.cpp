@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace zumar::layouts {
 
@@ -33,6 +34,7 @@ void RecordTable::clear()
 {
     m_rows.clear();
     m_pending.reset();
+    m_ordered = false;
 }
 
 void RecordTable::append()
@@ -57,6 +59,38 @@ void RecordTable::post()
         return;
     m_rows.push_back(std::move(*m_pending));
     m_pending.reset();
+    m_ordered = false;
+}
+
+void RecordTable::setIndexFieldNames(const QString& names)
+{
+    std::vector<int> index;
+    for (const QString& name : names.split(u';', Qt::SkipEmptyParts)) {
+        const int field = fieldIndex(name.trimmed());
+        if (field < 0)
+            throw Error(QStringLiteral("O campo %1 não existe no registro %2.").arg(name, m_name));
+        index.push_back(field);
+    }
+    m_index = std::move(index);
+    m_ordered = false;
+}
+
+int RecordTable::position(int row) const
+{
+    if (m_index.empty())
+        return row;
+    if (!m_ordered) {
+        m_order.resize(m_rows.size());
+        std::iota(m_order.begin(), m_order.end(), 0);
+        std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+            for (int field : m_index)
+                if (const int c = m_rows[a][field].compare(m_rows[b][field]); c != 0)
+                    return c < 0;
+            return false;
+        });
+        m_ordered = true;
+    }
+    return m_order[row];
 }
 
 QString RecordTable::stored(const Field& field, const QString& text) const

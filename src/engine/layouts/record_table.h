@@ -18,6 +18,8 @@ struct Field {
 // The in-memory table of one record type. A writer appends a row, sets its fields by name and
 // posts it; the XML writer reads the rows in order. Values are kept as the file carries them:
 // text in Windows-1252 characters cut to the field's size, integers in decimal, unset as empty.
+// With index fields set, rows read back in the order of those fields, compared as text; rows
+// equal in all of them keep the order they were posted in.
 class RecordTable {
 public:
     RecordTable(QString name, std::vector<Field> fields);
@@ -32,18 +34,25 @@ public:
     // pending, or when an integer field gets text that is not a 32-bit integer.
     void setField(const QString& name, const QString& text);
     void post();
+    // Field names separated by ';', any case; throws Error for a name the record lacks.
+    // Kept when the table is cleared.
+    void setIndexFieldNames(const QString& names);
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
-    const QString& value(int row, int field) const { return m_rows[row][field]; }
+    const QString& value(int row, int field) const { return m_rows[position(row)][field]; }
 
 private:
     QString stored(const Field& field, const QString& text) const;
+    int position(int row) const;
 
     QString m_name;
     std::vector<Field> m_fields;
     QHash<QString, int> m_byName;   // lower-case name -> position
     std::vector<std::vector<QString>> m_rows;
     std::optional<std::vector<QString>> m_pending;
+    std::vector<int> m_index;            // field positions of the order
+    mutable std::vector<int> m_order;    // row positions in index order, rebuilt when read after a post
+    mutable bool m_ordered = true;
 };
 
 } // namespace zumar::layouts

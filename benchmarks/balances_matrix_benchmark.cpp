@@ -1,0 +1,177 @@
+// The accounting balances matrix of December over a generated year of 500,000 journal entries:
+// a package run through the real screen (offscreen) with only the matrix ticked, against the
+// same queries run and read by the data layer alone.
+#include "core/dm.h"
+#include "core/messages.h"
+#include "core/startup.h"
+#include "engine/generator_screen.h"
+#include "support/installed_program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace zumar;
+
+namespace {
+
+constexpr int kLancamentos = 500000;
+constexpr int kContas = 200;
+constexpr int kDezembro = 11;
+
+// Accounts of every class, 00 (no ESPECIFIC) to 09. Entries of the city hall (7), one in
+// twenty of another entity; the first 5,000 are opening entries, one in fifty is of kind 30.
+const char* const kPlano =
+    "execute block as declare i integer = 0; begin "
+    "while (i < %1) do begin "
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ("
+    "(1 + mod(:i, 8)) || lpad(:i, 8, '0'), "
+    "case mod(:i, 10) when 0 then null else '(0' || mod(:i, 10) || ')' end, "
+    "case mod(:i, 3) when 0 then 'F' when 1 then 'P' end); "
+    "i = i + 1; end end";
+const char* const kDiario =
+    "execute block as declare i integer = 0; declare c integer; begin "
+    "while (i < %1) do begin "
+    "c = mod(:i * 7919, %2); "
+    "insert into CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, FONRO, CODRE, CDCATEC, CDFUNCAO, CDSUBFUNCAO, "
+    "ANO_DOC) values ("
+    "case when mod(:i, 20) = 0 then 3 else 7 end, "
+    "(1 + mod(:c, 8)) || lpad(:c, 8, '0'), "
+    "dateadd(mod(:i, 28) day to dateadd(mod(:i, 12) month to date '2026-01-01')), "
+    "case when :i < 5000 then mod(:i, 2) when mod(:i, 50) = 0 then 30 else 2 + mod(:i, 28) end, "
+    "case mod(:i, 2) when 0 then mod(:i, 1000) + 0.5 else 0 end, "
+    "case mod(:i, 2) when 1 then mod(:i, 900) + 0.25 else 0 end, "
+    "case mod(:i, 5) when 0 then 'F' when 1 then 'P' end, "
+    "(1500 + mod(:i, 9)) || lpad(mod(:i, 4), 4, '0'), "
+    "'11125' || mod(:i, 7) || '00', "
+    "'3.3.90.' || (30 + mod(:i, 12)) || '.00', "
+    "lpad(4 + mod(:i, 5), 2, '0'), 100 + mod(:i, 6), 2022 + mod(:i, 4)); "
+    "i = i + 1; end end";
+
+struct Ambiente {
+    std::unique_ptr<test::InstalledProgram> programa;
+    QTemporaryDir saida;
+    engine::TFrmGerador* tela = nullptr;
+
+    Ambiente()
+    {
+        programa = std::make_unique<test::InstalledProgram>(QStringLiteral("2026"));
+        iniciaModulos({QStringLiteral("zumar")});
+        MessageSeam::instala([](const Mensagem&) { return Botao::Ok; });
+        DM->Conexao.executeDirect(QStringLiteral(
+            "insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, TIPO, CODAUDESP, TRAVA) "
+            "values (7, 1, 7, 'PREFEITURA', 1, '1234', '2026-12-31')"));
+        DM->Conexao.executeDirect(QStringLiteral("update CADCLI set EMPRESA = 7"));
+        DM->Conexao.executeDirect(QString::fromLatin1(kPlano).arg(kContas));
+        DM->Conexao.executeDirect(QString::fromLatin1(kDiario).arg(kLancamentos).arg(kContas));
+        tela = new engine::TFrmGerador;
+        tela->show();
+        auto* mes = tela->findChild<QComboBox*>(QStringLiteral("cbRef"));
+        mes->setCurrentIndex(kDezembro);
+        emit mes->activated(kDezembro);
+        for (QCheckBox* caixa : tela->findChildren<QCheckBox*>())
+            caixa->setChecked(caixa->objectName() == u"chkMatrizSaldosContabeis");
+        tela->findChild<QLineEdit*>(QStringLiteral("EdtLocal"))->setText(saida.path() + u'/');
+    }
+
+    ~Ambiente()
+    {
+        delete tela;
+        MessageSeam::instala({});
+        finalizaModulos();
+    }
+};
+
+std::unique_ptr<Ambiente> g_ambiente;
+
+Ambiente& ambiente()
+{
+    if (!g_ambiente)
+        g_ambiente = std::make_unique<Ambiente>();
+    return *g_ambiente;
+}
+
+int registros(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? static_cast<int>(f.readAll().count("<MatrizSaldosContabeis>")) : -1;
+}
+
+void MatrixThroughTheEngine(benchmark::State& state)
+{
+    engine::MotorGerador* m = ambiente().tela->motor();
+    for (auto _ : state)
+        if (!m->botaoGerarArquivos()) {
+            state.SkipWithError("the run was refused");
+            return;
+        }
+    state.counters["records"] = registros(m->Caminho + QStringLiteral("CONTÁBIL/MatrizSaldosContabeis.xml"));
+}
+
+// The queries the writer runs for December, each result read column by column.
+void BareQueries(benchmark::State& state)
+{
+    const pcasp::IPCASP& regras = *ambiente().tela->motor()->PCASP_OBJ;
+    const auto fragmento = [&](int tipo, const char* especie) {
+        return regras.getComposicaoMSC2022(tipo, QLatin1String(especie)).toString();
+    };
+    const QString classeDa = QStringLiteral("substring(coalesce(b.especific,'(00)') from 2 for 2)");
+    const QString filtros[] = {QStringLiteral("A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) < 12 "),
+                               QStringLiteral("A.IE >= 2 AND A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) = 12 "),
+                               QStringLiteral("A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) <= 12 ")};
+    const QString saldo = QStringLiteral("cast(sum(a.debit-a.credi) as numeric(15,2))");
+    qint64 linhas = 0;
+    for (auto _ : state) {
+        qsizetype caracteres = 0;
+        DM->Conexao.query(QStringLiteral("SELECT coalesce(extract(month from trava),0) as mes FROM TABEMPRESA WHERE EMPRESA = 7"));
+        data::DataSet classes = DM->Conexao.query(
+            u"select distinct a.ug, "_qs + classeDa + u" as cc from condia_tce a inner join conpla_tce b on b.balco = a.balco "
+            "inner join tabempresa t on t.empresa = a.ug where extract(month from a.datae) <= 12 and a.ug = 7 "
+            "group by a.ug, coalesce(b.especific,'(00)') order by 2"_qs);
+        for (classes.first(); !classes.eof(); classes.next()) {
+            const QString cc = classes.text(u"CC"_qs);
+            const int n = cc.toInt();
+            const QString juncao = fragmento(n, "L").isEmpty() ? fragmento(3, "L") : fragmento(n, "L");
+            for (int passe = 0; passe < 3; ++passe) {
+                const bool periodo = passe == 1;
+                const auto metade = [&](const QString& valor, const char* natureza, const QString& condicao) {
+                    return u"select A.UG, A.BALCO, "_qs + fragmento(n, "S") + fragmento(3, "S") + valor + u" valor, '"_qs
+                        + QLatin1String(natureza) + u"' NATUREZA from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs
+                        + juncao + u"where "_qs + filtros[passe] + u"AND A.UG = 7 and "_qs + classeDa
+                        + u" = ? group by A.UG, A.BALCO "_qs + fragmento(n, "G") + fragmento(3, "G") + u"having "_qs + condicao;
+                };
+                const QString debito = periodo ? QStringLiteral("cast(sum(a.debit) as numeric(15,2))") : saldo;
+                const QString credito = periodo ? QStringLiteral("cast(sum(a.credi) as numeric(15,2))") : saldo + u" * -1"_qs;
+                const QString sql = metade(debito, "D", debito + u" > 0"_qs) + u" UNION "_qs
+                    + metade(credito, "C", periodo ? credito + u" > 0"_qs : saldo + u" < 0"_qs);
+                data::DataSet rows = DM->Conexao.query(sql, {cc, cc});
+                for (rows.first(); !rows.eof(); rows.next(), ++linhas)
+                    for (int f = 0; f < static_cast<int>(rows.fields().size()); ++f)
+                        caracteres += rows.text(f).size();
+            }
+        }
+        benchmark::DoNotOptimize(caracteres);
+    }
+    state.counters["rows"] = static_cast<double>(linhas) / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(MatrixThroughTheEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_ambiente.reset();
+    return 0;
+}

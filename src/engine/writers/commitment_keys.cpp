@@ -1,0 +1,47 @@
+#include "engine/writers/commitment_keys.h"
+
+namespace zumar::engine::chaves {
+
+QString preenche(const QString& expressao, int largura)
+{
+    return u"right('"_qs + QString(largura, u'0') + u"'||"_qs + expressao + u',' + QString::number(largura) + u')';
+}
+
+QString numeroEmpenho(const QString& despes)
+{
+    return u"EXTRACT(YEAR FROM "_qs + despes + u".datae)||"_qs + preenche(despes + u".nempg"_qs, 9);
+}
+
+QString numeroLiquidacao(const QString& despes, const QString& subnumero)
+{
+    return preenche(despes + u".nempg"_qs, 8) + u"||"_qs + preenche(subnumero, 4);
+}
+
+QString numeroPagamento(const QString& sequencia, const QString& despes)
+{
+    return preenche(sequencia, 8) + u"||"_qs + preenche(despes + u".nempg"_qs, 8);
+}
+
+QString numeroRetencao(const QString& despes, const QString& subnumero, const QString& ficha)
+{
+    return preenche(despes + u".nempg"_qs, 8) + u"||"_qs + preenche(subnumero, 3) + u"||"_qs + preenche(ficha, 5);
+}
+
+QString numeroProcessoCompra(const QString& cadlic)
+{
+    return preenche(cadlic + u".EMPRESA"_qs, 8) + u"||"_qs
+        + preenche(u"(SELECT NUMERO FROM pega_numero("_qs + cadlic + u".proclic))"_qs, 8);
+}
+
+QString numeroContrato(const QString& contratos)
+{
+    return preenche(contratos + u".EMPRESA"_qs, 4) + u"||"_qs
+        + preenche(u"COALESCE("_qs + contratos + u".CONTRATO_XML,"_qs + contratos + u".codigo)"_qs, 12);
+}
+
+QString numeroConvenio(const QString& cadconv)
+{
+    return preenche(cadconv + u".EMPRESA"_qs, 4) + u"||"_qs + preenche(cadconv + u".NUMCONV"_qs, 12);
+}
+
+} // namespace zumar::engine::chaves

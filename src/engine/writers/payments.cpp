@@ -1,0 +1,243 @@
+#include "core/data/data_set.h"
+#include "engine/engine.h"
+#include "engine/writers/commitment_keys.h"
+#include "engine/writers/record_writer.h"
+
+namespace zumar::engine {
+
+namespace {
+
+using layouts::before;
+using layouts::from;
+using layouts::only;
+
+// Aliases throughout: a the payment split (RATEIO_PAGAMENTO), b its commitment (DESPES),
+// c the commitment's allocation (DESDIS), t the allocation's entity (TABEMPRESA).
+
+// Grouped columns of the payment query, in order; the splits of one group are summed.
+const TrechoSql kColunasPagamento[] = {
+    {chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" as Numero"_qs},
+    {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
+    {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
+    {u"a.dtlan as Data"_qs},
+    // A split without a payment order takes the commitment's description.
+    {u"CASE WHEN a.ordpg <> 0 THEN cast(substring(d.produ from 1 for 255) as varchar(255))"
+     " ELSE cast(substring(b.produ from 1 for 255) as varchar(255)) END as Descricao"_qs},
+    {chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs) + u" as NumeroLiquidacaoEmpenho"_qs, only(2025)},
+    {chaves::numeroLiquidacao(u"b"_qs, u"COALESCE(dessub.numliq, a.numsub)"_qs) + u" as NumeroLiquidacaoEmpenho"_qs,
+     from(2026)},
+    {u"t.codaudesp as CodigoUnidadeGestora"_qs, from(2026)},
+};
+
+const Campo kPagamento[] = {
+    {"Numero", "Numero"},
+    {"NumeroEmpenho", "NumeroEmpenho"},
+    {"CodigoUnidadeOrcamentaria", "CodigoUnidadeOrcamentaria", Formato::Lido, 0, before(2024)},
+    {"ContaContabil", "622920104", Formato::Constante, 0, before(2024)},
+    {"Data", "Data", Formato::Data, 10},
+    {"Valor", "Valor", Formato::Valor, 20},
+    {"Descricao", "Descricao", Formato::Texto, 255},
+    {"NumeroLiquidacaoEmpenho", "NumeroLiquidacaoEmpenho", Formato::Lido, 0, from(2025)},
+    {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, from(2026)},
+};
+
+// A payment annulment names the payment it annuls: the order that paid the annulled
+// sub-commitment (e.numsuba) or, for the return of an advance ("DA"), the advance's
+// sub-commitment (h), whose payment carries the advance's commitment (ha). More than one such
+// order makes the database refuse the query.
+QString ordemQuePagou(const QString& pkemp, const QString& numsub)
+{
+    return u"(select x.ordpgseq from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
+           " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
+        + numsub + u" and z.db = a.db)"_qs;
+}
+
+QString totalPago(const QString& pkemp, const QString& numsub)
+{
+    return u"coalesce((select sum(r.valor) from rateio_pagamento r where r.pkemp = "_qs + pkemp + u" and r.numsub = "_qs
+        + numsub + u" and r.db = a.db), 0)"_qs;
+}
+
+const QString kDevolucao = u"b.tpem = 'DA'"_qs;
+
+// Columns of the annulment splits; the outer select groups the first seven (eight in 2026).
+const TrechoSql kColunasAnulacaoPagamento[] = {
+    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + chaves::numeroPagamento(u"b.pkemp"_qs, u"b"_qs) + u" ELSE "_qs
+     + chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" END as Numero"_qs},
+    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs
+     + chaves::numeroPagamento(ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
+     + chaves::numeroPagamento(ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
+     + u" END as NumeroPagamentoEmpenho"_qs},
+    {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
+    {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
+    {u"a.dtlan as Data"_qs},
+    {u"B.PRODU as JustificativaAnulacao"_qs, from(2026)},
+    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
+     + totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
+    {u"cast((a.valor * -1) as numeric(14,2)) as valor"_qs},
+};
+
+const TrechoSql kGrupoAnulacaoPagamento[] = {
+    {u"Numero"_qs},
+    {u"NumeroPagamentoEmpenho"_qs},
+    {u"NumeroEmpenho"_qs},
+    {u"CodigoUnidadeOrcamentaria"_qs},
+    {u"Data"_qs},
+    // Each split against the whole paid total, before the grouping.
+    {u"case when ValorPagamentoOriginal = valor then 2 else 1 end as AnulacaoParcial"_qs},
+    {u"JustificativaAnulacao"_qs, from(2026)},
+};
+
+const Campo kAnulacaoPagamento[] = {
+    {"Numero", "Numero"},
+    {"NumeroPagamentoEmpenho", "NumeroPagamentoEmpenho"},
+    {"NumeroEmpenho", "NumeroEmpenho"},
+    {"CodigoUnidadeOrcamentaria", "CodigoUnidadeOrcamentaria", Formato::Lido, 0, before(2024)},
+    {"ContaContabil", "622920104", Formato::Constante, 0, before(2024)},
+    {"Data", "Data", Formato::Data, 10},
+    {"AnulacaoParcial", "AnulacaoParcial"},
+    {"Valor", "Valor", Formato::Valor, 20},
+    {"JustificativaAnulacao", "JustificativaAnulacao", Formato::Texto, 4096, from(2026)},
+};
+
+// Withholdings of completed payment orders: dc the withholding (DESCSUB) of the paid
+// sub-commitment, rd the revenue account record that receives it (RECDIS). Splits that differ
+// only in amount count once, so a withholding is not summed once per split.
+const char* const kFonteRetencao =
+    " from (select distinct pkemp, numsub, ordpg, ordpgseq, dtlan, db from RATEIO_PAGAMENTO) a"
+    " inner join DESPES b on b.pkemp = a.pkemp"
+    " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
+    " inner join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db AND d.comp = 'S'"
+    " inner join DESCSUB dc on dc.pkemp = a.pkemp AND dc.NUMSUB = a.numsub"
+    " inner join RECDIS rd on rd.ficha = dc.FICHA";
+
+const TrechoSql kColunasRetencao[] = {
+    {chaves::numeroRetencao(u"b"_qs, u"a.numsub"_qs, u"dc.FICHA"_qs) + u" as Numero"_qs},
+    {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
+    {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
+    {chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" as NumeroDocumento"_qs},
+    {u"rd.COD_TCE as tipo"_qs},
+    {u"a.dtlan as data"_qs, from(2024)},
+    {u"t.codaudesp as CodigoUnidadeGestora"_qs, from(2026)},
+};
+
+const Campo kRetencao[] = {
+    {"Numero", "Numero"},
+    {"NumeroEmpenho", "NumeroEmpenho"},
+    {"CodigoUnidadeOrcamentaria", "CodigoUnidadeOrcamentaria", Formato::Lido, 0, before(2024)},
+    {"NumeroDocumento", "NumeroDocumento"},
+    {"DataRetencao", "data", Formato::Data, 10, from(2024)},
+    {"Tipo", "tipo"},
+    {"OrigemRetencao", "2", Formato::Constante, 0, from(2024)},
+    {"OrdemBancaria", "2", Formato::Constante, 0, before(2024)},
+    {"Valor", "Valor", Formato::Valor, 20},
+    {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, from(2026)},
+};
+
+// ds the annulling sub-commitment, which names the annulled one in NUMSUBA.
+const TrechoSql kColunasAnulacaoRetencao[] = {
+    {chaves::numeroRetencao(u"b"_qs, u"ds.numsuba"_qs, u"dc.FICHA"_qs) + u" as NumeroRetencaoEmpenho"_qs},
+    {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
+    {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
+    {chaves::numeroLiquidacao(u"b"_qs, u"dsa.numliq"_qs) + u" as NumeroLiquidacaoEmpenho"_qs},
+    {u"rd.COD_TCE as tipo"_qs},
+    {u"a.dtlan as data"_qs, from(2024)},
+    {u"a.pkemp"_qs},
+    {u"ds.numsuba"_qs},
+};
+
+const Campo kAnulacaoRetencao[] = {
+    {"NumeroRetencaoEmpenho", "NumeroRetencaoEmpenho"},
+    {"NumeroEmpenho", "NumeroEmpenho"},
+    {"CodigoUnidadeOrcamentaria", "CodigoUnidadeOrcamentaria", Formato::Lido, 0, before(2024)},
+    {"NumeroLiquidacaoEmpenho", "NumeroLiquidacaoEmpenho"},
+    {"Data", "data", Formato::Data, 10, from(2024)},
+    {"Valor", "Valor", Formato::Valor, 20},
+};
+
+} // namespace
+
+void MotorGerador::geraPagamentoEmpenho()
+{
+    const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasPagamento, ano);
+    QString sql = u"select "_qs + colunas.join(u", "_qs)
+        + u", cast(sum(a.valor) as numeric(14,2)) as Valor from RATEIO_PAGAMENTO a"
+          " inner join DESPES b on b.pkemp = a.pkemp"
+          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
+          " inner join TABEMPRESA t on t.empresa = c.empresa"
+          " left join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db"
+          " left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub"_qs;
+    // Personnel allocations (account 3211…) are paid from 2024 on whatever their EXTRA.
+    sql += ano >= 2024 ? u" where (c.extra = 'N' OR c.BALCO like '3211%')"_qs : u" where c.extra = 'N'"_qs;
+    sql += u" and cast(a.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
+        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef);
+    if (ano >= 2025)
+        sql += u" and extract(YEAR from a.dtlan) = "_qs + numeroSql(Ano);
+    sql += u' ' + agrupaPelas(colunas.size()) + u"order by 1"_qs;
+    geraRegistros(*this, u"PagamentoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
+        preencheCampos(tabela, kPagamento, linha, ano);
+    });
+}
+
+void MotorGerador::geraAnulacaoPagamentoEmpenho()
+{
+    const int ano = anoLayout();
+    const QStringList grupo = trechosDoAno(kGrupoAnulacaoPagamento, ano);
+    const QString sql = u"with tabela as (select "_qs + trechosDoAno(kColunasAnulacaoPagamento, ano).join(u", "_qs)
+        + u" from RATEIO_PAGAMENTO a"
+          " inner join DESPES b on b.pkemp = a.pkemp"
+          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
+          " left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
+          " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
+          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao"
+          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
+          " left join DESPES ha on ha.pkemp = h.pkemp"
+          " where c.extra = 'N' and cast(a.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
+        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u") select "_qs + grupo.join(u", "_qs)
+        + u", sum(valor) as Valor from tabela "_qs + agrupaPelas(grupo.size());
+    geraRegistros(*this, u"AnulacaoPagamentoEmpenho"_qs, sql,
+                  [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
+                      preencheCampos(tabela, kAnulacaoPagamento, linha, ano);
+                  });
+}
+
+void MotorGerador::geraRetencaoEmpenho()
+{
+    const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasRetencao, ano);
+    const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(dc.valor) as numeric(14,2)) as Valor"_qs
+        + QLatin1String(kFonteRetencao) + (ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString())
+        + u" where c.extra = 'N' and cast(dc.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
+        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' ' + agrupaPelas(colunas.size())
+        + u"ORDER BY 4"_qs;
+    geraRegistros(*this, u"RetencaoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
+        preencheCampos(tabela, kRetencao, linha, ano);
+    });
+}
+
+// The annulled amount is summed over the annulling withholdings alone, and the withheld total
+// of the annulled sub-commitment is taken apart, so neither multiplies the other.
+void MotorGerador::geraAnulacaoRetencaoEmpenho()
+{
+    const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasAnulacaoRetencao, ano);
+    const QString sql = u"select r.*, (select cast(sum(dca.valor) as numeric(14,2)) from DESCSUB dca"
+                        " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba) as ValorRetido from (select "_qs
+        + colunas.join(u", "_qs) + u", cast(sum(dc.valor)*-1 as numeric(14,2)) as Valor"_qs
+        + QLatin1String(kFonteRetencao)
+        + u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB"
+          " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa"
+          " where c.extra = 'N' and cast(dc.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
+        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' ' + agrupaPelas(colunas.size())
+        + u") r ORDER BY 1"_qs;
+    geraRegistros(*this, u"AnulacaoRetencaoEmpenho"_qs, sql,
+                  [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
+                      preencheCampos(tabela, kAnulacaoRetencao, linha, ano);
+                      const bool inteira = linha.asDecimal(u"Valor"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero)
+                          == linha.asDecimal(u"ValorRetido"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero);
+                      tabela.setField(u"AnulacaoParcial"_qs, inteira ? u"2"_qs : u"1"_qs);
+                  });
+}
+
+} // namespace zumar::engine

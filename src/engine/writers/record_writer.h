@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/layouts/entries.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <span>
+
+namespace zumar::data {
+class DataSet;
+}
+namespace zumar::layouts {
+class RecordTable;
+}
+
+namespace zumar::engine {
+
+class MotorGerador;
+
+// How a column reaches its element: as read, through the value notation ("D", "V", "S" with
+// the entry's size), as its digits only, or a constant held in `coluna`.
+enum class Formato { Lido, Data, Valor, Texto, Digitos, Constante };
+
+// One element of a record: element, column (or constant), format, size, layout years.
+struct Campo {
+    const char* elemento;
+    const char* coluna;
+    Formato formato = Formato::Lido;
+    int tamanho = 0;
+    layouts::Years anos = layouts::kEveryYear;
+};
+
+// Sets the elements of the pending row that the layout year has, from the current row.
+void preencheCampos(layouts::RecordTable& tabela, std::span<const Campo> campos, const data::DataSet& linha,
+                    int anoLayout);
+
+// The writer protocol for one file: start it, run the query, append one record per row filled
+// by `preenche` and finish it; nothing when the file is not ticked, no file when cancelled.
+using PreencheRegistro = std::function<void(layouts::RecordTable&, const data::DataSet&)>;
+void geraRegistros(MotorGerador& motor, const QString& registro, const QString& sql, const PreencheRegistro& preenche);
+
+// A piece of SQL text (a column, a join) and the layout years that use it.
+struct TrechoSql {
+    QString texto;
+    layouts::Years anos = layouts::kEveryYear;
+};
+
+QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout);
+// "group by 1,2,…,n "
+QString agrupaPelas(int colunas);
+// A run value for SQL text: the decimal integer it holds, written by us; throws Error otherwise.
+QString numeroSql(const QString& valor);
+
+} // namespace zumar::engine

@@ -1,0 +1,299 @@
+// The accounting balances matrix through the real screen: the files of the four layout years
+// byte for byte, its two refusals, and a month that the database cannot total.
+#include "generator_fixture.h"
+
+#include "core/dm.h"
+#include "engine/log/report_preview.h"
+#include "engine/writer_protocol.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace zumar;
+using namespace zumar::engine;
+using zumar::test::GeneratorScreen;
+
+namespace {
+
+constexpr int kPrefeitura = 4;   // 00007, the client's entity, listed last by name
+constexpr int kJaneiro = 0;
+constexpr int kMarco = 2;
+constexpr int kEncerramento = 12;
+
+const QString kMatriz = u"MatrizSaldosContabeis.xml"_qs;
+
+// The city hall (7, a kind-1 entity) with its journal locked up to December. One account per
+// class, 00 to 09 but 04. In January: the cash account (02) opens at 1000 D and moves 500 D and
+// 200 C; receivables (03) open from a kind-1 entry while a kind-2 entry of 1 January waits for
+// the period; payables (08) open at 150 C; 113110000 (05) opens at 250 D and is settled, so it
+// has no ending balance; the expense account (07) moves under two combinations of function and
+// source. A kind-30 entry and another entity's entry never count. Later months add a June
+// debit and December entries, among them kinds 30 and 31 that the closing package leaves out.
+const char* const kLancamentos[] = {
+    "update TABEMPRESA set CODAUDESP = '1234', TIPO = 1, TRAVA = '@ANO@-12-31' where EMPRESA = 7",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('111110100', '(02)', 'F')",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('112110100', '(03)', 'P')",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('113110000', '(05)', null)",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('211110100', '(08)', 'F')",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('227210000', '(01)', null)",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('621200000', '(06)', null)",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('622130000', '(07)', null)",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('631100000', '(09)', null)",
+    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('821110000', null, null)",
+};
+
+// UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, FONRO, CODRE, CDCATEC, CDFUNCAO, CDSUBFUNCAO, ANO_DOC
+const char* const kDiario[] = {
+    "7, '111110100', '@ANO@-01-01', 0, 1000.00, 0, 'F', '15000000', null, null, null, null, null",
+    "7, '112110100', '@ANO@-01-01', 1, 300.00, 0, null, '15001001', null, null, null, null, null",
+    "7, '211110100', '@ANO@-01-01', 0, 0, 150.00, 'F', '15000000', null, null, null, null, null",
+    "7, '227210000', '@ANO@-01-01', 0, 0, 80.00, null, null, null, null, null, null, null",
+    "7, '113110000', '@ANO@-01-01', 0, 250.00, 0, null, '11000000', null, null, null, null, null",
+    "7, '111110100', '@ANO@-01-10', 2, 500.00, 0, 'F', '15000000', null, null, null, null, null",
+    "7, '111110100', '@ANO@-01-20', 2, 0, 200.00, 'F', '15000000', null, null, null, null, null",
+    "7, '112110100', '@ANO@-01-01', 2, 40.00, 0, null, '15001001', null, null, null, null, null",
+    "7, '113110000', '@ANO@-01-15', 2, 0, 250.00, null, '11000000', null, null, null, null, null",
+    "7, '621200000', '@ANO@-01-12', 2, 0, 900.00, null, '15000000', '1112500100', null, null, null, null",
+    "7, '622130000', '@ANO@-01-15', 2, 1200.00, 0, null, '15001001', null, '3.3.90.39.00', '12', '361', null",
+    "7, '622130000', '@ANO@-01-16', 2, 300.00, 0, null, '15000000', null, '3.3.90.30.00', '04', '122', null",
+    "7, '631100000', '@ANO@-01-05', 2, 0, 100.00, null, '15000000', null, '3.3.90.39.00', '12', '361', 2021",
+    "7, '821110000', '@ANO@-01-08', 2, 75.00, 0, null, null, null, null, null, null, null",
+    "7, '111110100', '@ANO@-01-31', 30, 9999.00, 0, 'F', '15000000', null, null, null, null, null",
+    "3, '111110100', '@ANO@-01-10', 2, 777.00, 0, 'F', '15000000', null, null, null, null, null",
+    "7, '111110100', '@ANO@-06-15', 2, 100.00, 0, 'F', '15000000', null, null, null, null, null",
+    "7, '211110100', '@ANO@-12-10', 2, 0, 50.00, 'F', '15000000', null, null, null, null, null",
+    "7, '211110100', '@ANO@-12-31', 31, 500.00, 0, 'F', '15000000', null, null, null, null, null",
+    "7, '621200000', '@ANO@-12-31', 30, 900.00, 0, null, '15000000', '1112500100', null, null, null, null",
+    "7, '112110100', '@ANO@-12-15', 2, 0, 340.00, null, '15001001', null, null, null, null, null",
+};
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente: ") + caminho.toUtf8() + '>';
+}
+
+// Names the first line that differs, so a failure reads without a hex dump.
+::testing::AssertionResult mesmosBytes(const QByteArray& obtido, const QByteArray& esperado)
+{
+    if (obtido == esperado)
+        return ::testing::AssertionSuccess();
+    const QList<QByteArray> a = obtido.split('\n');
+    const QList<QByteArray> b = esperado.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return ::testing::AssertionFailure() << "line " << i + 1 << ": got [" << a.value(i).toStdString()
+                                                 << "] expected [" << b.value(i).toStdString() << "]";
+    return ::testing::AssertionFailure() << "same lines, different bytes";
+}
+
+class BalancesMatrix : public GeneratorScreen {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_saida.isValid());
+        errorlog::PreviewSeam::instala([](QPrinter&, const errorlog::PreviewSeam::Pintor&) {});
+    }
+    void TearDown() override
+    {
+        errorlog::PreviewSeam::instala({});
+        GeneratorScreen::TearDown();
+    }
+
+    // Installs `ano` with the city hall's accounts, and the journal when asked for.
+    void instalaDados(int ano, bool diario = true)
+    {
+        instala(ano);
+        const QString exercicio = QString::number(ano);
+        for (const char* sql : kLancamentos)
+            DM->Conexao.execute(QString::fromUtf8(sql).replace(u"@ANO@"_qs, exercicio));
+        if (diario)
+            for (const char* l : kDiario)
+                lanca(QString::fromUtf8(l).replace(u"@ANO@"_qs, exercicio));
+    }
+
+    // One journal entry in the columns of kDiario.
+    static void lanca(const QString& valores)
+    {
+        DM->Conexao.execute(u"insert into CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, FONRO, CODRE, CDCATEC, "
+                            "CDFUNCAO, CDSUBFUNCAO, ANO_DOC) values ("_qs + valores + u')');
+    }
+
+    // Runs the month for the city hall and answers the matrix file's bytes.
+    QByteArray gera(int mes)
+    {
+        abreTela();
+        escolheMes(mes);
+        escolheEntidade(kPrefeitura);
+        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        box("chkMatrizSaldosContabeis")->setChecked(true);
+        m_messages.clear();
+        EXPECT_TRUE(m_tela->motor()->botaoGerarArquivos());
+        const MotorGerador& m = *m_tela->motor();
+        return conteudo(m.Caminho + u"CONTÁBIL/"_qs + kMatriz);
+    }
+
+    MotorGerador* motor() const { return m_tela->motor(); }
+
+    QString status(const QString& arquivo) const
+    {
+        auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            if (lista->topLevelItem(i)->text(ColArquivo) == arquivo)
+                return lista->topLevelItem(i)->text(ColStatus);
+        return u"<sem linha>"_qs;
+    }
+
+    QStringList arquivosListados() const
+    {
+        auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+        QStringList nomes;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            nomes << lista->topLevelItem(i)->text(ColArquivo);
+        return nomes;
+    }
+
+    std::vector<QStringList> log() const
+    {
+        std::vector<QStringList> linhas;
+        const data::DataSet& cds = motor()->CdsLog;
+        for (int l = 0; cds.active() && l < cds.recordCount(); ++l) {
+            QStringList linha;
+            for (int c = 0; c < 4; ++c)
+                linha << cds.valueAt(l, c).toString();
+            linhas.push_back(linha);
+        }
+        return linhas;
+    }
+
+    QTemporaryDir m_saida;
+};
+
+struct GoldenCase {
+    int ano;
+    int mes;   // screen index: 0 January, 12 the closing package
+    const char* arquivo;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.ano << '/' << c.arquivo; }
+
+class BalancesMatrixGolden : public BalancesMatrix, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(BalancesMatrixGolden, WritesTheYearsFileByteForByte)
+{
+    const GoldenCase& c = GetParam();
+    instalaDados(c.ano);
+    const QByteArray obtido = gera(c.mes);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2").arg(c.ano).arg(QLatin1String(c.arquivo));
+    EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden))) << golden.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, BalancesMatrixGolden, ::testing::Values(
+    GoldenCase{2023, kJaneiro, "MatrizSaldosContabeis-01.xml"},
+    GoldenCase{2023, kEncerramento, "MatrizSaldosContabeis-13.xml"},
+    GoldenCase{2024, kJaneiro, "MatrizSaldosContabeis-01.xml"},
+    GoldenCase{2024, kEncerramento, "MatrizSaldosContabeis-13.xml"},
+    GoldenCase{2025, kJaneiro, "MatrizSaldosContabeis-01.xml"},
+    GoldenCase{2025, kEncerramento, "MatrizSaldosContabeis-13.xml"},
+    GoldenCase{2026, kJaneiro, "MatrizSaldosContabeis-01.xml"},
+    GoldenCase{2026, kEncerramento, "MatrizSaldosContabeis-13.xml"}),
+    [](const auto& info) { return std::to_string(info.param.ano) + (info.param.mes == kJaneiro ? "January" : "Closing"); });
+
+// The refusals of a March 2026 run: each shows its dialog, logs its row, writes the envelope
+// alone, and the run goes on with the next file.
+struct RefusalCase {
+    const char* nome;
+    bool diario;
+    const char* trava;   // SQL value of the lock date
+    std::vector<const char*> problemas;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.nome; }
+
+const char* const kPlano = "Plano de Contas Desatualizado!";
+const char* const kTrava = "MatrizSaldosContabeis não pode ser gerado!";
+
+class BalancesMatrixChecks : public BalancesMatrix, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(BalancesMatrixChecks, RefuseWithDialogLogRowAndEnvelopeOnly)
+{
+    const RefusalCase& c = GetParam();
+    instalaDados(2026, c.diario);
+    DM->Conexao.execute(u"update TABEMPRESA set TRAVA = "_qs + QLatin1String(c.trava) + u" where EMPRESA = 7"_qs);
+    const QByteArray arquivo = gera(kMarco);
+
+    const QString correcaoPlano = u"Atualizar o Plano de Contas do Diário e relançar o mês!"_qs;
+    const QString correcaoTrava = u"Efetue os Lancamentos de Rotina do Diário até 31.03.2026"_qs;
+    QStringList dialogos;
+    std::vector<QStringList> linhas;
+    for (const char* p : c.problemas) {
+        if (p == kPlano) {
+            dialogos << correcaoPlano;
+            linhas.push_back({kMatriz, u"Impeditivo"_qs, QString::fromUtf8(kPlano), correcaoPlano});
+        } else {
+            dialogos << QString::fromUtf8(kTrava) + u' ' + correcaoTrava;
+            linhas.push_back({kMatriz, u"Impeditivo"_qs, QString::fromUtf8(kTrava), correcaoTrava + u'!'});
+        }
+    }
+    EXPECT_EQ(m_messages.texts(), dialogos + QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    EXPECT_EQ(m_messages.shown().front().tipo, MsgTipo::Erro);
+    EXPECT_EQ(log(), linhas);
+    EXPECT_EQ(arquivo, QByteArray("<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n<Codigo>1234</Codigo>\r\n"
+                                  "<Exercicio>2026</Exercicio>\r\n<Mes>03</Mes>\r\n</SIAP>\r\n"));
+    EXPECT_EQ(status(kMatriz), u"Arquivo sem Registros"_qs);
+    const QStringList listados = arquivosListados();
+    EXPECT_EQ(listados.indexOf(u"Empenho.xml"_qs), listados.indexOf(kMatriz) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, BalancesMatrixChecks, ::testing::Values(
+    RefusalCase{"NoEntriesUpToTheMonth", false, "'2026-12-31'", {kPlano}},
+    RefusalCase{"NoLockDate", true, "null", {kTrava}},
+    RefusalCase{"LockedUpToAnEarlierMonth", true, "'2026-02-28'", {kTrava}},
+    RefusalCase{"BothChecksFire", false, "'2026-01-31'", {kPlano, kTrava}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Only the month of the lock date is compared: the reference month itself passes, and so does
+// a later month of an earlier year.
+class BalancesMatrixLock : public BalancesMatrix, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BalancesMatrixLock, InTheMonthOrALaterMonthLetsTheMatrixThrough)
+{
+    instalaDados(2026);
+    DM->Conexao.execute(u"update TABEMPRESA set TRAVA = "_qs + QLatin1String(GetParam()) + u" where EMPRESA = 7"_qs);
+    const QByteArray arquivo = gera(kMarco);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_TRUE(arquivo.contains("<Conta>111110100</Conta>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BalancesMatrixLock, ::testing::Values("'2026-03-01'", "'2025-04-30'"));
+
+// Debits of one account in the month whose total overflows the database's integer arithmetic,
+// each entry credited as much as debited so the balances still total: the month is logged as a
+// blocking problem with the database's message, the balances are written and the file is not
+// reported as a success.
+TEST_F(BalancesMatrix, AMonthTheDatabaseCannotTotalIsABlockingProblem)
+{
+    instalaDados(2026);
+    for (int i = 0; i < 2; ++i)
+        lanca(u"7, '821110000', '2026-03-10', 2, 47000000000000000.00, 47000000000000000.00, null, null, null, null, "
+              "null, null, null"_qs);
+    const QByteArray arquivo = gera(kMarco);
+
+    const std::vector<QStringList> linhas = log();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].mid(0, 2), (QStringList{kMatriz, u"Impeditivo"_qs}));
+    EXPECT_TRUE(linhas[0][2].startsWith(u"Movimentação do mês da classe 00 não gerada: "_qs)) << linhas[0][2].toStdString();
+    EXPECT_TRUE(linhas[0][2].contains(u"overflow"_qs)) << linhas[0][2].toStdString();
+    EXPECT_EQ(status(kMatriz), u"Arquivo com Erros Impeditivos"_qs);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    // The class's own balances and the other classes are still there.
+    EXPECT_TRUE(arquivo.contains("<Conta>821110000</Conta>\r\n<Valor>75.00</Valor>\r\n<TipoValor>beginning_balance"));
+    EXPECT_TRUE(arquivo.contains("<Conta>821110000</Conta>\r\n<Valor>75.00</Valor>\r\n<TipoValor>ending_balance"));
+    EXPECT_TRUE(arquivo.contains("<Conta>111110100</Conta>\r\n<Valor>1300.00</Valor>\r\n<TipoValor>ending_balance"));
+}
+
+} // namespace

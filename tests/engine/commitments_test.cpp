@@ -1,0 +1,455 @@
+// The creditor and commitment-cycle files of group CONTÁBIL, written by a March run through the
+// real screen on a small fixture, for every layout year.
+#include "generator_fixture.h"
+
+#include "core/data/database_error.h"
+#include "core/data/win1252.h"
+#include "core/dm.h"
+#include "engine/log/report_preview.h"
+#include "engine/writer_protocol.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+using namespace zumar;
+using namespace zumar::engine;
+using zumar::test::GeneratorScreen;
+
+namespace {
+
+constexpr int kPrefeitura = 4;   // entity 7, listed last by name
+constexpr int kMarco = 2;
+
+const QStringList kArquivos = {
+    u"Fornecedor.xml"_qs, u"ListaFornecedor.xml"_qs, u"ModificacaoPrograma.xml"_qs, u"Empenho.xml"_qs,
+    u"ReforcoEmpenho.xml"_qs, u"AnulacaoEmpenho.xml"_qs, u"LiquidacaoEmpenho.xml"_qs,
+    u"AnulacaoLiquidacaoEmpenho.xml"_qs, u"PagamentoEmpenho.xml"_qs, u"AnulacaoPagamentoEmpenho.xml"_qs,
+    u"RetencaoEmpenho.xml"_qs, u"AnulacaoRetencaoEmpenho.xml"_qs};
+
+// The city hall's month, @ANO@ the fiscal year and @ANT@ the year before. Entity 3 and the
+// year before hold what must stay out; the comments name what each row shows.
+const char* const kFixture[] = {
+    // Allocations: a source of funds of 11 digits with "0000" as characters 5 to 8, one of 10.
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (1, 1, 10, 7, '020100', '04', '122', '0001', '2001', '15000000000', 'N', '33903000')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (2, 1, 11, 7, '020200', '12', '361', '0002', '2010', '1500100100', 'N', '31901100')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (3, 1, 12, 7, '020300', '04', '122', '0001', '2002', '15000000000', 'S', '33903000')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (4, 1, 13, 3, '090100', '17', '512', '0003', '1001', '15000000000', 'N', '33903000')",
+
+    // Creditors: kinds 1, 2 and 3; two activities; one of another entity, one of the year before,
+    // one named only by an annulment.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP)"
+    " values (1, 1, 101, '12345678000195', 'Papelaria São José & Cia \"Ltda\", filial\r\nCentro', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (2, 1, 102, '52998224725', 'JOÃO DA SILVA', 2)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (3, 1, 103, '11222333000181', 'Construtora Ômega', 3)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (4, 1, 104, '44444444000144', 'Outra Entidade', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (5, 1, 105, '55555555000155', 'Ano Anterior', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (6, 1, 106, '66666666000166', 'Só Anulação', null)",
+    "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (1, 1, '4761-0/03')",
+    "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (2, 1, '4120-4/00')",
+    "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (1, 1, 1, 1)",
+    "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (2, 1, 1, 2)",
+    "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (3, 1, 3, 2)",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('4761-0/03', '4761003')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('4120-4/00', '4120400')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-7', '7')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-9', '9')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-123456789', '123456789')",
+
+    // Processes: a tender, "DISP…" and "INEX…" direct contractings, "Dispensa" (a tender, the
+    // test is case-sensitive), and one not homologated. Process texts 12/year, 123, year/15.
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (1, 1, 1, 'PREGAO ELETRONICO')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (2, 1, 2, 'DISPENSA DE LICITACAO')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (3, 1, 3, 'Dispensa emergencial')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (4, 1, 4, 'INEXIGIBILIDADE')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (1, 1, 1, 7, 'PL-12', 3, '@ANO@-02-20', 1, '12/@ANO@', @ANO@, '@ANO@-03-02')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (2, 1, 2, 7, 'PL-7', 3, '@ANO@-02-21', 2, '123', @ANO@, '@ANO@-02-01')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (3, 1, 3, 7, 'PL-9', 3, '@ANO@-02-22', 3, '@ANO@/15', @ANO@, '@ANO@-02-01')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (4, 1, 4, 7, 'PL-123456789', 3, '@ANO@-02-23', 4, '5/@ANO@', @ANO@, '@ANO@-02-01')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (5, 1, 5, 7, 'PL-12', 2, null, 1, '99/@ANO@', @ANO@, '@ANO@-02-01')",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 1, 1)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (2, 1, 2, 2)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (3, 1, 3, 3)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (4, 1, 4, 4)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (5, 1, 5, 5)",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (1, 1, 1)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (1, 1, 1, 3)",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (50, 1, 50, 7, '2026000123', 2, '@ANO@-03-05')",
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV) values (60, 1, 60, 7, '123')",
+
+    // Commitments of March.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " NUMLIC, CONVENIO, CATEC) values (1, 1, 1001, 15, '@ANO@-03-02', 1500.00, 'GL',"
+    " 'Aquisição de material de expediente\r\nconforme pedido nº 12 & outros', 10, 1, 101, 1, 1, 60, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " NUMLIC, CONTRATO, FONRO, CATEC) values (2, 1, 1002, 1234567890, '@ANO@-03-05', 800.00, 'ES', 'Serviços de limpeza',"
+    " 11, 2, 102, 2, 2, 50, '1500100100', '3.1.90.11.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " NUMLIC, FONRO, CATEC) values (3, 1, 1003, 17, '@ANO@-03-10', 300.00, 'gl', 'Reforma da praça', 10, 1, 103, 3, 3,"
+    " '1500000000', '4.4.90.52.00')",
+    // Carried over from the year before: its own type, unit, action and nature win from 2024 on.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC,"
+    " ANO_RESTO, TPEM_RESTO, CODLO_ANT, CFPRO_ANT, CATEC_ANT) values (4, 1, 1004, 18, '@ANO@-03-12', 2000.00,"
+    " 'Restos de pessoal', 10, 1, 101, 1, '3.3.90.39.00', @ANT@, 'ES', '010100', '04.122.0001.2099', '3.1.90.16.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " NUMLIC, CATEC) values (5, 1, 1005, 19, '@ANO@-03-13', 120.50, 'OR', 'Show de aniversário', 11, 2, 102, 2, 4,"
+    " '3.3.90.39.00')",
+    // No number and no process: the process check fires, the record is still written.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (6, 1, 1006, null, '@ANO@-03-15', 50.00, 'Sem número', 10, 1, 101, 1, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (7, 1, 1007, 20, '@ANO@-03-03', 70.00, 'Outra entidade', 13, 4, 104, 4, '3.3.90.30.00')",
+    // March of the year before: reported only while the layout sets no year bound.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (8, 1, 1008, 21, '@ANT@-03-20', 90.00, 'Ano anterior', 10, 1, 105, 5, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " CATEC) values (9, 1, 1009, 22, '@ANO@-03-01', 5000.00, 'AD', 'Adiantamento de viagem', 10, 1, 103, 3, '3.3.90.33.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (10, 1, 1010, 23, '@ANO@-02-10', 400.00, 'Fevereiro', 10, 1, 106, 6, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " CATEC, ORDCRE) values (11, 1, 1011, 24, '@ANO@-03-03', 600.00, 'DA', 'Devolução de adiantamento', 10, 1, 101, 1,"
+    " '3.3.90.33.00', 70)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (12, 1, 1012, 25, '@ANO@-03-04', 10.00, 'Alocação extra', 12, 3, 101, 1, '3.3.90.30.00')",
+
+    // A reinforcement; annulments of the whole amount and of part of it; an annulment whose
+    // creditor has nothing else in the month.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " FK_DESPES) values (20, 1, 1020, 101, '@ANO@-03-20', 250.00, 'S', 'Reforço do empenho 15', 10, 1, 101, 1, 1)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, FK_DESPES,"
+    " PKEMPA) values (21, 1, 1021, 102, '@ANO@-03-25', -800.00, 'Anulação total', 11, 2, 102, 2, 2, 1002)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, FK_DESPES,"
+    " PKEMPA) values (22, 1, 1022, 103, '@ANO@-03-26', -100.00, 'Anulação parcial', 10, 1, 101, 1, 1, 1001)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, FK_DESPES,"
+    " PKEMPA) values (23, 1, 1023, 104, '@ANO@-03-27', -400.00, 'Anulação de fevereiro', 10, 1, 106, 6, 10, 1010)",
+
+    // Settlements: two invoices (the first by number counts), "NOTA" without invoice, a payroll,
+    // a receipt with its document, no document kind with a 43-digit key, a receipt without document.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (1, 1, 1, 1001, 1, '@ANO@-03-05', 700.00, 'NOTA FISCAL', 'Entrega parcial')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (2, 1, 1, 1001, 2, '@ANO@-03-06', 300.00, 'Nota de empenho', 'Saldo')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (3, 1, 2, 1002, 1, '@ANO@-03-07', 800.00, 'folha de pagamento', 'Limpeza de março')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (4, 1, 3, 1003, 1, '@ANO@-03-11', 300.00, 'RECIBO', 'Praça')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (5, 1, 4, 1004, 1, '@ANO@-03-13', 2000.00, null, 'Restos')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (6, 1, 9, 1009, 1, '@ANO@-03-02', 5000.00, 'RECIBO', 'Viagem')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (7, 1, 11, 1011, 1, '@ANO@-03-04', 600.00, 'NOTA', 'Devolução')",
+    "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
+    " values (1, 1, 1001, 1, '000200', '9', '35260399999999000199550010000002001000000200')",
+    "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
+    " values (2, 1, 1001, 1, '000123456789', 'A-1', '3526 0312 3456 7800 0195 5500 1000 0001 2310 0000 1234')",
+    "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
+    " values (3, 1, 1004, 1, '55', 'B', '3526031234567800019555001000000123100000123')",
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1003, 1, 'RB-77')",
+    // Annulments: the whole of sub-number 1, part of another, and a return of an advance.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (8, 1, 1, 1001, 3, 1, '@ANO@-03-20', -700.00, 'NOTA', 'Devolvida')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (9, 1, 3, 1003, 2, 1, '@ANO@-03-21', -100.00, 'RECIBO', 'Glosa')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (10, 1, 11, 1011, 2, null, '@ANO@-03-22', -600.00, 'NOTA', 'Estorno')",
+
+    // Payment orders; order 8 is not completed.
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (101, 1, 1, 501, '@ANO@-03-08', 'S', 700.00, 'Pagamento NF 123 – papelaria')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (102, 1, 2, 502, '@ANO@-03-09', 'S', 800.00, 'Folha da limpeza')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (103, 1, 3, 503, '@ANO@-03-02', 'S', 5000.00, 'Adiantamento')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (104, 1, 4, 504, '@ANT@-03-20', 'S', 90.00, 'Ano anterior')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (105, 1, 5, 505, '@ANO@-03-18', 'S', -800.00, 'Estorno da limpeza')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (106, 1, 6, 506, '@ANO@-03-19', 'S', -700.00, 'Estorno da papelaria')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (107, 1, 7, 507, '@ANO@-03-23', 'S', -600.00, 'Devolução')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (108, 1, 8, 508, '@ANO@-03-24', 'N', 300.00, 'Praça')",
+    // Splits: two of one order on one day make one payment; one without an order takes the
+    // commitment's text; each annulment split names its annulled sub-commitment in DESSUB.
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (1, 1, 1, 15, 400.00, 1001, 1, 501, '@ANO@-03-08')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (2, 1, 1, 15, 300.00, 1001, 1, 501, '@ANO@-03-08')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (3, 1, 2, 1234567890, 800.00, 1002, 1, 502, '@ANO@-03-09')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (4, 1, 3, 22, 5000.00, 1009, 1, 503, '@ANO@-03-02')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (5, 1, 0, 18, 2000.00, 1004, 1, 0, '@ANO@-03-14')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (6, 1, 4, 21, 90.00, 1008, 1, 504, '@ANT@-03-20')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (7, 1, 5, 1234567890, -800.00, 1002, 2, 505, '@ANO@-03-18')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (8, 1, 6, 15, -350.00, 1001, 4, 506, '@ANO@-03-19')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (9, 1, 6, 15, -350.00, 1001, 4, 506, '@ANO@-03-19')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (10, 1, 7, 24, -600.00, 1011, 2, 507, '@ANO@-03-23')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (11, 1, 8, 17, 300.00, 1003, 1, 508, '@ANO@-03-24')",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (1, 1, 1001, 1, 1, null)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (2, 1, 1001, 4, null, 1)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (3, 1, 1002, 1, 1, null)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (4, 1, 1002, 2, null, 1)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (5, 1, 1009, 1, 1, null)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (1, 1, 1001, 1, 1, 101, 1)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (2, 1, 1002, 1, 2, 102, 3)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (3, 1, 1009, 1, 3, 103, 5)",
+    // The return (commitment 1011) of the advance paid to sub-commitment 1 of commitment 1009.
+    "insert into ADIANTAMENTO (PK_ADIANTAMENTO, DB, PKEMP, NUMSUB) values (1, 1, 1009, 1)",
+    "insert into ADIANT_DEVOLUCAO (PK_ADIANT_DEVOLUCAO, DB, FK_ADIANTAMENTO) values (1, 1, 1)",
+    "insert into ORDCRE (PK_ORDCRE, DB, ORDCRE, FK_ADIANT_DEVOLUCAO) values (1, 1, 70, 1)",
+
+    // Withholdings: two on the twice-split payment, one without a court code, one on an order
+    // not completed; annulments of the whole and of part of what was withheld.
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (1, 1, 900, '01')",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (2, 1, 901, '02')",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (3, 1, 902, null)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (1, 1, 1001, 1, 900, 44.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (2, 1, 1001, 1, 901, 14.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (3, 1, 1002, 1, 902, 16.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (4, 1, 1003, 1, 900, 6.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (5, 1, 1002, 2, 902, -16.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (6, 1, 1001, 4, 900, -20.00)",
+};
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+// The first line where two files differ, for the failure message.
+std::string primeiraDiferenca(const QByteArray& obtido, const QByteArray& esperado)
+{
+    const QList<QByteArray> a = obtido.split('\n');
+    const QList<QByteArray> b = esperado.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray la = i < a.size() ? a[i] : QByteArray("<fim>");
+        const QByteArray lb = i < b.size() ? b[i] : QByteArray("<fim>");
+        if (la != lb)
+            return "line " + std::to_string(i + 1) + ":\n  got:      " + la.toStdString()
+                + "\n  expected: " + lb.toStdString();
+    }
+    return {};
+}
+
+// Every text of `elemento` in a package file (Windows-1252).
+QStringList valores(const QString& caminho, const QString& elemento)
+{
+    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
+    QStringList textos;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == elemento)
+            textos << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
+    return textos;
+}
+
+class CommitmentCycle : public GeneratorScreen {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_saida.isValid());
+        errorlog::PreviewSeam::instala([this](QPrinter&, const errorlog::PreviewSeam::Pintor&) { ++m_relatorios; });
+    }
+    void TearDown() override
+    {
+        errorlog::PreviewSeam::instala({});
+        GeneratorScreen::TearDown();
+    }
+
+    // A March run of `ano` for the city hall, CONTÁBIL files only, over the fixture.
+    void prepara(int ano)
+    {
+        m_ano = ano;
+        instala(ano);
+        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
+        for (const char* sql : kFixture)
+            DM->Conexao.execute(QString::fromUtf8(sql)
+                                    .replace(u"@ANO@"_qs, QString::number(ano))
+                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
+        abreTela();
+        escolheMes(kMarco);
+        escolheEntidade(kPrefeitura);
+        for (const char* modulo : {"chkModulo_VI", "chkModulo_VII"})
+            box(modulo)->setChecked(false);
+        // Only these files: other CONTÁBIL writers have tests of their own.
+        for (QCheckBox* caixa : m_tela->findChild<QWidget*>(u"grpModulo_II"_qs)->findChildren<QCheckBox*>())
+            caixa->setChecked(kArquivos.contains(caixa->objectName().mid(3) + u".xml"_qs));
+        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        m_messages.clear();
+    }
+
+    bool gera() { return m_tela->motor()->botaoGerarArquivos(); }
+    QString contabil() const
+    {
+        return m_saida.path() + u"/MES03"_qs + QString::number(m_ano) + u"/CONTÁBIL/"_qs;
+    }
+    QString golden(const QString& arquivo) const
+    {
+        return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(m_ano) + u'/' + arquivo;
+    }
+    QString status(const QString& arquivo) const
+    {
+        auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            if (lista->topLevelItem(i)->text(ColArquivo) == arquivo)
+                return lista->topLevelItem(i)->text(ColStatus);
+        return u"<ausente>"_qs;
+    }
+
+    QTemporaryDir m_saida;
+    int m_ano = 0;
+    int m_relatorios = 0;
+};
+
+class CommitmentYears : public CommitmentCycle, public ::testing::WithParamInterface<int> {};
+
+// ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
+TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
+{
+    prepara(GetParam());
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
+    for (const QString& arquivo : kArquivos) {
+        const bool escrito = QFile::exists(contabil() + arquivo);
+        if (arquivo == u"ModificacaoPrograma.xml" && m_ano >= 2024) {
+            EXPECT_FALSE(escrito);
+            continue;
+        }
+        ASSERT_TRUE(escrito) << arquivo.toStdString();
+        const QByteArray obtido = conteudo(contabil() + arquivo);
+        if (grava) {
+            QDir().mkpath(QFileInfo(golden(arquivo)).path());
+            QFile saida(golden(arquivo));
+            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            saida.write(obtido);
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(golden(arquivo))) << "no expected file " << golden(arquivo).toStdString();
+        const QByteArray esperado = conteudo(golden(arquivo));
+        EXPECT_EQ(obtido, esperado) << arquivo.toStdString() << ", " << primeiraDiferenca(obtido, esperado);
+    }
+}
+
+// Every commitment that a reinforcement, settlement, payment or withholding names is in
+// "Empenho.xml" (an annulment may annul a commitment of an earlier month), every
+// settlement a payment names is in "LiquidacaoEmpenho.xml", and the annulments name records of
+// the files they annul.
+TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
+{
+    prepara(GetParam());
+    ASSERT_TRUE(gera());
+    const auto chaves = [this](const QString& arquivo, const char* elemento) {
+        return valores(contabil() + arquivo, QLatin1String(elemento));
+    };
+    const QStringList empenhos = chaves(u"Empenho.xml"_qs, "NumeroEmpenho");
+    const QStringList liquidacoes = chaves(u"LiquidacaoEmpenho.xml"_qs, "Numero");
+    const QStringList pagamentos = chaves(u"PagamentoEmpenho.xml"_qs, "Numero");
+    ASSERT_FALSE(liquidacoes.isEmpty());
+    ASSERT_FALSE(pagamentos.isEmpty());
+
+    for (const QString& arquivo : {u"ReforcoEmpenho.xml"_qs, u"LiquidacaoEmpenho.xml"_qs,
+                                   u"AnulacaoLiquidacaoEmpenho.xml"_qs, u"PagamentoEmpenho.xml"_qs,
+                                   u"AnulacaoPagamentoEmpenho.xml"_qs, u"RetencaoEmpenho.xml"_qs,
+                                   u"AnulacaoRetencaoEmpenho.xml"_qs}) {
+        const QStringList nomeados = chaves(arquivo, "NumeroEmpenho");
+        EXPECT_FALSE(nomeados.isEmpty()) << arquivo.toStdString();
+        for (const QString& numero : nomeados)
+            EXPECT_TRUE(empenhos.contains(numero)) << arquivo.toStdString() << " names commitment " << numero.toStdString();
+    }
+    for (const auto& [arquivo, elemento, alvo] : {
+             std::tuple{u"PagamentoEmpenho.xml"_qs, "NumeroLiquidacaoEmpenho", &liquidacoes},
+             std::tuple{u"AnulacaoLiquidacaoEmpenho.xml"_qs, "NumeroLiquidacaoEmpenho", &liquidacoes},
+             std::tuple{u"AnulacaoRetencaoEmpenho.xml"_qs, "NumeroLiquidacaoEmpenho", &liquidacoes},
+             std::tuple{u"RetencaoEmpenho.xml"_qs, "NumeroDocumento", &pagamentos},
+             std::tuple{u"AnulacaoPagamentoEmpenho.xml"_qs, "NumeroPagamentoEmpenho", &pagamentos}})
+        for (const QString& numero : chaves(arquivo, elemento))
+            EXPECT_TRUE(alvo->contains(numero)) << arquivo.toStdString() << " names " << elemento << " " << numero.toStdString();
+    const QStringList retencoes = chaves(u"RetencaoEmpenho.xml"_qs, "Numero");
+    for (const QString& numero : chaves(u"AnulacaoRetencaoEmpenho.xml"_qs, "NumeroRetencaoEmpenho"))
+        EXPECT_TRUE(retencoes.contains(numero)) << "annulled withholding " << numero.toStdString();
+    if (m_ano < 2025)
+        return;   // until then the commitments of the month carry no year bound, the creditors do
+    const QStringList credores = chaves(u"Fornecedor.xml"_qs, "Codigo");
+    for (const QString& credor : chaves(u"Empenho.xml"_qs, "Credor"))
+        EXPECT_TRUE(credores.contains(credor)) << "creditor " << credor.toStdString();
+}
+
+// The commitment without number or process is logged as blocking from 2024 on and still written.
+TEST_P(CommitmentYears, AMissingProcessIsLoggedAndTheRecordStillWritten)
+{
+    prepara(GetParam());
+    ASSERT_TRUE(gera());
+    const data::DataSet& log = m_tela->motor()->CdsLog;
+    QList<QStringList> linhas;
+    for (int l = 0; log.active() && l < log.recordCount(); ++l)
+        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
+                              log.valueAt(l, 3).toString()};
+    const QByteArray empenho = conteudo(contabil() + u"Empenho.xml"_qs);
+    EXPECT_TRUE(empenho.contains("<Valor>50.00</Valor>"));
+    if (m_ano < 2024) {
+        EXPECT_TRUE(linhas.isEmpty());
+        EXPECT_EQ(status(u"Empenho.xml"_qs), u"Arquivo Gerado com Sucesso"_qs);
+        EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+        return;
+    }
+    const QList<QStringList> esperadas = {{u"Empenho.xml"_qs, u"Impeditivo"_qs,
+                                           u"Numero do processo vazio! /"_qs + QString::number(m_ano),
+                                           u"Preencha no Empenho"_qs}};
+    EXPECT_EQ(linhas, esperadas);
+    EXPECT_EQ(status(u"Empenho.xml"_qs), u"Arquivo com Erros Impeditivos"_qs);
+    EXPECT_EQ(status(u"ReforcoEmpenho.xml"_qs), u"Arquivo Gerado com Sucesso"_qs);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    EXPECT_EQ(m_relatorios, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CommitmentYears, ::testing::Values(2023, 2024, 2025, 2026));
+
+// A source of funds whose characters 5 to 8 are no number makes the database refuse the 2026
+// commitment query: the run ends with the error, the commitment file is not written and no
+// later file is started.
+TEST_F(CommitmentCycle, ADatabaseErrorEndsTheRunWithoutTheFile)
+{
+    prepara(2026);
+    DM->Conexao.execute(u"update DESPES set FONRO = '1500ABCD000' where PK_DESPES = 3"_qs);
+    EXPECT_THROW(gera(), data::DatabaseError);
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    QStringList nossos;
+    for (const QString& arquivo : QDir(contabil()).entryList(QDir::Files | QDir::Hidden)) {
+        EXPECT_TRUE(arquivo.endsWith(u".xml"_qs)) << "left behind: " << arquivo.toStdString();
+        if (kArquivos.contains(arquivo))
+            nossos << arquivo;
+    }
+    EXPECT_EQ(nossos, (QStringList{u"Fornecedor.xml"_qs, u"ListaFornecedor.xml"_qs}));
+    EXPECT_EQ(status(u"ReforcoEmpenho.xml"_qs), u"<ausente>"_qs);
+    EXPECT_TRUE(m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->isEnabled());
+}
+
+} // namespace
