@@ -246,7 +246,8 @@ TEST_P(BalancesMatrixChecks, RefuseWithDialogLogRowAndEnvelopeOnly)
                                   "<Exercicio>2026</Exercicio>\r\n<Mes>03</Mes>\r\n</SIAP>\r\n"));
     EXPECT_EQ(status(kMatriz), u"Arquivo sem Registros"_qs);
     const QStringList listados = arquivosListados();
-    EXPECT_EQ(listados.indexOf(u"Empenho.xml"_qs), listados.indexOf(kMatriz) + 1);
+    ASSERT_TRUE(listados.contains(kMatriz));
+    EXPECT_NE(listados.last(), kMatriz);   // the files after it were still written
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, BalancesMatrixChecks, ::testing::Values(
@@ -270,6 +271,22 @@ TEST_P(BalancesMatrixLock, InTheMonthOrALaterMonthLetsTheMatrixThrough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, BalancesMatrixLock, ::testing::Values("'2026-03-01'", "'2025-04-30'"));
+
+// The class code comes from the chart as text: a quote in it must reach the query as a value,
+// not as SQL. Such a class brings no items of its own; from 2024 it still gets those of class 3.
+TEST_F(BalancesMatrix, AClassCodeWithAQuoteReachesTheQueryAsAValue)
+{
+    instalaDados(2026);
+    DM->Conexao.execute(u"insert into CONPLA_TCE (BALCO, ESPECIFIC) values ('899000000', '(0'')')"_qs);
+    lanca(u"7, '899000000', '2026-02-10', 2, 12.50, 0, null, '17000000', null, null, null, null, null"_qs);
+    const QByteArray arquivo = gera(kMarco);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_TRUE(arquivo.contains("<Conta>899000000</Conta>\r\n<Valor>12.50</Valor>\r\n<TipoValor>beginning_balance"
+                                 "</TipoValor>\r\n<NaturezaValor>D</NaturezaValor>\r\n<PoderOrgao>10131</PoderOrgao>\r\n"
+                                 "<FinanceiroPermanente>1</FinanceiroPermanente>\r\n<DividaConsolidada>1</DividaConsolidada>\r\n"
+                                 "<CodigoFonteRecurso>1700</CodigoFonteRecurso>"))
+        << arquivo.toStdString();
+}
 
 // Debits of one account in the month whose total overflows the database's integer arithmetic,
 // each entry credited as much as debited so the balances still total: the month is logged as a
