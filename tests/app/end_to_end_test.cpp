@@ -1,0 +1,152 @@
+// The program as a user meets it: the demo databases, the stand-in host handing the session
+// over, the main window, the generator screen producing the demo month, the error log.
+#include "app/main_window.h"
+#include "core/dm.h"
+#include "core/installation.h"
+#include "core/startup.h"
+#include "engine/generator_screen.h"
+#include "engine/log/report_preview.h"
+#include "support/qt_printers.h"
+#include "support/recording_messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace zumar;
+
+namespace {
+
+void copiaPasta(const QString& de, const QString& para)
+{
+    QDirIterator it(de, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origem = it.next();
+        const QString destino = para + origem.mid(de.size());
+        QDir().mkpath(QFileInfo(destino).path());
+        QFile::copy(origem, destino);
+        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+void escreve(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conteudo);
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString pasta = m_dir.path();
+        copiaPasta(QStringLiteral(ZUMAR_DEMO_DIR "/KRDO_8"), pasta + u"/KRDO_8"_qs);
+        escreve(pasta + u"/KRDO.INI"_qs, "[KRDO]\r\nAno=2026\r\nCaminho_Base_Dados=" + pasta.toUtf8() + "/KRDO_8/\r\n");
+        QDir().mkpath(pasta + u"/canal"_qs);
+        QFile::setPermissions(pasta + u"/canal"_qs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        escreve(pasta + u"/ZUMAR.INI"_qs, "[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nPastaCanalHost=" + pasta.toUtf8() + "/canal\r\n");
+        setProgramFolder(pasta);
+
+        m_host.setProgram(QStringLiteral(ZUMAR_HOST_PATH));
+        m_host.setArguments({u"--pasta-config"_qs, pasta});
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        m_host.setProcessEnvironment(ambiente);
+        m_host.start();
+        ASSERT_TRUE(m_host.waitForStarted(10000));
+        QByteArray saida;
+        while (!saida.contains("pronto") && m_host.waitForReadyRead(10000))
+            saida += m_host.readAllStandardOutput();
+        ASSERT_TRUE(saida.contains("pronto")) << m_host.readAllStandardError().toStdString();
+
+        iniciaModulos({u"zumar"_qs});
+        errorlog::PreviewSeam::instala([this](QPrinter&, const errorlog::PreviewSeam::Pintor&) { ++m_previews; });
+    }
+
+    void TearDown() override
+    {
+        m_janela.reset();
+        finalizaModulos();
+        errorlog::PreviewSeam::instala({});
+        setProgramFolder({});
+        Installation::current() = Installation{};
+        m_host.kill();
+        m_host.waitForFinished(10000);
+    }
+
+    template <typename T>
+    T* achado(QWidget* raiz, const char* nome) const
+    {
+        T* w = raiz->findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+
+    // Chooses March, the city hall, the folder and the given modules, then presses "Gerar Arquivos".
+    void gera(QWidget* tela, const QStringList& modulos)
+    {
+        auto* mes = achado<QComboBox>(tela, "cbRef");
+        mes->setCurrentIndex(mes->findText(u"03"_qs, Qt::MatchStartsWith));
+        emit mes->activated(mes->currentIndex());
+        for (QCheckBox* box : tela->findChildren<QCheckBox*>())
+            if (box->objectName().startsWith(u"chkModulo"_qs))
+                box->setChecked(false);
+        for (const QString& modulo : modulos)
+            tela->findChild<QCheckBox*>(modulo)->setChecked(true);
+        achado<QLineEdit>(tela, "EdtLocal")->setText(m_saida.path() + u'/');
+        QTest::mouseClick(achado<QPushButton>(tela, "RzBitBtn1"), Qt::LeftButton);
+    }
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_saida;
+    QProcess m_host;
+    test::RecordingMessages m_mensagens;
+    std::unique_ptr<app::TFrmPrincipalZUMAR> m_janela;
+    int m_previews = 0;
+};
+
+TEST_F(EndToEnd, TheDemoMonthIsProducedFromTheMainWindow)
+{
+    m_janela = std::make_unique<app::TFrmPrincipalZUMAR>();
+    ASSERT_TRUE(m_janela->FormCreate()) << m_mensagens.texts().join(u'\n').toStdString();
+    m_janela->show();
+    EXPECT_TRUE(m_janela->windowTitle().startsWith(u"KRDO 8.0 - MÓDULO ZUM/AR"_qs));
+
+    QTest::mouseClick(achado<QToolButton>(m_janela.get(), "SpeedButton3"), Qt::LeftButton);
+    ASSERT_EQ(m_janela->area()->subWindowList().size(), 1);
+    QWidget* tela = m_janela->area()->subWindowList().constFirst()->widget();
+
+    gera(tela, {u"chkModulo_VII"_qs});
+    EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    const QString obras = m_saida.path() + u"/MES032026/OBRAS/"_qs;
+    for (const char* arquivo : {"Obra.xml", "OrdemServico.xml", "Medicao.xml", "AutorizacaoLicencaAmbiental.xml"})
+        EXPECT_TRUE(QFile::exists(obras + QLatin1String(arquivo))) << arquivo;
+
+    m_mensagens.clear();
+    QTest::mouseClick(achado<QToolButton>(m_janela.get(), "SpeedButton7"), Qt::LeftButton);
+    EXPECT_EQ(m_mensagens.texts(), QStringList{u"Não há registros de Log!"_qs});
+
+    // The commitments of the demo month carry a data problem: the run logs it and prints it.
+    m_mensagens.clear();
+    gera(tela, {u"chkModulo_II"_qs});
+    EXPECT_TRUE(QFile::exists(m_saida.path() + u"/MES032026/CONTÁBIL/Empenho.xml"_qs));
+    EXPECT_GE(m_previews, 1) << m_mensagens.texts().join(u'\n').toStdString();
+    const int previewsDaExecucao = m_previews;
+    QTest::mouseClick(achado<QToolButton>(m_janela.get(), "SpeedButton7"), Qt::LeftButton);
+    EXPECT_EQ(m_previews, previewsDaExecucao + 1);
+    EXPECT_GT(DM->CdsLog.recordCount(), 0);
+}
+
+} // namespace
