@@ -15,6 +15,8 @@
 using namespace zumar;
 using namespace zumar::engine;
 using zumar::test::GeneratorScreen;
+using zumar::test::conteudo;
+using zumar::test::mesmosBytes;
 
 namespace {
 
@@ -70,37 +72,14 @@ const char* const kDiario[] = {
     "7, '112110100', '@ANO@-12-15', 2, 0, 340.00, null, '15001001', null, null, null, null, null",
 };
 
-QByteArray conteudo(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente: ") + caminho.toUtf8() + '>';
-}
 
-// Names the first line that differs, so a failure reads without a hex dump.
-::testing::AssertionResult mesmosBytes(const QByteArray& obtido, const QByteArray& esperado)
-{
-    if (obtido == esperado)
-        return ::testing::AssertionSuccess();
-    const QList<QByteArray> a = obtido.split('\n');
-    const QList<QByteArray> b = esperado.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-        if (a.value(i) != b.value(i))
-            return ::testing::AssertionFailure() << "line " << i + 1 << ": got [" << a.value(i).toStdString()
-                                                 << "] expected [" << b.value(i).toStdString() << "]";
-    return ::testing::AssertionFailure() << "same lines, different bytes";
-}
 
 class BalancesMatrix : public GeneratorScreen {
 protected:
     void SetUp() override
     {
+        GeneratorScreen::SetUp();
         ASSERT_TRUE(m_saida.isValid());
-        errorlog::PreviewSeam::instala([](QPrinter&, const errorlog::PreviewSeam::Pintor&) {});
-    }
-    void TearDown() override
-    {
-        errorlog::PreviewSeam::instala({});
-        GeneratorScreen::TearDown();
     }
 
     // Installs `ano` with the city hall's accounts, and the journal when asked for.

@@ -19,6 +19,8 @@
 using namespace zumar;
 using namespace zumar::engine;
 using zumar::test::GeneratorScreen;
+using zumar::test::conteudo;
+using zumar::test::mesmosBytes;
 
 namespace {
 
@@ -236,11 +238,6 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (6, 1, 1001, 4, 900, -20.00)",
 };
 
-QByteArray conteudo(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 // The first line where two files differ, for the failure message.
 std::string primeiraDiferenca(const QByteArray& obtido, const QByteArray& esperado)
@@ -275,13 +272,8 @@ class CommitmentCycle : public GeneratorScreen {
 protected:
     void SetUp() override
     {
+        GeneratorScreen::SetUp();
         ASSERT_TRUE(m_saida.isValid());
-        errorlog::PreviewSeam::instala([this](QPrinter&, const errorlog::PreviewSeam::Pintor&) { ++m_relatorios; });
-    }
-    void TearDown() override
-    {
-        errorlog::PreviewSeam::instala({});
-        GeneratorScreen::TearDown();
     }
 
     // A March run of `ano` for the city hall, CONTÁBIL files only, over the fixture.
@@ -326,7 +318,6 @@ protected:
 
     QTemporaryDir m_saida;
     int m_ano = 0;
-    int m_relatorios = 0;
 };
 
 class CommitmentYears : public CommitmentCycle, public ::testing::WithParamInterface<int> {};

@@ -22,6 +22,8 @@
 using namespace zumar;
 using namespace zumar::engine;
 using zumar::test::GeneratorScreen;
+using zumar::test::conteudo;
+using zumar::test::mesmosBytes;
 
 namespace {
 
@@ -72,11 +74,6 @@ QStringList run(const QString& program, const QStringList& arguments)
     return pages;
 }
 
-QByteArray conteudo(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente>");
-}
 
 class ErrorLogRun : public GeneratorScreen {
 protected:
@@ -89,11 +86,6 @@ protected:
             printer.setOutputFileName(pdf());
             pinta(printer);
         });
-    }
-    void TearDown() override
-    {
-        errorlog::PreviewSeam::instala({});
-        GeneratorScreen::TearDown();
     }
 
     // A March run of 2026 for the city hall with every box unticked; the test's writers add
@@ -154,7 +146,6 @@ protected:
     }
 
     QTemporaryDir m_saida;
-    int m_relatorios = 0;
 };
 
 TEST_F(ErrorLogRun, ProblemsInTwoFilesAreStoredLoadedBackAndPrintedFilePerPage)

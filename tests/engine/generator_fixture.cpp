@@ -4,6 +4,7 @@
 #include "core/ini_file.h"
 #include "core/paths.h"
 #include "core/startup.h"
+#include "engine/log/report_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +13,33 @@
 
 namespace zumar::test {
 
+QByteArray conteudo(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente: ") + caminho.toUtf8() + '>';
+}
+
+::testing::AssertionResult mesmosBytes(const QByteArray& obtido, const QByteArray& esperado)
+{
+    if (obtido == esperado)
+        return ::testing::AssertionSuccess();
+    const QList<QByteArray> a = obtido.split('\n');
+    const QList<QByteArray> b = esperado.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return ::testing::AssertionFailure() << "line " << i + 1 << ": got [" << a.value(i).toStdString()
+                                                 << "] expected [" << b.value(i).toStdString() << "]";
+    return ::testing::AssertionFailure() << "same lines, different bytes";
+}
+
+void GeneratorScreen::SetUp()
+{
+    errorlog::PreviewSeam::instala([this](QPrinter&, const errorlog::PreviewSeam::Pintor&) { ++m_relatorios; });
+}
+
 void GeneratorScreen::TearDown()
 {
+    errorlog::PreviewSeam::instala({});
     delete m_tela.data();
     finalizaModulos();
     m_program.reset();

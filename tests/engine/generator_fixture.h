@@ -15,8 +15,14 @@ namespace zumar::test {
 
 // An installed program of one fiscal year with five entities, its main data module, and the
 // generator screen opened on it.
+// The bytes of a package file, or a marker naming it when it is missing.
+QByteArray conteudo(const QString& caminho);
+// Names the first line that differs, so a failure reads without a hex dump.
+::testing::AssertionResult mesmosBytes(const QByteArray& obtido, const QByteArray& esperado);
+
 class GeneratorScreen : public ::testing::Test {
 protected:
+    void SetUp() override;      // reports are counted in m_relatorios instead of shown
     void TearDown() override;
 
     // Installs the year and starts the data modules; the screen is opened by abreTela.
@@ -35,6 +41,7 @@ protected:
     std::unique_ptr<InstalledProgram> m_program;
     RecordingMessages m_messages;
     QPointer<engine::TFrmGerador> m_tela;
+    int m_relatorios = 0;
 };
 
 } // namespace zumar::test

@@ -22,6 +22,8 @@
 using namespace zumar;
 using namespace zumar::engine;
 using zumar::test::GeneratorScreen;
+using zumar::test::conteudo;
+using zumar::test::mesmosBytes;
 
 namespace {
 
@@ -41,15 +43,14 @@ QByteArray soEnvelope(const char* codigo, const QString& ano, const char* mes)
         + ano.toLatin1() + "</Exercicio>\r\n<Mes>" + mes + "</Mes>\r\n</SIAP>\r\n";
 }
 
-QByteArray conteudo(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente>");
-}
 
 class PackageRun : public GeneratorScreen {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_saida.isValid()); }
+    void SetUp() override
+    {
+        GeneratorScreen::SetUp();
+        ASSERT_TRUE(m_saida.isValid());
+    }
 
     // The screen of `ano` ready for a run of `mes` for the city hall, whose register code is 1234,
     // with the procurement and works boxes ticked and the CONTÁBIL ones not.

@@ -21,6 +21,8 @@
 using namespace zumar;
 using namespace zumar::engine;
 using zumar::test::GeneratorScreen;
+using zumar::test::conteudo;
+using zumar::test::mesmosBytes;
 
 namespace {
 
@@ -64,11 +66,6 @@ const char* const kDados[] = {
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (41, 1, 41, '2026-09-10', '2026-09-10', 'N', 349999.99)",
 };
 
-QByteArray conteudo(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ausente: ") + caminho.toUtf8() + '>';
-}
 
 // The expected file, with @HOJE@ standing for the generation date.
 QByteArray esperado(const QString& nome)
@@ -77,31 +74,13 @@ QByteArray esperado(const QString& nome)
         .replace("@HOJE@", QDate::currentDate().toString(u"yyyy-MM-dd"_qs).toLatin1());
 }
 
-// Names the first line that differs, so a failure reads without a hex dump.
-::testing::AssertionResult mesmosBytes(const QByteArray& obtido, const QByteArray& esperado)
-{
-    if (obtido == esperado)
-        return ::testing::AssertionSuccess();
-    const QList<QByteArray> a = obtido.split('\n');
-    const QList<QByteArray> b = esperado.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-        if (a.value(i) != b.value(i))
-            return ::testing::AssertionFailure() << "line " << i + 1 << ": got [" << a.value(i).toStdString()
-                                                 << "] expected [" << b.value(i).toStdString() << "]";
-    return ::testing::AssertionFailure() << "same lines, different bytes";
-}
 
 class Semester : public GeneratorScreen {
 protected:
     void SetUp() override
     {
+        GeneratorScreen::SetUp();
         ASSERT_TRUE(m_saida.isValid());
-        errorlog::PreviewSeam::instala([this](QPrinter&, const errorlog::PreviewSeam::Pintor&) { ++m_relatorios; });
-    }
-    void TearDown() override
-    {
-        errorlog::PreviewSeam::instala({});
-        GeneratorScreen::TearDown();
     }
 
     void prepara(int mes)
@@ -132,7 +111,6 @@ protected:
     }
 
     QTemporaryDir m_saida;
-    int m_relatorios = 0;
 };
 
 // April: the first semester, 01.01 to 30.06. Commitment 15 gives one row per liquidation,
