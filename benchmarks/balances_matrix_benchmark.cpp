@@ -2,19 +2,11 @@
 // a package run through the real screen (offscreen) with only the matrix ticked, against the
 // same queries run and read by the data layer alone.
 #include "core/dm.h"
-#include "core/messages.h"
-#include "core/startup.h"
 #include "engine/generator_screen.h"
-#include "support/installed_program.h"
+#include "screen_environment.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace zumar;
 
@@ -53,47 +45,26 @@ const char* const kDiario =
     "lpad(4 + mod(:i, 5), 2, '0'), 100 + mod(:i, 6), 2022 + mod(:i, 4)); "
     "i = i + 1; end end";
 
-struct Ambiente {
-    std::unique_ptr<test::InstalledProgram> programa;
-    QTemporaryDir saida;
-    engine::TFrmGerador* tela = nullptr;
-
-    Ambiente()
-    {
-        programa = std::make_unique<test::InstalledProgram>(QStringLiteral("2026"));
-        iniciaModulos({QStringLiteral("zumar")});
-        MessageSeam::instala([](const Mensagem&) { return Botao::Ok; });
-        DM->Conexao.executeDirect(QStringLiteral(
-            "insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, TIPO, CODAUDESP, TRAVA) "
-            "values (7, 1, 7, 'PREFEITURA', 1, '1234', '2026-12-31')"));
-        DM->Conexao.executeDirect(QStringLiteral("update CADCLI set EMPRESA = 7"));
-        DM->Conexao.executeDirect(QString::fromLatin1(kPlano).arg(kContas));
-        DM->Conexao.executeDirect(QString::fromLatin1(kDiario).arg(kLancamentos).arg(kContas));
-        tela = new engine::TFrmGerador;
-        tela->show();
-        auto* mes = tela->findChild<QComboBox*>(QStringLiteral("cbRef"));
-        mes->setCurrentIndex(kDezembro);
-        emit mes->activated(kDezembro);
-        for (QCheckBox* caixa : tela->findChildren<QCheckBox*>())
-            caixa->setChecked(caixa->objectName() == u"chkMatrizSaldosContabeis");
-        tela->findChild<QLineEdit*>(QStringLiteral("EdtLocal"))->setText(saida.path() + u'/');
-    }
-
-    ~Ambiente()
-    {
-        delete tela;
-        MessageSeam::instala({});
-        finalizaModulos();
-    }
-};
-
-std::unique_ptr<Ambiente> g_ambiente;
-
-Ambiente& ambiente()
+// The city hall (entity 7, journal locked at year end), the chart and the year's entries.
+void preencheAno(data::Connection& c)
 {
-    if (!g_ambiente)
-        g_ambiente = std::make_unique<Ambiente>();
-    return *g_ambiente;
+    c.executeDirect(QStringLiteral(
+        "insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, TIPO, CODAUDESP, TRAVA) "
+        "values (7, 1, 7, 'PREFEITURA', 1, '1234', '2026-12-31')"));
+    c.executeDirect(QStringLiteral("update CADCLI set EMPRESA = 7"));
+    c.executeDirect(QString::fromLatin1(kPlano).arg(kContas));
+    c.executeDirect(QString::fromLatin1(kDiario).arg(kLancamentos).arg(kContas));
+}
+
+bench::AmbienteTela& ambiente()
+{
+    static bench::AmbienteTela& a = [] () -> bench::AmbienteTela& {
+        bench::AmbienteTela& novo = bench::ambienteTela(preencheAno);
+        novo.escolhe("cbRef", kDezembro);
+        novo.marcaArquivos([](const QString& caixa) { return caixa == u"chkMatrizSaldosContabeis"; });
+        return novo;
+    }();
+    return a;
 }
 
 int registros(const QString& arquivo)
@@ -167,11 +138,5 @@ BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_ambiente.reset();
-    return 0;
+    return zumar::bench::rodaBenchmarks(argc, argv);
 }

@@ -2,20 +2,12 @@
 // paid, written by a package run through the engine on the real screen (offscreen), against the
 // same queries fetched and read by the data layer alone.
 #include "core/dm.h"
-#include "core/startup.h"
 #include "engine/generator_screen.h"
-#include "engine/log/report_preview.h"
-#include "support/installed_program.h"
-#include "support/recording_messages.h"
+#include "screen_environment.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace zumar;
 
@@ -26,74 +18,48 @@ const QStringList kArquivos = {u"Fornecedor"_qs, u"Empenho"_qs, u"ReforcoEmpenho
                                u"LiquidacaoEmpenho"_qs, u"AnulacaoLiquidacaoEmpenho"_qs, u"PagamentoEmpenho"_qs,
                                u"AnulacaoPagamentoEmpenho"_qs, u"RetencaoEmpenho"_qs, u"AnulacaoRetencaoEmpenho"_qs};
 
-struct Ambiente {
-    test::RecordingMessages mensagens;   // the outcome message must not wait for a click
-    std::unique_ptr<test::InstalledProgram> programa;
-    QTemporaryDir saida;
-    engine::TFrmGerador* tela = nullptr;
-
-    Ambiente()
-    {
-        programa = std::make_unique<test::InstalledProgram>(QStringLiteral("2026"));
-        iniciaModulos({QStringLiteral("zumar")});
-        errorlog::PreviewSeam::instala([](QPrinter&, const errorlog::PreviewSeam::Pintor&) {});
-        data::Connection& c = DM->Conexao;
-        c.executeDirect(u"insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, CODAUDESP) values (7, 1, 7, 'PREFEITURA', '1234')"_qs);
-        c.executeDirect(u"update CADCLI set EMPRESA = 7"_qs);
-        c.executeDirect(u"insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, PROJATIV, FONRO, EXTRA, BALCO)"
-                        " values (1, 1, 10, 7, '020100', '2001', '15000000000', 'N', '33903000')"_qs);
-        c.executeDirect(u"insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP)"
-                        " values (1, 1, 101, '12345678000195', 'Papelaria São José', 1)"_qs);
-        c.executeDirect(QStringLiteral(
-            "execute block as declare i integer = 1; begin "
-            "while (i <= %1) do begin "
-            "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC) "
-            "values (:i, 1, :i, :i, dateadd(mod(:i, 28) day to date '2026-03-01'), 100 + mod(:i, 900), 'OR', "
-            "'Aquisição de material de expediente nº ' || :i, 10, 1, 101, 1, '3.3.90.30.00'); "
-            "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU) "
-            "values (:i, 1, :i, :i, 1, dateadd(mod(:i, 28) day to date '2026-03-01'), 100 + mod(:i, 900), 'RECIBO', 'Entrega'); "
-            "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN) "
-            "values (:i, 1, 0, :i, 100 + mod(:i, 900), :i, 1, 0, dateadd(mod(:i, 28) day to date '2026-03-01')); "
-            "i = i + 1; end end").arg(kEmpenhos));
-        tela = new engine::TFrmGerador;
-        tela->show();
-        auto* mes = tela->findChild<QComboBox*>(u"cbRef"_qs);
-        mes->setCurrentIndex(2);
-        emit mes->activated(2);
-        auto* entidade = tela->findChild<QComboBox*>(u"CbEnt"_qs);
-        entidade->setCurrentIndex(entidade->count() - 1);
-        emit entidade->activated(entidade->count() - 1);
-        for (QCheckBox* caixa : tela->findChildren<QCheckBox*>())
-            if (caixa->objectName().startsWith(u"chk"_qs) && !caixa->objectName().startsWith(u"chkModulo"_qs))
-                caixa->setChecked(kArquivos.contains(caixa->objectName().mid(3)));
-        tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(saida.path() + u'/');
-    }
-
-    ~Ambiente()
-    {
-        delete tela;
-        errorlog::PreviewSeam::instala({});
-        finalizaModulos();
-    }
-
-    // The queries of the last run, from the screen's SQL echo.
-    QStringList consultas() const
-    {
-        QStringList lista = tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText().split(u" ------------------- \n"_qs,
-                                                                                                  Qt::SkipEmptyParts);
-        for (QString& sql : lista)
-            sql = sql.trimmed();
-        return lista;
-    }
-};
-
-std::unique_ptr<Ambiente> g_ambiente;
-
-Ambiente& ambiente()
+// A March of commitments of the city hall (entity 7), each settled and paid.
+void preencheMes(data::Connection& c)
 {
-    if (!g_ambiente)
-        g_ambiente = std::make_unique<Ambiente>();
-    return *g_ambiente;
+    c.executeDirect(u"insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, CODAUDESP) values (7, 1, 7, 'PREFEITURA', '1234')"_qs);
+    c.executeDirect(u"update CADCLI set EMPRESA = 7"_qs);
+    c.executeDirect(u"insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, PROJATIV, FONRO, EXTRA, BALCO)"
+        " values (1, 1, 10, 7, '020100', '2001', '15000000000', 'N', '33903000')"_qs);
+    c.executeDirect(u"insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP)"
+        " values (1, 1, 101, '12345678000195', 'Papelaria São José', 1)"_qs);
+    c.executeDirect(QStringLiteral(
+        "execute block as declare i integer = 1; begin "
+        "while (i <= %1) do begin "
+        "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC) "
+        "values (:i, 1, :i, :i, dateadd(mod(:i, 28) day to date '2026-03-01'), 100 + mod(:i, 900), 'OR', "
+        "'Aquisição de material de expediente nº ' || :i, 10, 1, 101, 1, '3.3.90.30.00'); "
+        "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU) "
+        "values (:i, 1, :i, :i, 1, dateadd(mod(:i, 28) day to date '2026-03-01'), 100 + mod(:i, 900), 'RECIBO', 'Entrega'); "
+        "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN) "
+        "values (:i, 1, 0, :i, 100 + mod(:i, 900), :i, 1, 0, dateadd(mod(:i, 28) day to date '2026-03-01')); "
+        "i = i + 1; end end").arg(kEmpenhos));
+}
+
+bench::AmbienteTela& ambiente()
+{
+    static bench::AmbienteTela& a = [] () -> bench::AmbienteTela& {
+        bench::AmbienteTela& novo = bench::ambienteTela(preencheMes);
+        novo.escolhe("cbRef", 2);
+        novo.escolhe("CbEnt", novo.tela->findChild<QComboBox*>(u"CbEnt"_qs)->count() - 1);
+        novo.marcaArquivos([](const QString& caixa) { return kArquivos.contains(caixa.mid(3)); });
+        return novo;
+    }();
+    return a;
+}
+
+// The queries of the last run, from the screen's SQL echo.
+QStringList consultas()
+{
+    QStringList lista = ambiente().tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText().split(
+        u" ------------------- \n"_qs, Qt::SkipEmptyParts);
+    for (QString& sql : lista)
+        sql = sql.trimmed();
+    return lista;
 }
 
 void EngineWritesTheFiles(benchmark::State& state)
@@ -113,7 +79,7 @@ void EngineWritesTheFiles(benchmark::State& state)
 // Run EngineWritesTheFiles first: its echo holds the queries.
 void DataLayerFetchesTheQueries(benchmark::State& state)
 {
-    const QStringList consultas = ambiente().consultas();
+    const QStringList consultas = ::consultas();
     if (consultas.isEmpty()) {
         state.SkipWithError("no queries echoed");
         return;
@@ -139,11 +105,5 @@ BENCHMARK(DataLayerFetchesTheQueries)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_ambiente.reset();
-    return 0;
+    return zumar::bench::rodaBenchmarks(argc, argv);
 }

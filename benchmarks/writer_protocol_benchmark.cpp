@@ -2,18 +2,13 @@
 // (offscreen), against the same rows fetched and read by the data layer alone, and the cost
 // of the per-row message pump by itself.
 #include "core/dm.h"
-#include "core/startup.h"
 #include "engine/generator_screen.h"
 #include "engine/siap/xml_file.h"
-#include "support/installed_program.h"
+#include "screen_environment.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace zumar;
 
@@ -25,59 +20,43 @@ const char* const kSql =
 const char* const kCampos[][2] = {{"NumeroContrato", "NUMERO"}, {"NumeroProcesso", "PROCESSO"},
                                   {"ObjetoContrato", "OBJETO"}, {"DataInicioPrevista", "INICIO"}, {"Cep", "CEP"}};
 
-struct Ambiente {
-    std::unique_ptr<test::InstalledProgram> programa;
-    QTemporaryDir saida;
-    engine::TFrmGerador* tela = nullptr;
+// The works table of 100,000 rows and the city hall (entity 7).
+void preencheObras(data::Connection& c)
+{
+    c.executeDirect(QStringLiteral(
+        "create table OBRA_BENCH (NUMERO integer not null, PROCESSO varchar(32), OBJETO varchar(200), "
+        "INICIO date, CEP varchar(8))"));
+    c.executeDirect(QStringLiteral(
+        "execute block as declare i integer = 0; begin "
+        "while (i < %1) do begin "
+        "insert into OBRA_BENCH values (:i, 'PROC-' || :i, "
+        "'Pavimentação asfáltica e drenagem da rua nº ' || :i || ' do bairro São José', "
+        "dateadd(mod(:i, 365) day to date '2026-01-01'), '13870000'); "
+        "i = i + 1; end end").arg(kRows));
+    c.executeDirect(QStringLiteral("insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, CODAUDESP) "
+                                   "values (7, 1, 7, 'PREFEITURA', '1234')"));
+}
 
-    Ambiente()
-    {
-        programa = std::make_unique<test::InstalledProgram>(QStringLiteral("2026"));
-        iniciaModulos({QStringLiteral("zumar")});
-        DM->Conexao.executeDirect(QStringLiteral(
-            "create table OBRA_BENCH (NUMERO integer not null, PROCESSO varchar(32), OBJETO varchar(200), "
-            "INICIO date, CEP varchar(8))"));
-        DM->Conexao.executeDirect(QStringLiteral(
-            "execute block as declare i integer = 0; begin "
-            "while (i < %1) do begin "
-            "insert into OBRA_BENCH values (:i, 'PROC-' || :i, "
-            "'Pavimentação asfáltica e drenagem da rua nº ' || :i || ' do bairro São José', "
-            "dateadd(mod(:i, 365) day to date '2026-01-01'), '13870000'); "
-            "i = i + 1; end end").arg(kRows));
-        DM->Conexao.executeDirect(QStringLiteral("insert into TABEMPRESA (PK_TABEMPRESA, DB, EMPRESA, NOME, CODAUDESP) "
-                                                 "values (7, 1, 7, 'PREFEITURA', '1234')"));
-        tela = new engine::TFrmGerador;
-        tela->show();
-        auto* mes = tela->findChild<QComboBox*>(QStringLiteral("cbRef"));
-        mes->setCurrentIndex(2);
-        emit mes->activated(2);   // March ticks the works boxes
-        engine::MotorGerador* m = tela->motor();
-        m->Caminho = saida.path() + u'/';
+// March ticks the works boxes; the run state a run would set is set directly.
+bench::AmbienteTela& ambiente()
+{
+    static bench::AmbienteTela& a = [] () -> bench::AmbienteTela& {
+        bench::AmbienteTela& novo = bench::ambienteTela(preencheObras);
+        novo.escolhe("cbRef", 2);
+        engine::MotorGerador* m = novo.tela->motor();
+        m->Caminho = novo.saida;
         m->Tipo_Arq = QStringLiteral("OBRAS");
         m->codUnidCARDUG = QStringLiteral("1234");
         m->MesRef = QStringLiteral("03");
         QDir().mkpath(m->Caminho + m->Tipo_Arq);
-    }
-
-    ~Ambiente()
-    {
-        delete tela;
-        finalizaModulos();
-    }
-};
-
-std::unique_ptr<Ambiente> g_ambiente;
-
-Ambiente& ambiente()
-{
-    if (!g_ambiente)
-        g_ambiente = std::make_unique<Ambiente>();
-    return *g_ambiente;
+        return novo;
+    }();
+    return a;
 }
 
 void DataLayerFetchAndRead(benchmark::State& state)
 {
-    Ambiente& a = ambiente();
+    bench::AmbienteTela& a = ambiente();
     for (auto _ : state) {
         data::DataSet linhas = DM->Conexao.query(QString::fromLatin1(kSql));
         qsizetype caracteres = 0;
@@ -146,11 +125,5 @@ BENCHMARK(MessagePumpPerRow)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_ambiente.reset();
-    return 0;
+    return zumar::bench::rodaBenchmarks(argc, argv);
 }
