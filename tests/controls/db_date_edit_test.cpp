@@ -215,7 +215,10 @@ TEST_F(DbDateEditTest, APostWithoutLeavingStillWritesWhatWasTyped)
 TEST_F(DbDateEditTest, ADestroyedDataSetIsLetGo)
 {
     auto rows = std::make_unique<DataSet>(QStringLiteral("rows"));
-    rows->addField({QStringLiteral("DATA"), QStringLiteral("DATA"), zumar::data::FieldType::Date});
+    zumar::data::Field data;
+    data.name = data.label = QStringLiteral("DATA");
+    data.type = zumar::data::FieldType::Date;
+    rows->addField(data);
     rows->createDataSet();
     TEvDBDateEdit edit;
     edit.setDataSource(rows.get());
