@@ -136,18 +136,13 @@ private:
     // The writers of every year, group by group in run order.
     static std::span<const GrupoEscritores> gruposEscritores();
 
-    // Files that carry the envelope alone.
-    void geraSoEnvelope(const QString& arquivo, const QString& tabela);
-    void geraAlteracaoAtaRegistroDePreco();
-    void geraObra();
-    void geraOrdemServico();
-    void geraCadastroNacionalObras();
-    void geraAcompanhamento();
-    void geraMedicao();
-    void geraDocumentoResponsabilidadeTecnica();
-    void geraAutorizacaoLicencaAmbiental();
+    // The record writers, family by family in run order; each serves every layout year it runs in.
 
-    // The creditors and the commitment cycle of group CONTÁBIL.
+    // ORÇAMENTO: budget laws and the revenue forecast.
+
+    // ORÇAMENTO and CONTÁBIL: the budget structure (units, programmes, actions, plans, allocations).
+
+    // CONTÁBIL: creditors, the balances matrix and the commitment cycle.
     void geraFornecedor();
     void geraListaFornecedor();
     void geraModificacaoPrograma();
@@ -161,6 +156,29 @@ private:
     void geraAnulacaoPagamentoEmpenho();
     void geraRetencaoEmpenho();
     void geraAnulacaoRetencaoEmpenho();
+
+    // CONTÁBIL: additional credits, allocation reductions and the asset files.
+
+    // CONTÁBIL: carried-over commitments (restos a pagar) and their movements.
+
+    // CONTÁBIL 2026: duodécimo transfers and account judgements.
+
+    // RREO and RGF.
+
+    // COMPRAS: tenders, direct contracting, agents, items and lots, participants, price registration.
+
+    // COMPRAS: adjudication and bidders, contracts and amendments, agreements.
+
+    // COMPRAS and OBRAS: files that carry the envelope alone.
+    void geraSoEnvelope(const QString& arquivo, const QString& tabela);
+    void geraAlteracaoAtaRegistroDePreco();
+    void geraObra();
+    void geraOrdemServico();
+    void geraCadastroNacionalObras();
+    void geraAcompanhamento();
+    void geraMedicao();
+    void geraDocumentoResponsabilidadeTecnica();
+    void geraAutorizacaoLicencaAmbiental();
 
     // The semester package.
     void geraRelExigibilidades();

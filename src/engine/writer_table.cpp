@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <vector>
+
 namespace zumar::engine {
 
 // The writers of each group in run order, with the layout years they run in. Groups run in
@@ -7,11 +9,20 @@ namespace zumar::engine {
 std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
 {
     using M = MotorGerador;
-    static const Escritor kContabil[] = {
+    using layouts::before;
+    using layouts::from;
+    using layouts::only;
+    static const std::vector<Escritor> kOrcamento{
+        // budget laws and revenue forecast
+        // budget structure
+    };
+    static const std::vector<Escritor> kContabil{
         {&M::geraFornecedor},
         {&M::geraListaFornecedor},
-        {&M::geraModificacaoPrograma, layouts::before(2024)},
+        {&M::geraModificacaoPrograma, before(2024)},
         {&M::geraMatrizSaldosContabeis},
+        // budget structure: the execution copies
+        // additional credits and allocation reductions
         {&M::geraEmpenho},
         {&M::geraReforcoEmpenho},
         {&M::geraAnulacaoEmpenho},
@@ -21,11 +32,26 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraAnulacaoPagamentoEmpenho},
         {&M::geraRetencaoEmpenho},
         {&M::geraAnulacaoRetencaoEmpenho},
+        // carried-over commitments
+        // assets
+        // 2026: duodécimo transfers
+        // 2026: additional-credit limit
+        // 2026: account judgements
     };
-    static const Escritor kCompras[] = {
+    static const std::vector<Escritor> kRreo{
+        // RREO
+    };
+    static const std::vector<Escritor> kRgf{
+        // RGF
+    };
+    static const std::vector<Escritor> kCompras{
+        // tenders, direct contracting, agents, items and lots, participants, joining
+        // adjudication and bidders
+        // price-registration records
         {&M::geraAlteracaoAtaRegistroDePreco},
+        // contracts, amendments and agreements
     };
-    static const Escritor kObras[] = {
+    static const std::vector<Escritor> kObras{
         {&M::geraObra},
         {&M::geraOrdemServico},
         {&M::geraCadastroNacionalObras},
@@ -35,10 +61,10 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraAutorizacaoLicencaAmbiental},
     };
     static const GrupoEscritores kGrupos[] = {
-        {"ORÇAMENTO", {}},
+        {"ORÇAMENTO", kOrcamento},
         {"CONTÁBIL", kContabil},
-        {"RREO", {}},
-        {"RGF", {}},
+        {"RREO", kRreo},
+        {"RGF", kRgf},
         {"COMPRAS", kCompras},
         {"OBRAS", kObras},
     };

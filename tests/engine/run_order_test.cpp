@@ -1,0 +1,102 @@
+// The files of a full run, group by group in run order, for every layout year: what the court
+// receives depends on every writer being called, in its group and its years.
+#include "generator_fixture.h"
+
+#include "core/dm.h"
+#include "engine/writer_protocol.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace zumar;
+using namespace zumar::engine;
+using layouts::before;
+using layouts::from;
+using layouts::only;
+
+namespace {
+
+struct ArquivoEsperado {
+    const char* grupo;
+    const char* arquivo;
+    layouts::Years anos = layouts::kEveryYear;
+};
+
+// Each writer family keeps its lines under its own comment.
+const ArquivoEsperado kOrdem[] = {
+    // ORÇAMENTO: budget laws and revenue forecast
+    // ORÇAMENTO: budget structure
+    {"CONTÁBIL", "Fornecedor.xml"},
+    {"CONTÁBIL", "ListaFornecedor.xml"},
+    {"CONTÁBIL", "ModificacaoPrograma.xml", before(2024)},
+    {"CONTÁBIL", "MatrizSaldosContabeis.xml"},
+    // CONTÁBIL: budget structure, the execution copies
+    // CONTÁBIL: additional credits and allocation reductions
+    {"CONTÁBIL", "Empenho.xml"},
+    {"CONTÁBIL", "ReforcoEmpenho.xml"},
+    {"CONTÁBIL", "AnulacaoEmpenho.xml"},
+    {"CONTÁBIL", "LiquidacaoEmpenho.xml"},
+    {"CONTÁBIL", "AnulacaoLiquidacaoEmpenho.xml"},
+    {"CONTÁBIL", "PagamentoEmpenho.xml"},
+    {"CONTÁBIL", "AnulacaoPagamentoEmpenho.xml"},
+    {"CONTÁBIL", "RetencaoEmpenho.xml"},
+    {"CONTÁBIL", "AnulacaoRetencaoEmpenho.xml"},
+    // CONTÁBIL: carried-over commitments
+    // CONTÁBIL: assets
+    // CONTÁBIL 2026: duodécimo transfers
+    // CONTÁBIL 2026: additional-credit limit
+    // CONTÁBIL 2026: account judgements
+    // RREO
+    // RGF
+    // COMPRAS: tenders, direct contracting, agents, items and lots, participants, joining
+    // COMPRAS: adjudication and bidders
+    // COMPRAS: price-registration records
+    {"COMPRAS", "AlteracaoAtaRegistroDePreco.xml"},
+    // COMPRAS: contracts, amendments and agreements
+    {"OBRAS", "Obra.xml"},
+    {"OBRAS", "OrdemServico.xml"},
+    {"OBRAS", "CadastroNacionalObras.xml"},
+    {"OBRAS", "Acompanhamento.xml"},
+    {"OBRAS", "Medicao.xml"},
+    {"OBRAS", "DocumentoResponsabilidadeTecnica.xml"},
+    {"OBRAS", "AutorizacaoLicencaAmbiental.xml"},
+};
+
+QStringList esperados(int ano)
+{
+    QStringList linhas;
+    for (const ArquivoEsperado& e : kOrdem)
+        if (e.anos & only(ano))
+            linhas << QString::fromUtf8(e.grupo) + u'/' + QString::fromUtf8(e.arquivo);
+    return linhas;
+}
+
+class RunOrder : public test::GeneratorScreen, public ::testing::WithParamInterface<int> {};
+
+// Every box ticked, on a database without accounting rows: every writer runs its query.
+TEST_P(RunOrder, EveryGroupWritesItsFilesInOrder)
+{
+    const int ano = GetParam();
+    QTemporaryDir saida;
+    instala(ano);
+    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
+    abreTela();
+    escolheMes(2);
+    escolheEntidade(4);
+    for (const char* modulo : {"chkModulo_I", "chkModulo_II", "chkModulo_III", "chkModulo_IV", "chkModulo_VI", "chkModulo_VII"})
+        box(modulo)->setChecked(true);
+    m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(saida.path() + u'/');
+    ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos());
+
+    const auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+    QStringList linhas;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        linhas << lista->topLevelItem(i)->text(ColTipo) + u'/' + lista->topLevelItem(i)->text(ColArquivo);
+    EXPECT_EQ(linhas, esperados(ano));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, RunOrder, ::testing::Values(2023, 2024, 2025, 2026));
+
+} // namespace
