@@ -4,6 +4,7 @@
 #include "core/data/design_flags.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
+#include "engine/writers/record_writer.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -254,6 +255,37 @@ TEST_F(WriterProtocol, DeveloperModeKeepsACopyOfEveryTable)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(linhas, 2);
     EXPECT_EQ(contratos, (QStringList{u"3"_qs, u"4"_qs}));
+}
+
+// A file named apart from its table, a row the writer leaves out, and the rounded and integer
+// notations, through the shared writer of one file.
+TEST_F(WriterProtocol, TheRecordWriterNamesTheFileSkipsRefusedRowsAndFormatsVRAndI)
+{
+    prepara(2025);
+    const Campo campos[] = {
+        {"NumeroContrato", "EMPRESA", Formato::Inteiro, 6},
+        {"ObjetoContrato", "METADE", Formato::ValorArredondado},
+    };
+    geraRegistros(*m, u"Obra"_qs, u"select EMPRESA, EMPRESA / 2.0 as METADE from TABEMPRESA order by EMPRESA"_qs,
+                  [&](layouts::RecordTable& tabela, const data::DataSet& linha) {
+                      preencheCampos(tabela, campos, linha, m->anoLayout());
+                  },
+                  {.arquivo = u"ObraExecucao.xml"_qs,
+                   .aceita = [](const data::DataSet& linha) { return linha.text(u"EMPRESA"_qs) != u"4"; }});
+
+    QFile arquivo(m->Caminho + u"OBRAS/ObraExecucao.xml"_qs);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    EXPECT_EQ(texto.count("<ObraExecucao>"), 4);
+    EXPECT_FALSE(texto.contains("<Obra>"));
+    for (const char* valor : {"<NumeroContrato>000003</NumeroContrato>", "<ObjetoContrato>2</ObjetoContrato>",
+                              "<NumeroContrato>000005</NumeroContrato>", "<ObjetoContrato>3</ObjetoContrato>",
+                              "<NumeroContrato>123456</NumeroContrato>", "<ObjetoContrato>61728</ObjetoContrato>"})
+        EXPECT_TRUE(texto.contains(valor)) << valor;
+    EXPECT_FALSE(texto.contains("<NumeroContrato>000004</NumeroContrato>"));
+    EXPECT_EQ(linha()->text(ColArquivo), u"ObraExecucao.xml"_qs);
+    EXPECT_EQ(linha()->text(ColRegistros), u"4"_qs);
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"pb"_qs)->value(), 5);
 }
 
 } // namespace

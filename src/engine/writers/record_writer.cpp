@@ -20,7 +20,9 @@ QString valorDoCampo(const Campo& campo, const data::DataSet& linha, int anoLayo
     case Formato::Lido: return linha.text(QLatin1String(campo.coluna));
     case Formato::Data: return formata("D");
     case Formato::Valor: return formata("V");
+    case Formato::ValorArredondado: return formata("VR");
     case Formato::Texto: return formata("S");
+    case Formato::Inteiro: return formata("I");
     case Formato::Digitos: return somenteNumeros(linha.text(QLatin1String(campo.coluna)));
     case Formato::Constante: return QLatin1String(campo.coluna);
     }
@@ -37,18 +39,21 @@ void preencheCampos(layouts::RecordTable& tabela, std::span<const Campo> campos,
             tabela.setField(QLatin1String(campo.elemento), valorDoCampo(campo, linha, anoLayout));
 }
 
-void geraRegistros(MotorGerador& motor, const QString& registro, const QString& sql, const PreencheRegistro& preenche)
+void geraRegistros(MotorGerador& motor, const QString& registro, const QString& sql, const PreencheRegistro& preenche,
+                   const OpcoesArquivo& opcoes)
 {
-    const QString arquivo = registro + u".xml"_qs;
+    const QString arquivo = opcoes.arquivo.isEmpty() ? registro + u".xml"_qs : opcoes.arquivo;
     if (!motor.iniciaArquivo(motor.Tipo_Arq, arquivo))
         return;
     layouts::RecordTable& tabela = motor._dmACP.table(registro);
     tabela.clear();
     motor.abreConsulta(sql, true);
     while (!motor.CdsGeral.eof()) {
-        tabela.append();
-        preenche(tabela, motor.CdsGeral);
-        tabela.post();
+        if (!opcoes.aceita || opcoes.aceita(motor.CdsGeral)) {
+            tabela.append();
+            preenche(tabela, motor.CdsGeral);
+            tabela.post();
+        }
         motor.proximoRegistro();
         if (motor.Cancelar)
             return;

@@ -18,9 +18,9 @@ namespace zumar::engine {
 
 class MotorGerador;
 
-// How a column reaches its element: as read, through the value notation ("D", "V", "S" with
-// the entry's size), as its digits only, or a constant held in `coluna`.
-enum class Formato { Lido, Data, Valor, Texto, Digitos, Constante };
+// How a column reaches its element: as read, through the value notation ("D", "V", "VR", "S",
+// "I" with the entry's size), as its digits only, or a constant held in `coluna`.
+enum class Formato { Lido, Data, Valor, ValorArredondado, Texto, Inteiro, Digitos, Constante };
 
 // One element of a record: element, column (or constant), format, size, layout years.
 struct Campo {
@@ -35,10 +35,18 @@ struct Campo {
 void preencheCampos(layouts::RecordTable& tabela, std::span<const Campo> campos, const data::DataSet& linha,
                     int anoLayout);
 
+using PreencheRegistro = std::function<void(layouts::RecordTable&, const data::DataSet&)>;
+using AceitaLinha = std::function<bool(const data::DataSet&)>;
+
+struct OpcoesArquivo {
+    QString arquivo;      // the file, when it is not named after its table; records take its name
+    AceitaLinha aceita;   // a row it refuses gives no record, while the bar still counts it
+};
+
 // The writer protocol for one file: start it, run the query, append one record per row filled
 // by `preenche` and finish it; nothing when the file is not ticked, no file when cancelled.
-using PreencheRegistro = std::function<void(layouts::RecordTable&, const data::DataSet&)>;
-void geraRegistros(MotorGerador& motor, const QString& registro, const QString& sql, const PreencheRegistro& preenche);
+void geraRegistros(MotorGerador& motor, const QString& registro, const QString& sql, const PreencheRegistro& preenche,
+                   const OpcoesArquivo& opcoes = {});
 
 // A piece of SQL text (a column, a join) and the layout years that use it.
 struct TrechoSql {
