@@ -2,6 +2,7 @@
 #include "core/application.h"
 #include "core/portuguese_texts.h"
 #include "core/startup.h"
+#include "telemetry/facade.h"
 
 // Start: Portuguese texts, the data modules, the main window (which runs the session
 // hand-off); a termination asked for on the way ends the program before the message loop.
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         if (!zumar::terminoSolicitado())
             status = app.exec();
     }
+    zumar::telemetry::liberaAnalytics();
     zumar::finalizaModulos();
     return status;
 }

@@ -13,6 +13,7 @@
 #include "engine/log/log_file.h"
 #include "engine/log/rel_log.h"
 #include "params/management_units_form.h"
+#include "telemetry/show_hook.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,6 +70,7 @@ TFrmPrincipalZUMAR::TFrmPrincipalZUMAR(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmPrincipalZUMAR"));
     setWindowTitle(QStringLiteral("FrmPrincipalZUMAR"));
+    telemetry::instalaGanchoExibicao(*this);
 
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("MdiArea"));

@@ -45,6 +45,8 @@ Installation Installation::load(const QString& folder)
     i.handoffKey = ini.readString(section, QStringLiteral("ChaveAutenticacao"), d.handoffKey);
     i.handoffText = ini.readString(section, QStringLiteral("TextoAutenticacao"), d.handoffText);
     i.hostSocketFolder = ini.readString(section, QStringLiteral("PastaCanalHost"), d.hostSocketFolder);
+    i.analyticsMeasurementId = ini.readString(section, QStringLiteral("IdMedicaoAnalytics"));
+    i.analyticsAddress = ini.readString(section, QStringLiteral("EnderecoAnalytics"));
     return i;
 }
 

@@ -18,6 +18,9 @@ struct Installation {
     QString handoffKey = QStringLiteral("Qt8s");                       // ChaveAutenticacao
     QString handoffText = QStringLiteral("ZUMARKRDOACESSO821");        // TextoAutenticacao
     QString hostSocketFolder;   // PastaCanalHost: empty is the user's runtime folder
+    // Usage analytics: without both nothing is sent.
+    QString analyticsMeasurementId;   // IdMedicaoAnalytics
+    QString analyticsAddress;         // EnderecoAnalytics: scheme and host of the service
 
     static Installation& current();
     static Installation load(const QString& programFolder);

@@ -12,6 +12,7 @@
 #include "engine/file_boxes.h"
 #include "engine/flow_layout.h"
 #include "engine/status_icons.h"
+#include "telemetry/show_hook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -119,6 +120,7 @@ TFrmGerador::TFrmGerador(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmGerador"));
     setAttribute(Qt::WA_DeleteOnClose);
+    telemetry::instalaGanchoExibicao(*this);
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);
     setFont(fonte);

@@ -1,0 +1,56 @@
+#include "telemetry/facade.h"
+
+#include "core/dm.h"
+#include "core/helpers.h"
+#include "core/installation.h"
+#include "core/paths.h"
+#include "telemetry/tracker.h"
+
+#include <memory>
+
+namespace zumar::telemetry {
+
+namespace {
+
+std::unique_ptr<TGoogleAnalytics>& rastreador()
+{
+    static std::unique_ptr<TGoogleAnalytics> instancia;
+    return instancia;
+}
+
+} // namespace
+
+TGoogleAnalytics* obtemAnalytics()
+{
+    const Installation& instalacao = Installation::current();
+    if (instalacao.analyticsMeasurementId.trimmed().isEmpty() || instalacao.analyticsAddress.trimmed().isEmpty())
+        return nullptr;
+    auto& atual = rastreador();
+    if (!atual) {
+        const bool comCliente = DM && DM->CadCli;
+        atual = std::make_unique<TGoogleAnalytics>(ConfiguracaoRastreador{
+            .propertyId = instalacao.analyticsMeasurementId,
+            .userId = {},
+            .enderecoBase = instalacao.analyticsAddress,
+            .arquivoIni = krdoIniPath(),
+            .cidadePadrao = comCliente ? DM->CadCli->CIDADE() : QString(),
+            .estadoPadrao = comCliente ? DM->CadCli->Estado() : QString(),
+            .online = {},
+        });
+    }
+    atual->AppInfo({QStringLiteral("ZUMAR2022"), versaoAplicativo({})});
+    return atual.get();
+}
+
+void liberaAnalytics()
+{
+    rastreador().reset();
+}
+
+QString versaoAplicativo(const QString& nome)
+{
+    const QString versao = versaoExe();
+    return nome.trimmed().isEmpty() ? versao : nome + QStringLiteral(" (") + versao + u')';
+}
+
+} // namespace zumar::telemetry
