@@ -166,6 +166,16 @@ private:
     // RREO and RGF.
 
     // COMPRAS: tenders, direct contracting, agents, items and lots, participants, price registration.
+    void geraLicitacao();
+    void geraAgenteContratacao();
+    void geraContratacaoDireta();
+    void geraItemLicitacao();
+    void geraGrupoLicitacao();
+    void geraGrupoLicitacaoItem();
+    void geraOrgaoParticipante();
+    void geraOrgaoParticipanteItem();
+    void geraAdesaoRegistroDePrecos();
+    void geraAtaRegistroDePreco();
 
     // COMPRAS: adjudication and bidders, contracts and amendments, agreements.
 

@@ -46,8 +46,18 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
     };
     static const std::vector<Escritor> kCompras{
         // tenders, direct contracting, agents, items and lots, participants, joining
+        {&M::geraLicitacao},
+        {&M::geraAgenteContratacao},
+        {&M::geraContratacaoDireta},
+        {&M::geraItemLicitacao},
+        {&M::geraGrupoLicitacao},
+        {&M::geraGrupoLicitacaoItem},
+        {&M::geraOrgaoParticipante},
+        {&M::geraOrgaoParticipanteItem},
+        {&M::geraAdesaoRegistroDePrecos},
         // adjudication and bidders
         // price-registration records
+        {&M::geraAtaRegistroDePreco},
         {&M::geraAlteracaoAtaRegistroDePreco},
         // contracts, amendments and agreements
     };

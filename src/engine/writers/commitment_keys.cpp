@@ -33,6 +33,12 @@ QString numeroProcessoCompra(const QString& cadlic)
         + preenche(u"(SELECT NUMERO FROM pega_numero("_qs + cadlic + u".proclic))"_qs, 8);
 }
 
+QString numeroProcesso(const QString& cadlic)
+{
+    return u"CASE WHEN position("_qs + cadlic + u".processo_ano,"_qs + cadlic + u".processo) > 3 THEN "_qs + cadlic
+        + u".processo ELSE "_qs + cadlic + u".processo||'/'||"_qs + cadlic + u".processo_ano END"_qs;
+}
+
 QString numeroContrato(const QString& contratos)
 {
     return preenche(contratos + u".EMPRESA"_qs, 4) + u"||"_qs

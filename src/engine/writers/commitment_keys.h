@@ -22,6 +22,9 @@ QString numeroPagamento(const QString& sequencia, const QString& despes);
 QString numeroRetencao(const QString& despes, const QString& subnumero, const QString& ficha);
 // The bidding process's entity to 8 digits, then the number PEGA_NUMERO gives for its process code.
 QString numeroProcessoCompra(const QString& cadlic);
+// The process's administrative number as stored when its year stands in it from the 4th
+// character on, else with "/" and the year appended; null when either is null.
+QString numeroProcesso(const QString& cadlic);
 // The contract's entity to 4 digits, then its court number (else its code) to 12.
 QString numeroContrato(const QString& contratos);
 // The agreement's entity to 4 digits, then its number to 12.

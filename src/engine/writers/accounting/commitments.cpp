@@ -17,9 +17,7 @@ const QString kDireta = u"substring(m.DESCMODLEI from 1 for 4) IN ('DISP', 'INEX
 // The commitment's own source of funds, else its allocation's.
 const QString kFonte = u"COALESCE(dp.FONRO, dd.FONRO)"_qs;
 const QString kOrcamento = u"substring("_qs + kFonte + u" from 5 for 4)"_qs;
-// The linked process as stored when its year stands in it from the 4th character on.
-const QString kProcesso =
-    u"CASE WHEN position(l.processo_ano,l.processo) > 3 THEN l.processo ELSE l.processo||'/'||l.processo_ano END"_qs;
+const QString kProcesso = chaves::numeroProcesso(u"l"_qs);
 
 // Columns of the commitment query: aliases dp (DESPES), dd (DESDIS), te (TABEMPRESA),
 // f (DESFOR), l (CADLIC), m (MODLIC), ct (CONTRATOS), cv (CADCONV).
