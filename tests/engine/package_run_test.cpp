@@ -33,6 +33,12 @@ constexpr int kMarco = 2;
 constexpr int kEncerramento = 12;
 
 const QStringList kGrupos = {u"ORÇAMENTO"_qs, u"CONTÁBIL"_qs, u"RREO"_qs, u"RGF"_qs, u"COMPRAS"_qs, u"OBRAS"_qs};
+// The files of COMPRAS in run order; on this database none has records.
+const QStringList kCompras = {u"Licitacao.xml"_qs, u"AgenteContratacao.xml"_qs, u"ContratacaoDireta.xml"_qs,
+                              u"ItemLicitacao.xml"_qs, u"GrupoLicitacao.xml"_qs, u"GrupoLicitacaoItem.xml"_qs,
+                              u"OrgaoParticipante.xml"_qs, u"OrgaoParticipanteItem.xml"_qs,
+                              u"AdesaoRegistroDePrecos.xml"_qs, u"AtaRegistroDePreco.xml"_qs,
+                              u"AlteracaoAtaRegistroDePreco.xml"_qs};
 const QStringList kObras = {u"Obra.xml"_qs, u"OrdemServico.xml"_qs, u"CadastroNacionalObras.xml"_qs,
                             u"Acompanhamento.xml"_qs, u"Medicao.xml"_qs, u"DocumentoResponsabilidadeTecnica.xml"_qs,
                             u"AutorizacaoLicencaAmbiental.xml"_qs};
@@ -140,15 +146,17 @@ TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
     for (const QString& arquivo : kObras)
         EXPECT_EQ(conteudo(pasta(mes) + u"OBRAS/"_qs + arquivo), envelope) << arquivo.toStdString();
     EXPECT_EQ(QDir(pasta(mes) + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
-    EXPECT_EQ(conteudo(pasta(mes) + u"COMPRAS/AlteracaoAtaRegistroDePreco.xml"_qs), envelope);
+    for (const QString& arquivo : kCompras)
+        EXPECT_EQ(conteudo(pasta(mes) + u"COMPRAS/"_qs + arquivo), envelope) << arquivo.toStdString();
 
-    EXPECT_EQ(linhas(ColArquivo), QStringList{u"AlteracaoAtaRegistroDePreco.xml"_qs} + kObras);
-    EXPECT_EQ(linhas(ColTipo), QStringList{u"COMPRAS"_qs} + QStringList(7, u"OBRAS"_qs));
-    EXPECT_EQ(linhas(ColStatus), QStringList(8, u"Arquivo sem Registros"_qs));
-    EXPECT_EQ(linhas(ColRegistros), QStringList(8, u"0"_qs));
-    EXPECT_EQ(linhas(ColTamanho), QStringList(8, u"0,000 Kb"_qs));
+    const qsizetype arquivos = kCompras.size() + kObras.size();
+    EXPECT_EQ(linhas(ColArquivo), kCompras + kObras);
+    EXPECT_EQ(linhas(ColTipo), QStringList(kCompras.size(), u"COMPRAS"_qs) + QStringList(kObras.size(), u"OBRAS"_qs));
+    EXPECT_EQ(linhas(ColStatus), QStringList(arquivos, u"Arquivo sem Registros"_qs));
+    EXPECT_EQ(linhas(ColRegistros), QStringList(arquivos, u"0"_qs));
+    EXPECT_EQ(linhas(ColTamanho), QStringList(arquivos, u"0,000 Kb"_qs));
     EXPECT_EQ(lista()->topLevelItem(0)->data(ColArquivo, kImagemEstado).toInt(), 2);
-    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->value(), 8);
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->value(), arquivos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PackageRuns, ::testing::Values(
@@ -325,12 +333,14 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     EXPECT_EQ(m_messages.texts(), QStringList{u"Geração dos Arquivos!"_qs});
     EXPECT_EQ(lista()->topLevelItemCount(), 3);
     const QString mes = pasta(u"MES032026"_qs);
-    EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files), QStringList{u"AlteracaoAtaRegistroDePreco.xml"_qs});
-    EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files | QDir::Hidden), QStringList{u"Obra.xml"_qs});
+    EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"AgenteContratacao.xml"_qs, u"Licitacao.xml"_qs}));
+    EXPECT_TRUE(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files | QDir::Hidden).isEmpty());
     esperaEntradasHabilitadas(true);
 
     m_messages.clear();
     ASSERT_TRUE(gera());
+    EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files).size(), kCompras.size());
     EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
 }

@@ -51,8 +51,18 @@ const ArquivoEsperado kOrdem[] = {
     // RREO
     // RGF
     // COMPRAS: tenders, direct contracting, agents, items and lots, participants, joining
+    {"COMPRAS", "Licitacao.xml"},
+    {"COMPRAS", "AgenteContratacao.xml"},
+    {"COMPRAS", "ContratacaoDireta.xml"},
+    {"COMPRAS", "ItemLicitacao.xml"},
+    {"COMPRAS", "GrupoLicitacao.xml"},
+    {"COMPRAS", "GrupoLicitacaoItem.xml"},
+    {"COMPRAS", "OrgaoParticipante.xml"},
+    {"COMPRAS", "OrgaoParticipanteItem.xml"},
+    {"COMPRAS", "AdesaoRegistroDePrecos.xml"},
     // COMPRAS: adjudication and bidders
     // COMPRAS: price-registration records
+    {"COMPRAS", "AtaRegistroDePreco.xml"},
     {"COMPRAS", "AlteracaoAtaRegistroDePreco.xml"},
     // COMPRAS: contracts, amendments and agreements
     {"OBRAS", "Obra.xml"},
