@@ -49,7 +49,36 @@ const ArquivoEsperado kOrdem[] = {
     // CONTÁBIL 2026: additional-credit limit
     // CONTÁBIL 2026: account judgements
     // RREO
+    {"RREO", "ReceitasBalancoOrcamentario.xml"},
+    {"RREO", "DespesasBalancoOrcamentario.xml"},
+    {"RREO", "DespesaPorFuncao.xml"},
+    {"RREO", "ReceitaCorrenteLiquidaRREO.xml"},
+    {"RREO", "ReceitasPrevidenciarias.xml"},
+    {"RREO", "DespesasPrevidenciarias.xml"},
+    {"RREO", "ReceitasPrimarias.xml"},
+    {"RREO", "DespesasPrimarias.xml"},
+    {"RREO", "RestosAPagarRREO.xml"},
+    {"RREO", "ImpactoContratacoesParceriaPublicoPrivada.xml"},
+    {"RREO", "DespesasParceriaPublicoPrivada.xml"},
+    {"RREO", "DemonstrativoSimplificadoBalancoOrcamentario.xml"},
+    {"RREO", "ReceitaCorrenteLiquida.xml"},
+    {"RREO", "ReceitaDespesaRPPSSimplificado.xml"},
+    {"RREO", "ResultadoPrimarioNominal.xml"},
+    {"RREO", "RestosAPagarPorPoder.xml"},
+    {"RREO", "DespesasComEnsino.xml"},
+    {"RREO", "OperacoesCreditoDespesasCapital.xml"},
+    {"RREO", "ProjecaoAtuarial.xml"},
+    {"RREO", "ReceitaAlienacaoAplicacaoRecursos.xml"},
+    {"RREO", "DespesasComSaude.xml"},
+    {"RREO", "DespesasContinuadasPPP.xml"},
     // RGF
+    {"RGF", "DespesaComPessoalDetalhada.xml"},
+    {"RGF", "CumprimentoLimiteLegalDespesaPessoal.xml"},
+    {"RGF", "TrajetoriaRetornoLimiteDespesaTotalPessoal.xml"},
+    {"RGF", "DemonstrativoDividaConsolidadaLiquida.xml"},
+    {"RGF", "GarantiasConcedidasEContragarantiasRecebidas.xml"},
+    {"RGF", "OperacoesDeCredito.xml"},
+    {"RGF", "ApuracaoCumprimentoLimitesOperacaoDeCredito.xml"},
     // COMPRAS: tenders, direct contracting, agents, items and lots, participants, joining
     // COMPRAS: adjudication and bidders
     // COMPRAS: price-registration records
