@@ -11,8 +11,10 @@ namespace {
 
 using fiscal::RelatorioFiscal;
 
-// Firebird's isc_arith_except: a line number too long for the text the query casts it to.
+// Firebird's isc_arith_except and isc_convert_error: a line number too long for the text the
+// query casts it to.
 constexpr long kErroAritmetico = 335544321;
+constexpr long kErroConversao = 335544334;
 
 const RelatorioFiscal& relatorioDoAno(const char* registro, int anoLayout)
 {
@@ -80,7 +82,7 @@ void MotorGerador::geraRelatorioFiscal(const char* registro)
     } catch (const fiscal::CodigoForaDaFaixa& e) {
         throw Error(arquivo + u": "_qs + e.message());
     } catch (const data::DatabaseError& e) {
-        if (!e.hasCode(kErroAritmetico))
+        if (!e.hasCode(kErroAritmetico) && !e.hasCode(kErroConversao))
             throw;
         throw Error(arquivo + u": a tabela "_qs + QLatin1String(r.anexo)
                     + u" tem um número de linha que não cabe no código LRF.\r"_qs + e.message());
