@@ -163,7 +163,38 @@ private:
 
     // CONTÁBIL 2026: duodécimo transfers and account judgements.
 
-    // RREO and RGF.
+    // RREO and RGF: each file is one specification of writers/fiscal, read by geraRelatorioFiscal.
+    void geraRelatorioFiscal(const char* registro);
+    QString tipoEntidadeRgf();
+    void geraReceitasBalancoOrcamentario();
+    void geraDespesasBalancoOrcamentario();
+    void geraDespesaPorFuncao();
+    void geraReceitaCorrenteLiquidaRREO();
+    void geraReceitasPrevidenciarias();
+    void geraDespesasPrevidenciarias();
+    void geraReceitasPrimarias();
+    void geraDespesasPrimarias();
+    void geraRestosAPagarRREO();
+    void geraImpactoContratacoesParceriaPublicoPrivada();
+    void geraDespesasParceriaPublicoPrivada();
+    void geraDemonstrativoSimplificadoBalancoOrcamentario();
+    void geraReceitaCorrenteLiquida();
+    void geraReceitaDespesaRPPSSimplificado();
+    void geraResultadoPrimarioNominal();
+    void geraRestosAPagarPorPoder();
+    void geraDespesasComEnsino();
+    void geraOperacoesCreditoDespesasCapital();
+    void geraProjecaoAtuarial();
+    void geraReceitaAlienacaoAplicacaoRecursos();
+    void geraDespesasComSaude();
+    void geraDespesasContinuadasPPP();
+    void geraDespesaComPessoalDetalhada();
+    void geraCumprimentoLimiteLegalDespesaPessoal();
+    void geraTrajetoriaRetornoLimiteDespesaTotalPessoal();
+    void geraDemonstrativoDividaConsolidadaLiquida();
+    void geraGarantiasConcedidasEContragarantiasRecebidas();
+    void geraOperacoesDeCredito();
+    void geraApuracaoCumprimentoLimitesOperacaoDeCredito();
 
     // COMPRAS: tenders, direct contracting, agents, items and lots, participants, price registration.
     void geraLicitacao();

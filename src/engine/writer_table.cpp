@@ -40,9 +40,38 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
     };
     static const std::vector<Escritor> kRreo{
         // RREO
+        {&M::geraReceitasBalancoOrcamentario},
+        {&M::geraDespesasBalancoOrcamentario},
+        {&M::geraDespesaPorFuncao},
+        {&M::geraReceitaCorrenteLiquidaRREO},
+        {&M::geraReceitasPrevidenciarias},
+        {&M::geraDespesasPrevidenciarias},
+        {&M::geraReceitasPrimarias},
+        {&M::geraDespesasPrimarias},
+        {&M::geraRestosAPagarRREO},
+        {&M::geraImpactoContratacoesParceriaPublicoPrivada},
+        {&M::geraDespesasParceriaPublicoPrivada},
+        {&M::geraDemonstrativoSimplificadoBalancoOrcamentario},
+        {&M::geraReceitaCorrenteLiquida},
+        {&M::geraReceitaDespesaRPPSSimplificado},
+        {&M::geraResultadoPrimarioNominal},
+        {&M::geraRestosAPagarPorPoder},
+        {&M::geraDespesasComEnsino},
+        {&M::geraOperacoesCreditoDespesasCapital},
+        {&M::geraProjecaoAtuarial},
+        {&M::geraReceitaAlienacaoAplicacaoRecursos},
+        {&M::geraDespesasComSaude},
+        {&M::geraDespesasContinuadasPPP},
     };
     static const std::vector<Escritor> kRgf{
         // RGF
+        {&M::geraDespesaComPessoalDetalhada},
+        {&M::geraCumprimentoLimiteLegalDespesaPessoal},
+        {&M::geraTrajetoriaRetornoLimiteDespesaTotalPessoal},
+        {&M::geraDemonstrativoDividaConsolidadaLiquida},
+        {&M::geraGarantiasConcedidasEContragarantiasRecebidas},
+        {&M::geraOperacoesDeCredito},
+        {&M::geraApuracaoCumprimentoLimitesOperacaoDeCredito},
     };
     static const std::vector<Escritor> kCompras{
         // tenders, direct contracting, agents, items and lots, participants, joining

@@ -42,6 +42,19 @@ const QStringList kCompras = {u"Licitacao.xml"_qs, u"AgenteContratacao.xml"_qs, 
 const QStringList kObras = {u"Obra.xml"_qs, u"OrdemServico.xml"_qs, u"CadastroNacionalObras.xml"_qs,
                             u"Acompanhamento.xml"_qs, u"Medicao.xml"_qs, u"DocumentoResponsabilidadeTecnica.xml"_qs,
                             u"AutorizacaoLicencaAmbiental.xml"_qs};
+// The bimester's report files, ticked by the screen in the months that end a bimester.
+const QStringList kRreo = {u"ReceitasBalancoOrcamentario.xml"_qs, u"DespesasBalancoOrcamentario.xml"_qs,
+                           u"DespesaPorFuncao.xml"_qs, u"ReceitaCorrenteLiquidaRREO.xml"_qs,
+                           u"ReceitasPrevidenciarias.xml"_qs, u"DespesasPrevidenciarias.xml"_qs,
+                           u"ReceitasPrimarias.xml"_qs, u"DespesasPrimarias.xml"_qs, u"RestosAPagarRREO.xml"_qs,
+                           u"ImpactoContratacoesParceriaPublicoPrivada.xml"_qs,
+                           u"DespesasParceriaPublicoPrivada.xml"_qs,
+                           u"DemonstrativoSimplificadoBalancoOrcamentario.xml"_qs,
+                           u"ReceitaCorrenteLiquida.xml"_qs, u"ReceitaDespesaRPPSSimplificado.xml"_qs,
+                           u"ResultadoPrimarioNominal.xml"_qs, u"RestosAPagarPorPoder.xml"_qs,
+                           u"DespesasComEnsino.xml"_qs, u"OperacoesCreditoDespesasCapital.xml"_qs,
+                           u"ProjecaoAtuarial.xml"_qs, u"ReceitaAlienacaoAplicacaoRecursos.xml"_qs,
+                           u"DespesasComSaude.xml"_qs, u"DespesasContinuadasPPP.xml"_qs};
 
 QByteArray soEnvelope(const char* codigo, const QString& ano, const char* mes)
 {
@@ -114,6 +127,7 @@ struct RunCase {
     const char* mesEnvelope;
     const char* dtini;
     const char* dtfim;
+    bool bimestre;   // the month ends a bimester: the RREO files are ticked too
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.pasta; }
@@ -148,10 +162,14 @@ TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
     EXPECT_EQ(QDir(pasta(mes) + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
     for (const QString& arquivo : kCompras)
         EXPECT_EQ(conteudo(pasta(mes) + u"COMPRAS/"_qs + arquivo), envelope) << arquivo.toStdString();
+    const QStringList rreo = c.bimestre ? kRreo : QStringList();
+    for (const QString& arquivo : rreo)
+        EXPECT_EQ(conteudo(pasta(mes) + u"RREO/"_qs + arquivo), envelope) << arquivo.toStdString();
 
-    const qsizetype arquivos = kCompras.size() + kObras.size();
-    EXPECT_EQ(linhas(ColArquivo), kCompras + kObras);
-    EXPECT_EQ(linhas(ColTipo), QStringList(kCompras.size(), u"COMPRAS"_qs) + QStringList(kObras.size(), u"OBRAS"_qs));
+    const qsizetype arquivos = rreo.size() + kCompras.size() + kObras.size();
+    EXPECT_EQ(linhas(ColArquivo), rreo + kCompras + kObras);
+    EXPECT_EQ(linhas(ColTipo), QStringList(rreo.size(), u"RREO"_qs) + QStringList(kCompras.size(), u"COMPRAS"_qs)
+                                   + QStringList(kObras.size(), u"OBRAS"_qs));
     EXPECT_EQ(linhas(ColStatus), QStringList(arquivos, u"Arquivo sem Registros"_qs));
     EXPECT_EQ(linhas(ColRegistros), QStringList(arquivos, u"0"_qs));
     EXPECT_EQ(linhas(ColTamanho), QStringList(arquivos, u"0,000 Kb"_qs));
@@ -160,10 +178,10 @@ TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PackageRuns, ::testing::Values(
-    RunCase{2026, kMarco, "MES032026", "03", "01.03.2026", "31.03.2026"},
-    RunCase{2024, 1, "MES022024", "02", "01.02.2024", "29.02.2024"},
-    RunCase{2026, kEncerramento, "ENCERRAMENTO2026", "13", "01.12.2026", "31.12.2026"},
-    RunCase{2023, kEncerramento, "ENCERRAMENTO2023", "13", "01.12.2023", "31.12.2023"}));
+    RunCase{2026, kMarco, "MES032026", "03", "01.03.2026", "31.03.2026", false},
+    RunCase{2024, 1, "MES022024", "02", "01.02.2024", "29.02.2024", true},
+    RunCase{2026, kEncerramento, "ENCERRAMENTO2026", "13", "01.12.2026", "31.12.2026", false},
+    RunCase{2023, kEncerramento, "ENCERRAMENTO2023", "13", "01.12.2023", "31.12.2023", false}));
 
 TEST_F(PackageRun, UntickedBoxLeavesTheEarlierFileAndCountsOneLess)
 {
