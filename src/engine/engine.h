@@ -141,6 +141,18 @@ private:
     // ORÇAMENTO: budget laws and the revenue forecast.
 
     // ORÇAMENTO and CONTÁBIL: the budget structure (units, programmes, actions, plans, allocations).
+    void geraUnidadeOrcamentaria();
+    void geraPrograma();
+    void geraAcao();
+    void geraPlanoInterno();
+    void geraDotacao();
+    void geraFonteRecursoProprio();
+    void geraUnidadeOrcamentariaExecucao();
+    void geraProgramaExecucao();
+    void geraAcaoExecucao();
+    void geraPlanoInternoExecucao();
+    void geraDotacaoExecucao();
+    void geraFonteRecursoProprioExecucao();
 
     // CONTÁBIL: creditors, the balances matrix and the commitment cycle.
     void geraFornecedor();

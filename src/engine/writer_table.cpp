@@ -15,6 +15,12 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
     static const std::vector<Escritor> kOrcamento{
         // budget laws and revenue forecast
         // budget structure
+        {&M::geraUnidadeOrcamentaria},
+        {&M::geraPrograma},
+        {&M::geraAcao},
+        {&M::geraPlanoInterno},
+        {&M::geraDotacao},
+        {&M::geraFonteRecursoProprio},
     };
     static const std::vector<Escritor> kContabil{
         {&M::geraFornecedor},
@@ -22,6 +28,13 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraModificacaoPrograma, before(2024)},
         {&M::geraMatrizSaldosContabeis},
         // budget structure: the execution copies
+        {&M::geraDotacao, before(2024)},
+        {&M::geraUnidadeOrcamentariaExecucao, from(2024)},
+        {&M::geraProgramaExecucao, from(2024)},
+        {&M::geraAcaoExecucao, from(2024)},
+        {&M::geraPlanoInternoExecucao, from(2024)},
+        {&M::geraDotacaoExecucao, from(2024)},
+        {&M::geraFonteRecursoProprioExecucao, only(2024)},
         // additional credits and allocation reductions
         {&M::geraEmpenho},
         {&M::geraReforcoEmpenho},

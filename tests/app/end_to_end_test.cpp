@@ -94,11 +94,12 @@ protected:
         return w;
     }
 
-    // Chooses March, the city hall, the folder and the given modules, then presses "Gerar Arquivos".
-    void gera(QWidget* tela, const QStringList& modulos)
+    // Chooses the month (March unless told), the city hall, the folder and the given modules,
+    // then presses "Gerar Arquivos".
+    void gera(QWidget* tela, const QStringList& modulos, const QString& mesRef = u"03"_qs)
     {
         auto* mes = achado<QComboBox>(tela, "cbRef");
-        mes->setCurrentIndex(mes->findText(u"03"_qs, Qt::MatchStartsWith));
+        mes->setCurrentIndex(mes->findText(mesRef, Qt::MatchStartsWith));
         emit mes->activated(mes->currentIndex());
         for (QCheckBox* box : tela->findChildren<QCheckBox*>())
             if (box->objectName().startsWith(u"chkModulo"_qs))
@@ -107,6 +108,16 @@ protected:
             tela->findChild<QCheckBox*>(modulo)->setChecked(true);
         achado<QLineEdit>(tela, "EdtLocal")->setText(m_saida.path() + u'/');
         QTest::mouseClick(achado<QPushButton>(tela, "RzBitBtn1"), Qt::LeftButton);
+    }
+
+    QWidget* abreGerador()
+    {
+        m_janela = std::make_unique<app::TFrmPrincipalZUMAR>();
+        EXPECT_TRUE(m_janela->FormCreate()) << m_mensagens.texts().join(u'\n').toStdString();
+        m_janela->show();
+        QTest::mouseClick(achado<QToolButton>(m_janela.get(), "SpeedButton3"), Qt::LeftButton);
+        return m_janela->area()->subWindowList().isEmpty() ? nullptr
+                                                           : m_janela->area()->subWindowList().constFirst()->widget();
     }
 
     QTemporaryDir m_dir;
@@ -147,6 +158,28 @@ TEST_F(EndToEnd, TheDemoMonthIsProducedFromTheMainWindow)
     QTest::mouseClick(achado<QToolButton>(m_janela.get(), "SpeedButton7"), Qt::LeftButton);
     EXPECT_EQ(m_previews, previewsDaExecucao + 1);
     EXPECT_GT(DM->CdsLog.recordCount(), 0);
+}
+
+// The demo's March and closing packages carry records in every budget-structure file, initial
+// and in execution.
+TEST_F(EndToEnd, TheDemoBudgetStructureFilesCarryRecords)
+{
+    QWidget* tela = abreGerador();
+    ASSERT_NE(tela, nullptr);
+    const char* const arquivos[] = {
+        "ORÇAMENTO/UnidadeOrcamentariaInicial", "ORÇAMENTO/ProgramaInicial", "ORÇAMENTO/AcaoInicial",
+        "ORÇAMENTO/PlanoInternoInicial", "ORÇAMENTO/DotacaoInicial", "ORÇAMENTO/FonteRecursoProprio",
+        "CONTÁBIL/UnidadeOrcamentaria", "CONTÁBIL/Programa", "CONTÁBIL/Acao", "CONTÁBIL/PlanoInterno",
+        "CONTÁBIL/Dotacao"};
+    for (const auto& [mes, pasta] : {std::pair{"03", "/MES032026/"}, std::pair{"13", "/ENCERRAMENTO2026/"}}) {
+        gera(tela, {u"chkModulo_I"_qs, u"chkModulo_II"_qs}, QLatin1String(mes));
+        for (const char* arquivo : arquivos) {
+            QFile xml(m_saida.path() + QLatin1String(pasta) + QString::fromUtf8(arquivo) + u".xml"_qs);
+            ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << pasta << arquivo;
+            const QByteArray registro = '<' + QString::fromUtf8(arquivo).section(u'/', 1).toLatin1() + '>';
+            EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@ using namespace zumar::engine;
 using layouts::before;
 using layouts::from;
 using layouts::only;
+using layouts::upTo;
 
 namespace {
 
@@ -28,11 +29,29 @@ struct ArquivoEsperado {
 const ArquivoEsperado kOrdem[] = {
     // ORÇAMENTO: budget laws and revenue forecast
     // ORÇAMENTO: budget structure
+    {"ORÇAMENTO", "UnidadeOrcamentaria.xml", upTo(2024)},
+    {"ORÇAMENTO", "UnidadeOrcamentariaInicial.xml", from(2025)},
+    {"ORÇAMENTO", "Programa.xml", upTo(2024)},
+    {"ORÇAMENTO", "ProgramaInicial.xml", from(2025)},
+    {"ORÇAMENTO", "Acao.xml", upTo(2024)},
+    {"ORÇAMENTO", "AcaoInicial.xml", from(2025)},
+    {"ORÇAMENTO", "PlanoInterno.xml", upTo(2024)},
+    {"ORÇAMENTO", "PlanoInternoInicial.xml", from(2025)},
+    {"ORÇAMENTO", "Dotacao.xml", upTo(2024)},
+    {"ORÇAMENTO", "DotacaoInicial.xml", from(2025)},
+    {"ORÇAMENTO", "FonteRecursoProprio.xml"},
     {"CONTÁBIL", "Fornecedor.xml"},
     {"CONTÁBIL", "ListaFornecedor.xml"},
     {"CONTÁBIL", "ModificacaoPrograma.xml", before(2024)},
     {"CONTÁBIL", "MatrizSaldosContabeis.xml"},
     // CONTÁBIL: budget structure, the execution copies
+    {"CONTÁBIL", "Dotacao.xml", before(2024)},
+    {"CONTÁBIL", "UnidadeOrcamentaria.xml", from(2024)},
+    {"CONTÁBIL", "Programa.xml", from(2024)},
+    {"CONTÁBIL", "Acao.xml", from(2024)},
+    {"CONTÁBIL", "PlanoInterno.xml", from(2024)},
+    {"CONTÁBIL", "Dotacao.xml", from(2024)},
+    {"CONTÁBIL", "FonteRecursoProprio.xml", only(2024)},
     // CONTÁBIL: additional credits and allocation reductions
     {"CONTÁBIL", "Empenho.xml"},
     {"CONTÁBIL", "ReforcoEmpenho.xml"},

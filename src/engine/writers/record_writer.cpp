@@ -87,4 +87,9 @@ QString numeroSql(const QString& valor)
     return QString::number(numero);
 }
 
+QString textoSql(const QString& valor)
+{
+    return u'\'' + QString(valor).replace(u'\'', u"''"_qs) + u'\'';
+}
+
 } // namespace zumar::engine

@@ -59,5 +59,7 @@ QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout);
 QString agrupaPelas(int colunas);
 // A run value for SQL text: the decimal integer it holds, written by us; throws Error otherwise.
 QString numeroSql(const QString& valor);
+// A run value for SQL text as a quoted literal, its quotes doubled.
+QString textoSql(const QString& valor);
 
 } // namespace zumar::engine
