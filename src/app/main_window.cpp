@@ -13,6 +13,7 @@
 #include "engine/log/log_file.h"
 #include "engine/log/rel_log.h"
 #include "params/management_units_form.h"
+#include "params/retention_form.h"
 #include "telemetry/show_hook.h"
 
 #include <QApplication>
@@ -114,7 +115,9 @@ QWidget* TFrmPrincipalZUMAR::criaBarraComandos()
     parametros->setObjectName(QStringLiteral("RzGroup2"));
     auto* p = new QVBoxLayout(parametros);
     auto* unidade = botao(parametros, "SpeedButton11", QStringLiteral("Unidade Gestora"), QStyle::SP_DirHomeIcon);
+    auto* retencao = botao(parametros, "btntiporetencao", QStringLiteral("Tipo Retenção"), QStyle::SP_FileDialogListView);
     p->addWidget(unidade);
+    p->addWidget(retencao);
 
     layout->addWidget(geracao);
     layout->addWidget(parametros);
@@ -123,6 +126,7 @@ QWidget* TFrmPrincipalZUMAR::criaBarraComandos()
     connect(gerador, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::SpeedButton3Click);
     connect(log, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::SpeedButton7Click);
     connect(unidade, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::SpeedButton11Click);
+    connect(retencao, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::btntiporetencaoClick);
     return barra;
 }
 
@@ -270,6 +274,11 @@ void TFrmPrincipalZUMAR::SpeedButton7Click()
 void TFrmPrincipalZUMAR::SpeedButton11Click()
 {
     params::abreUnidadeGestora(this);
+}
+
+void TFrmPrincipalZUMAR::btntiporetencaoClick()
+{
+    params::abreTipoRetencao(this);
 }
 
 void TFrmPrincipalZUMAR::SpeedButton1Click()

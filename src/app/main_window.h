@@ -28,6 +28,7 @@ public:
     void SpeedButton3Click();   // Gerador XML
     void SpeedButton7Click();   // Log de Erros
     void SpeedButton11Click();  // Unidade Gestora
+    void btntiporetencaoClick(); // Tipo Retenção
     void SpeedButton1Click();   // Sair
 
     QMdiArea* area() const { return m_area; }

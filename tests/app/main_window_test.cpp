@@ -10,7 +10,11 @@
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,6 +79,34 @@ TEST_F(MainWindow, ARefusedHandOffEndsTheProgram)
     EXPECT_FALSE(window.FormCreate());
     EXPECT_TRUE(terminoSolicitado());
     EXPECT_FALSE(m_messages.shown().empty());
+}
+
+// Each parameter command shows its screen modally, over the main window, and frees it.
+TEST_F(MainWindow, ParameterCommandsShowTheirScreensModally)
+{
+    developerStart();
+    struct Comando { const char* botao; const char* texto; const char* tela; };
+    const Comando comandos[] = {
+        {"SpeedButton11", "Unidade Gestora", "FTolveEntidade"},
+        {"btntiporetencao", "Tipo Retenção", "frmretencao"},
+    };
+    for (const Comando& c : comandos) {
+        SCOPED_TRACE(c.botao);
+        auto* botao = m_window->findChild<QToolButton*>(QLatin1String(c.botao));
+        ASSERT_NE(botao, nullptr);
+        EXPECT_EQ(botao->text(), QString::fromUtf8(c.texto));
+        QString aberta;
+        QTimer::singleShot(0, [&aberta] {
+            if (auto* tela = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aberta = tela->objectName();
+                tela->reject();
+            }
+        });
+        botao->click();
+        EXPECT_EQ(aberta, QLatin1String(c.tela));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(children(), 0);
+    }
 }
 
 TEST_F(MainWindow, TheGeneratorOpensAsTheOnlyMaximizedChild)

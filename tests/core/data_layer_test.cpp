@@ -217,6 +217,38 @@ TEST_F(DataLayer, AFailedApplyLeavesTheTableUnchangedAndKeepsTheChanges)
     EXPECT_EQ(count(u"TABEMPRESA"_qs), 1);
 }
 
+// A change saved and merged, then another change cancelled: the saved value comes back, not
+// the value the row had when it was fetched.
+TEST_F(DataLayer, CancelledChangesBringBackTheLastSavedValues)
+{
+    m_conexao.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, NOME) values (10, 1, 'A')"_qs);
+    m_conexao.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, NOME) values (11, 2, 'B')"_qs);
+    Query q(u"q"_qs, &m_conexao);
+    q.open(u"select PK_TABEMPRESA, EMPRESA, NOME from TABEMPRESA order by PK_TABEMPRESA"_qs);
+    for (const char* nome : {"Salvo", "Salvo 2"}) {
+        q.first();
+        q.edit();
+        q.setValue(u"NOME"_qs, QString::fromUtf8(nome));
+        q.post();
+        q.next();
+        q.edit();
+        q.setValue(u"NOME"_qs, QString::fromUtf8(nome));
+        q.post();
+        ASSERT_EQ(q.applyUpdates(), 0);
+    }
+    q.first();
+    q.edit();
+    q.setValue(u"NOME"_qs, u"Descartado"_qs);
+    q.post();
+    q.next();
+    q.remove();
+    q.cancelUpdates();
+    QStringList nomes;
+    for (q.first(); !q.eof(); q.next())
+        nomes << q.text(u"NOME"_qs);
+    EXPECT_EQ(nomes, (QStringList{u"Salvo 2"_qs, u"Salvo 2"_qs}));
+}
+
 TEST_F(DataLayer, CallerSetKeyIsKeptUnlessTakenAndOrigemIsNoKey)
 {
     Query q(u"q"_qs, &m_conexao);

@@ -249,6 +249,11 @@ QVariant DataSet::valueAt(int row, int field) const
     return {};
 }
 
+QString DataSet::textAt(int row, int field) const
+{
+    return renderText(valueAt(row, field));
+}
+
 std::vector<QVariant> DataSet::decodeRow(int row) const
 {
     std::vector<QVariant> values(m_fields.size());
@@ -502,14 +507,15 @@ void DataSet::cancelUpdates()
         if (r.change == Row::Change::Inserted)
             continue;
         if (r.change == Row::Change::Modified) {
-            r.values = r.raw >= 0 ? std::vector<QVariant>() : std::move(r.original);
+            // the values before the change: a merged earlier change, not the fetched row
+            r.values = std::move(r.original);
             r.original.clear();
             r.change = Row::Change::None;
         }
         kept.push_back(std::move(r));
     }
     for (Row& r : m_deleted) {
-        r.values = r.raw >= 0 ? std::vector<QVariant>() : std::move(r.original);
+        r.values = std::move(r.original);
         r.original.clear();
         r.change = Row::Change::None;
         kept.push_back(std::move(r));

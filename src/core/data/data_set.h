@@ -97,6 +97,7 @@ public:
 
     // Any visible row, for filters, indexes and tests.
     QVariant valueAt(int row, int field) const;
+    QString textAt(int row, int field) const;
     int rowOfRecNo(int recNo) const { return m_view.at(recNo - 1); }
 
     void setFilter(RowPredicate predicate);             // empty predicate removes the filter

@@ -1,0 +1,38 @@
+#include "params/grid_delegate.h"
+
+#include "params/data_set_model.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace zumar::params {
+
+GradeDelegate::GradeDelegate(Cor cor, QObject* parent) : QStyledItemDelegate(parent), m_cor(std::move(cor)) {}
+
+void GradeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opcao(option);
+    initStyleOption(&opcao, index);
+    const bool destacada = opcao.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    opcao.backgroundBrush = m_cor(index, destacada);
+    opcao.palette.setColor(QPalette::Text, Qt::black);
+    opcao.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);   // our colours, not the style's highlight
+    const QStyle* estilo = opcao.widget ? opcao.widget->style() : QApplication::style();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &opcao, painter, opcao.widget);
+}
+
+QWidget* GradeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    if (const int tamanho = index.data(DataSetModel::TamanhoRole).toInt(); tamanho > 0)
+        editor->setMaxLength(tamanho);
+    return editor;
+}
+
+QColor corLinha(int linha, const QColor& impar, const QColor& par)
+{
+    return linha % 2 == 0 ? impar : par;
+}
+
+} // namespace zumar::params
