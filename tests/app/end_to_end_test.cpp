@@ -149,6 +149,18 @@ TEST_F(EndToEnd, TheDemoMonthIsProducedFromTheMainWindow)
     QTest::mouseClick(achado<QToolButton>(m_janela.get(), "SpeedButton7"), Qt::LeftButton);
     EXPECT_EQ(m_mensagens.texts(), QStringList{u"Não há registros de Log!"_qs});
 
+    // Each procurement file of the demo month holds records; their data problems are blocking.
+    m_mensagens.clear();
+    gera(tela, {u"chkModulo_VI"_qs});
+    EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    for (const char* registro : {"Licitacao", "AgenteContratacao", "ContratacaoDireta", "ItemLicitacao",
+                                 "GrupoLicitacao", "GrupoLicitacaoItem", "OrgaoParticipante", "OrgaoParticipanteItem",
+                                 "AdesaoRegistroDePrecos", "AtaRegistroDePreco"}) {
+        QFile arquivo(m_saida.path() + u"/MES032026/COMPRAS/"_qs + QLatin1String(registro) + u".xml"_qs);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << registro;
+        EXPECT_TRUE(arquivo.readAll().contains(QByteArray("<") + registro + '>')) << registro;
+    }
+
     // The commitments of the demo month carry a data problem: the run logs it and prints it.
     m_mensagens.clear();
     gera(tela, {u"chkModulo_II"_qs});
