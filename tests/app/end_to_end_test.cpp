@@ -194,4 +194,26 @@ TEST_F(EndToEnd, TheDemoBudgetStructureFilesCarryRecords)
     }
 }
 
+// The demo's March and closing packages carry records in every RREO and RGF file.
+TEST_F(EndToEnd, TheDemoFiscalReportFilesCarryRecords)
+{
+    QWidget* tela = abreGerador();
+    ASSERT_NE(tela, nullptr);
+    for (const auto& [mes, pasta] : {std::pair{"03", "/MES032026/"}, std::pair{"13", "/ENCERRAMENTO2026/"}}) {
+        m_mensagens.clear();
+        gera(tela, {u"chkModulo_III"_qs, u"chkModulo_IV"_qs}, QLatin1String(mes));
+        EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs}) << mes;
+        for (const auto& [grupo, arquivos] : {std::pair{"RREO", 22}, std::pair{"RGF", 7}}) {
+            const QDir dir(m_saida.path() + QLatin1String(pasta) + QLatin1String(grupo));
+            const QStringList nomes = dir.entryList({u"*.xml"_qs}, QDir::Files);
+            EXPECT_EQ(nomes.size(), arquivos) << pasta << grupo;
+            for (const QString& nome : nomes) {
+                QFile xml(dir.filePath(nome));
+                ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << pasta << nome.toStdString();
+                EXPECT_TRUE(xml.readAll().contains("<CodigoLRF>")) << pasta << nome.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
