@@ -1,10 +1,10 @@
 #include "core/ini_file.h"
 
 #include "core/data/win1252.h"
+#include "core/safe_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace zumar {
 
@@ -92,13 +92,9 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     m_lines.insert(end, key + u'=' + value);
 }
 
-bool IniFile::save() const
+bool IniFile::save(QString* error) const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toWin1252(m_lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
-    return file.commit();
+    return gravaArquivoSeguro(m_path, toWin1252(m_lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")), error);
 }
 
 QString IniFile::findNoCase(const QString& folder, const QString& name)

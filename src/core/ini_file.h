@@ -15,7 +15,7 @@ public:
     QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     bool hasKey(const QString& section, const QString& key) const;
     void writeString(const QString& section, const QString& key, const QString& value);
-    bool save() const;   // false when the file cannot be written
+    bool save(QString* error = nullptr) const;   // false, with the reason, when it cannot be written
 
     // `name` inside `folder`, matched without regard to case; the plain join when none matches.
     static QString findNoCase(const QString& folder, const QString& name);

@@ -254,8 +254,9 @@ void MotorGerador::salvaParametros()
     ini.writeString(kSecaoLocal, QStringLiteral("Unidade"), unidade);
     ini.writeString(kSecaoControlador, QStringLiteral("NOME"), textoDe(tela.edtNomeContrInterno));
     ini.writeString(kSecaoControlador, QStringLiteral("CPF"), textoDe(tela.edtCpfContrInterno));
-    if (!ini.save())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo de parâmetros ") + ini.path() + u'.');
+    QString motivo;
+    if (!ini.save(&motivo))
+        throw Error(motivo);
 }
 
 // An empty folder stays empty: a lone separator would point the package at the root folder.

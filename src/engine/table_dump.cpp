@@ -1,18 +1,16 @@
 #include "engine/table_dump.h"
 
+#include "core/safe_file.h"
 #include "engine/layouts/record_table.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace zumar::engine {
 
 bool salvaTabela(const layouts::RecordTable& tabela, const QString& caminho)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter xml(&arquivo);
+    QByteArray conteudo;
+    QXmlStreamWriter xml(&conteudo);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("TABELA"));
@@ -34,7 +32,7 @@ bool salvaTabela(const layouts::RecordTable& tabela, const QString& caminho)
         xml.writeEndElement();
     }
     xml.writeEndDocument();
-    return !xml.hasError() && arquivo.commit();
+    return !xml.hasError() && gravaArquivoSeguro(caminho, conteudo);
 }
 
 } // namespace zumar::engine

@@ -169,25 +169,40 @@ TEST_F(XmlFile, FailedWriteLeavesNoFileAndWarns)
     EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("Empenho.xml"))).isDir());
 }
 
-TEST_F(XmlFile, DiskFullMidFileLeavesNoPartialFile)
+// A full disk used to commit small files empty and cut larger ones, reported as written: now
+// the warning gives the reason and the previous run's file stays whole.
+TEST_F(XmlFile, DiskFullKeepsThePreviousFileAndSaysWhy)
 {
-    RecordTable& tabela = m_layout.table(QStringLiteral("Empenho"));
-    for (int i = 0; i < 100; ++i) {
-        tabela.append();
-        tabela.setField(QStringLiteral("Descricao"), QString(4096, u'd'));
+    const QByteArray anterior = "<SIAP>anterior</SIAP>\r\n";
+    for (const int linhas : {1, 4, 100}) {
+        {
+            QFile antigo(m_dir.filePath(QStringLiteral("Empenho.xml")));
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write(anterior);
+        }
+        RecordTable& tabela = m_layout.table(QStringLiteral("Empenho"));
+        tabela.clear();
+        for (int i = 0; i < linhas; ++i) {
+            tabela.append();
+            tabela.setField(QStringLiteral("Descricao"), QString(4096, u'd'));
+            tabela.post();
+        }
+        m_mensagens.clear();
+        bool gravou = true;
+        {
+            const FileSizeLimit limite(linhas == 1 ? 100 : 16 * 1024);
+            gravou = gravaXML(m_dir.path(), QStringLiteral("Empenho.xml"), tabela, kMarco2026);
+        }
+        EXPECT_FALSE(gravou) << linhas;
+        ASSERT_EQ(m_mensagens.shown().size(), 1u) << linhas;
+        EXPECT_TRUE(m_mensagens.shown()[0].texto.contains(QString::fromUtf8(
+            "Não foi possível gravar o arquivo \"%1\": o arquivo passou do tamanho máximo permitido.")
+                                                              .arg(m_dir.filePath(QStringLiteral("Empenho.xml")))))
+            << m_mensagens.shown()[0].texto.toStdString();
+        EXPECT_EQ(conteudo(QStringLiteral("Empenho.xml")), anterior) << linhas;
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList{QStringLiteral("Empenho.xml")});
     }
-    tabela.post();
-
-    bool gravou = true;
-    {
-        const FileSizeLimit limite(64 * 1024);
-        gravou = gravaXML(m_dir.path(), QStringLiteral("Empenho.xml"), tabela, kMarco2026);
-    }
-    EXPECT_FALSE(gravou);
-    ASSERT_EQ(m_mensagens.shown().size(), 1u);
-    EXPECT_TRUE(m_mensagens.shown()[0].texto.contains(QStringLiteral("Não foi possível gravar o arquivo")))
-        << m_mensagens.shown()[0].texto.toStdString();
-    EXPECT_TRUE(QDir(m_dir.path()).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
 }
 
 } // namespace

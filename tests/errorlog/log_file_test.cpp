@@ -2,6 +2,7 @@
 
 #include "core/data/error.h"
 #include "core/installation.h"
+#include "core/safe_file.h"
 #include "log_fixture.h"
 #include "support/qt_printers.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace zumar;
 using zumar::test::LogRow;
@@ -281,8 +284,8 @@ TEST_F(LogFile, MissingOrOversizedFileIsRefused)
     }
 }
 
-// The end of a run: the old file always goes; a log that was ever opened is written again,
-// even with no rows; a log never opened leaves no file.
+// The end of a run: a log that was ever opened replaces the old file, even with no rows; a
+// log never opened leaves no file.
 struct StoreCase {
     const char* name;
     bool opened;
@@ -325,16 +328,34 @@ INSTANTIATE_TEST_SUITE_P(EndOfRun, StoreLog, ::testing::Values(
     StoreCase{"EngineThatNeverLogged", false, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InProgramFolder, OldFileThatCannotBeDeletedStopsTheStore)
+ssize_t discoCheio(int, const void*, size_t)
 {
-    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("LOG_ZUMAR.XML/ocupado")));   // not removable as a file
+    errno = ENOSPC;
+    return -1;
+}
 
+// A log that cannot be replaced raises with the system's reason, and the previous log stays
+// whole (it used to be deleted first, then the save failed).
+TEST_F(InProgramFolder, ALogThatCannotBeReplacedRaisesAndKeepsThePreviousOne)
+{
+    const QString file = m_dir.filePath(QStringLiteral("LOG_ZUMAR.XML"));
+    errorlog::gravaLog(makeLog(kTwoFiles), file);
+    const QByteArray anterior = readAll(file);
+    defineFuncaoEscrita(discoCheio);
     try {
-        errorlog::armazenaLog(makeLog(kTwoFiles));
-        FAIL() << "stored";
+        errorlog::armazenaLog(makeLog({kTwoFiles[1]}));
+        ADD_FAILURE() << "stored";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("Não foi possível apagar o arquivo de log"))) << e.what();
+        EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(": não há espaço livre no disco."))) << e.what();
     }
+    defineFuncaoEscrita(nullptr);
+    EXPECT_EQ(readAll(file), anterior);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("LOG_ZUMAR.XML")});
+
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("LOG_ZUMAR.XML/ocupado")));   // a folder holds the name
+    EXPECT_THROW(errorlog::armazenaLog(makeLog(kTwoFiles)), Error);
 }
 
 } // namespace

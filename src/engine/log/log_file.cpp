@@ -3,9 +3,9 @@
 #include "core/data/data_set.h"
 #include "core/data/error.h"
 #include "core/installation.h"
+#include "core/safe_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <optional>
@@ -230,9 +230,9 @@ void gravaLog(const data::DataSet& log, const QString& caminho)
     escreve<quint32>(dados, static_cast<quint32>(corpo.size()));
     dados.append(corpo);
 
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo de log %1: %2").arg(caminho, arquivo.errorString()));
+    QString erro;
+    if (!gravaArquivoSeguro(caminho, dados, &erro))
+        throw Error(erro);
 }
 
 void carregaLog(data::DataSet& destino, const QString& caminho)
@@ -260,11 +260,14 @@ void carregaLog(data::DataSet& destino, const QString& caminho)
 void armazenaLog(const data::DataSet& log)
 {
     const QString caminho = getCaminhoLogXML();
+    // Replaced in one step: a save that fails leaves the previous log whole.
+    if (log.active()) {
+        gravaLog(log, caminho);
+        return;
+    }
     QFile antigo(caminho);
     if (antigo.exists() && !antigo.remove())
         throw Error(QStringLiteral("Não foi possível apagar o arquivo de log %1: %2").arg(caminho, antigo.errorString()));
-    if (log.active())
-        gravaLog(log, caminho);
 }
 
 } // namespace zumar::errorlog

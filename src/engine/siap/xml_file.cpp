@@ -2,10 +2,10 @@
 
 #include "core/data/win1252.h"
 #include "core/messages.h"
+#include "core/safe_file.h"
 #include "engine/layouts/record_table.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -60,46 +60,37 @@ QByteArray elemento(const QString& nome, const QString& valor)
     return saida;
 }
 
+// Gathers the lines and hands them to the checked writer in large blocks.
 class Escrita {
 public:
     explicit Escrita(const QString& caminho) : m_arquivo(caminho) {}
 
-    bool abre()
-    {
-        if (m_arquivo.open(QIODevice::WriteOnly))
-            return true;
-        m_erro = QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(m_arquivo.fileName()), m_arquivo.errorString());
-        return false;
-    }
+    bool abre() { return m_arquivo.abre(); }
 
     bool grava(const QByteArray& bytes)
     {
-        if (m_arquivo.write(bytes) == bytes.size())
+        m_bloco += bytes;
+        if (m_bloco.size() < kBloco)
             return true;
-        erroDeGravacao();
-        return false;
+        return descarrega();
     }
 
-    bool conclui()
-    {
-        if (m_arquivo.commit())
-            return true;
-        erroDeGravacao();
-        return false;
-    }
+    bool conclui() { return descarrega() && m_arquivo.conclui(); }
 
-    const QString& erro() const { return m_erro; }
+    const QString& erro() const { return m_arquivo.erro(); }
 
 private:
-    void erroDeGravacao()
+    static constexpr qsizetype kBloco = 1 << 16;
+
+    bool descarrega()
     {
-        m_erro = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(m_arquivo.fileName()), m_arquivo.errorString());
+        const bool ok = m_arquivo.grava(m_bloco);
+        m_bloco.resize(0);
+        return ok;
     }
 
-    QSaveFile m_arquivo;   // discards its temporary file unless committed
-    QString m_erro;
+    GravacaoSegura m_arquivo;
+    QByteArray m_bloco;
 };
 
 bool gravaConteudo(Escrita& escrita, const QString& registro, const layouts::RecordTable& tabela,

@@ -19,8 +19,9 @@ struct Envelope {
 QString nomeRegistro(const QString& arquivo);
 
 // Writes `tabela` as the package file `pasta`/`arquivo`: Windows-1252, CRLF after every line,
-// no BOM, values escaped for XML. The file appears only when complete; on failure no file is
-// left, the warning is shown through mensagemOk and the answer is false.
+// no BOM, values escaped for XML. The file replaces an older one only when complete; on failure
+// the older file stays, the warning with the reason is shown through mensagemOk and the answer
+// is false.
 bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
               const Envelope& envelope);
 
