@@ -107,6 +107,7 @@ public:
     QString ErroTipo;           // "E" once a blocking problem was logged for it, else the last kind
     bool ErroGeral = false;
     QString ErroTipoGeral;
+    int ArquivosNaoGerados = 0;  // files of the run that could not be written
 
 protected:
     // Creates the rules object over the main data module's connections, which closes them.

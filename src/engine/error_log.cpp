@@ -53,19 +53,23 @@ void MotorGerador::imprimeLog()
 }
 
 // The end of a run that was not cancelled. A log file that cannot be replaced raises before
-// anything is told. A run that a writer broke off never reports success.
+// anything is told. A run that a writer broke off, or whose files did not all reach the disk,
+// never reports success.
 void MotorGerador::informaResultado(bool concluida)
 {
     errorlog::armazenaLog(CdsLog);
-    if (ErroGeral) {
-        if (ErroTipoGeral == u"I")
-            mensagem(QStringLiteral("Arquivos gerados com erros Indicativos!"), MsgTipo::Aviso, Botao::Ok);
-        else
-            mensagem(QStringLiteral("Arquivos gerados com erros Impeditivos!"), MsgTipo::Erro, Botao::Ok);
-        imprimeLog();
-    } else if (concluida) {
+    if (ArquivosNaoGerados > 0)
+        mensagem(QStringLiteral("Arquivos não gerados: %1! Veja na lista os arquivos marcados \"Arquivo não Gerado\".")
+                     .arg(ArquivosNaoGerados),
+                 MsgTipo::Erro, Botao::Ok);
+    else if (ErroGeral && ErroTipoGeral == u"I")
+        mensagem(QStringLiteral("Arquivos gerados com erros Indicativos!"), MsgTipo::Aviso, Botao::Ok);
+    else if (ErroGeral)
+        mensagem(QStringLiteral("Arquivos gerados com erros Impeditivos!"), MsgTipo::Erro, Botao::Ok);
+    else if (concluida)
         mensagem(QStringLiteral("Arquivos gerados com sucesso!"), MsgTipo::Informacao, Botao::Ok);
-    }
+    if (ErroGeral)
+        imprimeLog();
 }
 
 } // namespace zumar::engine

@@ -54,6 +54,7 @@ bool MotorGerador::botaoGerarArquivos()
         return false;
     ErroGeral = false;
     ErroTipoGeral.clear();
+    ArquivosNaoGerados = 0;
     Cancelar = false;
     habilitaEntradas(false);
     try {

@@ -92,6 +92,7 @@ bool MotorGerador::botaoGerarExigibilidade()
     Encerramento = false;
     ErroGeral = false;
     ErroTipoGeral.clear();
+    ArquivosNaoGerados = 0;
     Cancelar = false;
     esvaziaLog();
     Erro = false;

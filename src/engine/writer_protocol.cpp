@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -78,9 +77,9 @@ QString MotorGerador::caminhoArquivo(const QString& pasta, const QString& arquiv
 
 bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
 {
+    // The previous run's file stays until its replacement is complete.
     if (!arquivoMarcado(pasta, arquivo) || Cancelar)
         return false;
-    QFile::remove(caminhoArquivo(pasta, arquivo));
     Arquivo = arquivo;
     auto* lista = qobject_cast<QTreeWidget*>(tela.lstArqs);
     ilst = nullptr;
@@ -143,11 +142,12 @@ void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo,
         salvaTabela(tabela, copias + arquivo);
     }
     const QString destino = caminhoArquivo(pasta, arquivo);
-    QFile::remove(destino);
     // A cancelled run writes nothing more, not even a file without records.
     const bool gravado = !Cancelar
         && siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela,
                           {codUnidCARDUG, Ano, Encerramento ? QStringLiteral("13") : MesRef});
+    if (!gravado && !Cancelar)
+        ++ArquivosNaoGerados;
     if (pb)
         pb->hide();
     completaLinha(destino, registros, gravado, tabela.rowCount() == 0);
@@ -161,7 +161,7 @@ void MotorGerador::completaLinha(const QString& arquivo, int registros, bool gra
     if (!ilst)
         return;
     const QFileInfo info(arquivo);
-    const qint64 bytes = vazio || !info.exists() ? 0 : info.size();
+    const qint64 bytes = vazio || !gravado || !info.exists() ? 0 : info.size();
     ilst->setText(ColRegistros, QString::number(registros));
     ilst->setText(ColData, QDate::currentDate().toString(FormatSettings::current().shortDateFormat));
     ilst->setText(ColTamanho, tamanhoKb(bytes));

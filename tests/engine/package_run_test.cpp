@@ -3,6 +3,7 @@
 
 #include "core/dm.h"
 #include "core/folder_dialog.h"
+#include "core/safe_file.h"
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
@@ -400,5 +401,76 @@ TEST_F(PackageRun, ADatabaseErrorMidRunGivesTheInputsBackWithoutSuccessMessage)
     EXPECT_EQ(lista()->topLevelItemCount(), 2);
     esperaEntradasHabilitadas(true);
 }
+
+ssize_t discoCheio(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// Regression: files that failed to write showed "Arquivo Gerado com Sucesso" and the run ended
+// with "Arquivos gerados com sucesso!". Now each says why, keeps the previous run's file, and the
+// outcome says files were not generated.
+struct WriteFault {
+    const char* nome;
+    const char* motivo;
+    bool anterioresFicam;
+};
+
+void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.nome; }
+
+class WriteFaults : public PackageRun, public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(WriteFaults, FilesThatFailAreNeverReportedAsGenerated)
+{
+    const WriteFault& caso = GetParam();
+    prepara(2026);
+    const QString obras = pasta(u"MES032026"_qs) + u"OBRAS/"_qs;
+    QDir().mkpath(obras);
+    for (const QString& arquivo : kObras) {
+        QFile anterior(obras + arquivo);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior");
+    }
+    m_tela->motor()->escritoresDeTeste = [&] {
+        if (m_tela->motor()->Tipo_Arq != u"COMPRAS")
+            return;
+        if (caso.anterioresFicam)
+            defineFuncaoEscrita(discoCheio);
+        else
+            QDir(pasta(u"MES032026"_qs)).removeRecursively();
+    };
+    const bool concluida = gera();
+    defineFuncaoEscrita(nullptr);
+    ASSERT_TRUE(concluida);
+
+    const QStringList textos = m_messages.texts();
+    ASSERT_EQ(textos.size(), kObras.size() + 1);
+    for (int i = 0; i < kObras.size(); ++i) {
+        const QString registro = QString(kObras[i]).remove(u".xml"_qs);
+        EXPECT_EQ(textos[i], u"Ocorreu um erro ao gerar o arquivo XML para "_qs + registro + u"!\rErro: "_qs
+                                 + QString::fromUtf8(caso.motivo).arg(obras + kObras[i])
+                                 + u"\rArquivo será ignorado!"_qs);
+    }
+    EXPECT_EQ(textos.last(), u"Arquivos não gerados: 7! Veja na lista os arquivos marcados \"Arquivo não Gerado\"."_qs);
+    EXPECT_EQ(m_messages.shown().back().tipo, MsgTipo::Erro);
+    QStringList obrasStatus, outrosStatus;
+    for (int i = 0; i < lista()->topLevelItemCount(); ++i)
+        (lista()->topLevelItem(i)->text(ColTipo) == u"OBRAS" ? obrasStatus : outrosStatus)
+            << lista()->topLevelItem(i)->text(ColStatus);
+    EXPECT_EQ(obrasStatus, QStringList(7, u"Arquivo não Gerado"_qs));
+    EXPECT_FALSE(outrosStatus.isEmpty());
+    EXPECT_FALSE(outrosStatus.contains(u"Arquivo não Gerado"_qs));
+    for (const QString& arquivo : kObras)
+        EXPECT_EQ(QFile::exists(obras + arquivo), caso.anterioresFicam) << arquivo.toStdString();
+    if (caso.anterioresFicam)
+        for (const QString& arquivo : kObras)
+            EXPECT_EQ(conteudo(obras + arquivo), QByteArray("anterior")) << arquivo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults, ::testing::Values(
+    WriteFault{"DiskFull", "Não foi possível gravar o arquivo \"%1\": não há espaço livre no disco.", true},
+    WriteFault{"MonthFolderRemovedMidRun", "Não foi possível criar o arquivo \"%1\": a pasta não existe.", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

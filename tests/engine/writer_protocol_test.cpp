@@ -156,11 +156,13 @@ TEST_F(WriterProtocol, AnUntickedFileGetsNoRowAndKeepsItsOlderFile)
 
 // Cancel pressed while rows are appended: the older file is gone, no new one appears, and the
 // row keeps its empty status and its bar.
-TEST_F(WriterProtocol, CancellingWhileRowsAreAppendedWritesNoFile)
+// The previous run's file stays whole: a cancel never loses a complete file.
+TEST_F(WriterProtocol, CancellingWhileRowsAreAppendedWritesNoFileAndKeepsTheOlderOne)
 {
     prepara();
     QFile antigo(obra());
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("<SIAP>anterior</SIAP>\r\n");
     antigo.close();
     QTimer bomba;
     bomba.setInterval(0);
@@ -173,7 +175,10 @@ TEST_F(WriterProtocol, CancellingWhileRowsAreAppendedWritesNoFile)
     escreve(5);
     bomba.stop();
     EXPECT_TRUE(m->Cancelar);
-    EXPECT_TRUE(QDir(m->Caminho + u"OBRAS"_qs).isEmpty());
+    EXPECT_EQ(QDir(m->Caminho + u"OBRAS"_qs).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{kObra});
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), QByteArray("<SIAP>anterior</SIAP>\r\n"));
     EXPECT_EQ(linha()->text(ColStatus), QString());
     EXPECT_FALSE(m_tela->findChild<QProgressBar*>(u"pb"_qs)->isHidden());
 }
