@@ -223,6 +223,8 @@ std::string nomeMes(int mes)
     return mes == kEncerramento ? "13" : (mes < 9 ? "0" : "") + std::to_string(mes + 1);
 }
 
+void PrintTo(const Execucao& e, std::ostream* os) { *os << e.ano << '/' << nomeMes(e.mes); }
+
 class CarriedOverRuns : public CarriedOver, public ::testing::WithParamInterface<Execucao> {};
 
 // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
@@ -255,5 +257,67 @@ INSTANTIATE_TEST_SUITE_P(Years, CarriedOverRuns,
                          [](const auto& info) {
                              return std::to_string(info.param.ano) + "_" + nomeMes(info.param.mes);
                          });
+
+// Commitment 40 traced through its annulment, settlements, payment, withholding and their
+// annulments: every file names it by the same number, and each annulment names a record of the
+// file it annuls. From 2024 the current year's payment file reports its payment too, by the
+// same numbers.
+class CarriedOverKeys : public CarriedOver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)
+{
+    const int ano = GetParam();
+    gera(ano, kMarco, {u"PagamentoEmpenho.xml"_qs});
+    const QString rastreado = QString::number(ano - 1) + u"000000040"_qs;
+    EXPECT_TRUE(chaves(u"RestosPagar.xml"_qs, "Numero").contains(rastreado));
+    for (const auto& [arquivo, elemento] : {std::pair{u"AnulacaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"LiquidacaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"LiquidacaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"AnulacaoLiquidacaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"RetencaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"RetencaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRestosPagar"}})
+        EXPECT_TRUE(chaves(arquivo, elemento).contains(rastreado)) << arquivo.toStdString() << ' ' << elemento;
+    // The payment annulment alone names the commitment by its bare number.
+    EXPECT_EQ(chaves(u"AnulacaoPagamentoRestosPagar.xml"_qs, "NumeroEmpenho"), QStringList{u"40"_qs});
+
+    const QStringList pagamentos = chaves(u"PagamentoRestosPagar.xml"_qs, "Numero");
+    ASSERT_EQ(pagamentos, QStringList{u"0000073100000040"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoPagamentoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar"), pagamentos);
+    EXPECT_EQ(chaves(u"RetencaoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar"), pagamentos);
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRetencaoRestosPagar"),
+              chaves(u"RetencaoRestosPagar.xml"_qs, "Numero"));
+    if (ano >= 2025) {   // from then on the settlements paid or annulled in the month are reported again
+        const QStringList liquidacoes = chaves(u"LiquidacaoRestosPagar.xml"_qs, "Numero");
+        for (const auto& [arquivo, elemento] :
+             {std::pair{u"AnulacaoLiquidacaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
+              std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
+              std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"}})
+            for (const QString& numero : chaves(arquivo, elemento))
+                EXPECT_TRUE(liquidacoes.contains(numero)) << arquivo.toStdString() << " names " << numero.toStdString();
+    }
+    if (ano >= 2024) {
+        EXPECT_EQ(chaves(u"PagamentoEmpenho.xml"_qs, "Numero"), pagamentos);
+        EXPECT_EQ(chaves(u"PagamentoEmpenho.xml"_qs, "NumeroEmpenho"), QStringList{rastreado});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, CarriedOverKeys, ::testing::Values(2023, 2024, 2025, 2026));
+
+// The withholding annulment of commitment 40 annuls sub-commitment 4, which names sub-number 1;
+// commitment 43 has a sub-number 1 of its own and must not double the annulled amount, and the
+// withholding itself is counted once though its payment was split twice.
+TEST_F(CarriedOver, AWithholdingIsCountedOnceAndOnlyForItsOwnCommitment)
+{
+    gera(2026, kMarco);
+    EXPECT_EQ(chaves(u"RetencaoRestosPagar.xml"_qs, "Valor"), QStringList{u"30.00"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "Valor"), QStringList{u"30.00"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "AnulacaoParcial"), QStringList{u"2"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"),
+              QStringList{u"2025000000400001"_qs});
+}
 
 } // namespace
