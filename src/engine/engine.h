@@ -173,6 +173,14 @@ private:
     // CONTÁBIL: additional credits, allocation reductions and the asset files.
 
     // CONTÁBIL: carried-over commitments (restos a pagar) and their movements.
+    void geraRestosPagar();
+    void geraAnulacaoRestosPagar();
+    void geraLiquidacaoRestosPagar();
+    void geraAnulacaoLiquidacaoRestosPagar();
+    void geraPagamentoRestosPagar();
+    void geraAnulacaoPagamentoRestosPagar();
+    void geraRetencaoRestosPagar();
+    void geraAnulacaoRetencaoRestosPagar();
 
     // CONTÁBIL 2026: duodécimo transfers and account judgements.
 

@@ -46,6 +46,14 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraRetencaoEmpenho},
         {&M::geraAnulacaoRetencaoEmpenho},
         // carried-over commitments
+        {&M::geraRestosPagar},
+        {&M::geraAnulacaoRestosPagar},
+        {&M::geraLiquidacaoRestosPagar},
+        {&M::geraAnulacaoLiquidacaoRestosPagar},
+        {&M::geraPagamentoRestosPagar},
+        {&M::geraAnulacaoPagamentoRestosPagar},
+        {&M::geraRetencaoRestosPagar},
+        {&M::geraAnulacaoRetencaoRestosPagar},
         // assets
         // 2026: duodécimo transfers
         // 2026: additional-credit limit

@@ -63,6 +63,14 @@ const ArquivoEsperado kOrdem[] = {
     {"CONTÁBIL", "RetencaoEmpenho.xml"},
     {"CONTÁBIL", "AnulacaoRetencaoEmpenho.xml"},
     // CONTÁBIL: carried-over commitments
+    {"CONTÁBIL", "RestosPagar.xml"},
+    {"CONTÁBIL", "AnulacaoRestosPagar.xml"},
+    {"CONTÁBIL", "LiquidacaoRestosPagar.xml"},
+    {"CONTÁBIL", "AnulacaoLiquidacaoRestosPagar.xml"},
+    {"CONTÁBIL", "PagamentoRestosPagar.xml"},
+    {"CONTÁBIL", "AnulacaoPagamentoRestosPagar.xml"},
+    {"CONTÁBIL", "RetencaoRestosPagar.xml"},
+    {"CONTÁBIL", "AnulacaoRetencaoRestosPagar.xml"},
     // CONTÁBIL: assets
     // CONTÁBIL 2026: duodécimo transfers
     // CONTÁBIL 2026: additional-credit limit

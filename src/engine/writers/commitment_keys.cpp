@@ -17,6 +17,11 @@ QString numeroLiquidacao(const QString& despes, const QString& subnumero)
     return preenche(despes + u".nempg"_qs, 8) + u"||"_qs + preenche(subnumero, 4);
 }
 
+QString numeroLiquidacaoRestos(const QString& despes, const QString& subnumero, const QString& nempg)
+{
+    return u"EXTRACT(YEAR FROM "_qs + despes + u".datae)||"_qs + numeroLiquidacao(nempg.isEmpty() ? despes : nempg, subnumero);
+}
+
 QString numeroPagamento(const QString& sequencia, const QString& despes)
 {
     return preenche(sequencia, 8) + u"||"_qs + preenche(despes + u".nempg"_qs, 8);
@@ -37,6 +42,23 @@ QString numeroProcesso(const QString& cadlic)
 {
     return u"CASE WHEN position("_qs + cadlic + u".processo_ano,"_qs + cadlic + u".processo) > 3 THEN "_qs + cadlic
         + u".processo ELSE "_qs + cadlic + u".processo||'/'||"_qs + cadlic + u".processo_ano END"_qs;
+}
+
+namespace {
+QString direta(const QString& modlic)
+{
+    return u"substring("_qs + modlic + u".DESCMODLEI from 1 for 4) IN ('DISP', 'INEX')"_qs;
+}
+} // namespace
+
+QString numeroContratacao(const QString& cadlic, const QString& modlic)
+{
+    return u"CASE WHEN "_qs + direta(modlic) + u" THEN "_qs + numeroProcessoCompra(cadlic) + u" END"_qs;
+}
+
+QString numeroLicitacao(const QString& cadlic, const QString& modlic)
+{
+    return u"CASE WHEN "_qs + direta(modlic) + u" THEN NULL ELSE "_qs + numeroProcessoCompra(cadlic) + u" END"_qs;
 }
 
 QString numeroContrato(const QString& contratos)

@@ -16,6 +16,9 @@ QString preenche(const QString& expressao, int largura);
 QString numeroEmpenho(const QString& despes);
 // The commitment's NEMPG to 8 digits, then the settlement's sub-number to 4 (no year).
 QString numeroLiquidacao(const QString& despes, const QString& subnumero);
+// A carried-over settlement: the year of the commitment's issue date, then the settlement number
+// of `nempg` (the alias whose NEMPG it takes, the commitment's when empty) (16 characters).
+QString numeroLiquidacaoRestos(const QString& despes, const QString& subnumero, const QString& nempg = {});
 // The payment order's sequence number to 8 digits, then the commitment's NEMPG to 8.
 QString numeroPagamento(const QString& sequencia, const QString& despes);
 // The commitment's NEMPG to 8 digits, the paid sub-commitment to 3 and the revenue account record to 5.
@@ -25,6 +28,11 @@ QString numeroProcessoCompra(const QString& cadlic);
 // The process's administrative number as stored when its year stands in it from the 4th
 // character on, else with "/" and the year appended; null when either is null.
 QString numeroProcesso(const QString& cadlic);
+// The process number for a direct contracting (modality "DISP…" or "INEX…", case counts) or
+// for a tender (any other modality): null for the other kind and without a process.
+// `cadlic` and `modlic` are the aliases of CADLIC and MODLIC.
+QString numeroContratacao(const QString& cadlic, const QString& modlic);
+QString numeroLicitacao(const QString& cadlic, const QString& modlic);
 // The contract's entity to 4 digits, then its court number (else its code) to 12.
 QString numeroContrato(const QString& contratos);
 // The agreement's entity to 4 digits, then its number to 12.

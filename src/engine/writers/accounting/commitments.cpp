@@ -1,6 +1,7 @@
 #include "core/data/data_set.h"
 #include "core/helpers.h"
 #include "engine/engine.h"
+#include "engine/writers/accounting/commitment_rules.h"
 #include "engine/writers/commitment_keys.h"
 #include "engine/writers/record_writer.h"
 
@@ -12,8 +13,6 @@ using layouts::before;
 using layouts::from;
 using layouts::only;
 
-// A modality whose text begins "DISP" or "INEX" (case counts) is a direct contracting.
-const QString kDireta = u"substring(m.DESCMODLEI from 1 for 4) IN ('DISP', 'INEX')"_qs;
 // The commitment's own source of funds, else its allocation's.
 const QString kFonte = u"COALESCE(dp.FONRO, dd.FONRO)"_qs;
 const QString kOrcamento = u"substring("_qs + kFonte + u" from 5 for 4)"_qs;
@@ -40,9 +39,8 @@ const TrechoSql kColunasEmpenho[] = {
     {u"dp.catec as NaturezaDespesa"_qs, before(2024)},
     {u"COALESCE(dp.CATEC_ANT, dp.catec) as NaturezaDespesa"_qs, from(2024)},
     {u"dp.datae as dataEmissao"_qs},
-    {u"CASE WHEN "_qs + kDireta + u" THEN "_qs + chaves::numeroProcessoCompra(u"l"_qs) + u" END as NumeroContratacao"_qs},
-    {u"CASE WHEN "_qs + kDireta + u" THEN NULL ELSE "_qs + chaves::numeroProcessoCompra(u"l"_qs)
-     + u" END as NumeroLicitacao"_qs},
+    {chaves::numeroContratacao(u"l"_qs, u"m"_qs) + u" as NumeroContratacao"_qs},
+    {chaves::numeroLicitacao(u"l"_qs, u"m"_qs) + u" as NumeroLicitacao"_qs},
     {chaves::numeroContrato(u"ct"_qs) + u" as NumeroContrato"_qs},
     {chaves::numeroConvenio(u"cv"_qs) + u" as NumeroConvenio"_qs},
     {kProcesso + u" as NumeroProcesso"_qs, before(2024)},
@@ -125,16 +123,6 @@ const Campo kAnulacao[] = {
     {"JustificativaAnulacao", "JustificativaAnulacao", Formato::Texto, 4096, only(2026)},
 };
 
-// Compared exactly: "gl" or a blank-padded "GL " is an ordinary commitment.
-QString tipoEmpenho(const QString& tpem)
-{
-    if (tpem == u"GL")
-        return u"3"_qs;
-    if (tpem == u"ES")
-        return u"2"_qs;
-    return u"1"_qs;
-}
-
 QString tipoContratacao(const data::DataSet& linha)
 {
     if (!linha.text(u"NumeroLicitacao"_qs).isEmpty())
@@ -148,6 +136,15 @@ QString tipoContratacao(const data::DataSet& linha)
 }
 
 } // namespace
+
+QString regras::tipoEmpenho(const QString& tpem)
+{
+    if (tpem == u"GL")
+        return u"3"_qs;
+    if (tpem == u"ES")
+        return u"2"_qs;
+    return u"1"_qs;
+}
 
 void MotorGerador::geraEmpenho()
 {
@@ -165,7 +162,7 @@ void MotorGerador::geraEmpenho()
                       u"Numero do processo vazio! "_qs + linha.text(u"NumeroEmpenho"_qs) + u'/' + linha.text(u"Ano"_qs),
                       u"Preencha no Empenho"_qs);
         preencheCampos(tabela, kEmpenho, linha, ano);
-        tabela.setField(u"Tipo"_qs, tipoEmpenho(linha.text(u"TpEm"_qs)));
+        tabela.setField(u"Tipo"_qs, regras::tipoEmpenho(linha.text(u"TpEm"_qs)));
         tabela.setField(u"TipoContratacao"_qs, tipoContratacao(linha));
         const QString contrato = linha.text(u"NumeroContrato"_qs);
         tabela.setField(u"NumeroProcesso"_qs, ano >= 2024 && !contrato.trimmed().isEmpty() ? contrato : processo);

@@ -1,5 +1,6 @@
 #include "core/data/data_set.h"
 #include "engine/engine.h"
+#include "engine/writers/accounting/commitment_rules.h"
 #include "engine/writers/commitment_keys.h"
 #include "engine/writers/record_writer.h"
 
@@ -100,17 +101,6 @@ const Campo kAnulacaoPagamento[] = {
     {"JustificativaAnulacao", "JustificativaAnulacao", Formato::Texto, 4096, from(2026)},
 };
 
-// Withholdings of completed payment orders: dc the withholding (DESCSUB) of the paid
-// sub-commitment, rd the revenue account record that receives it (RECDIS). Splits that differ
-// only in amount count once, so a withholding is not summed once per split.
-const char* const kFonteRetencao =
-    " from (select distinct pkemp, numsub, ordpg, ordpgseq, dtlan, db from RATEIO_PAGAMENTO) a"
-    " inner join DESPES b on b.pkemp = a.pkemp"
-    " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
-    " inner join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db AND d.comp = 'S'"
-    " inner join DESCSUB dc on dc.pkemp = a.pkemp AND dc.NUMSUB = a.numsub"
-    " inner join RECDIS rd on rd.ficha = dc.FICHA";
-
 const TrechoSql kColunasRetencao[] = {
     {chaves::numeroRetencao(u"b"_qs, u"a.numsub"_qs, u"dc.FICHA"_qs) + u" as Numero"_qs},
     {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
@@ -156,6 +146,17 @@ const Campo kAnulacaoRetencao[] = {
 };
 
 } // namespace
+
+// Splits that differ only in amount count once, so a withholding is not summed once per split.
+QString regras::fonteRetencao()
+{
+    return u" from (select distinct pkemp, numsub, ordpg, ordpgseq, dtlan, db from RATEIO_PAGAMENTO) a"
+           " inner join DESPES b on b.pkemp = a.pkemp"
+           " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
+           " inner join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db AND d.comp = 'S'"
+           " inner join DESCSUB dc on dc.pkemp = a.pkemp AND dc.NUMSUB = a.numsub"
+           " inner join RECDIS rd on rd.ficha = dc.FICHA"_qs;
+}
 
 void MotorGerador::geraPagamentoEmpenho()
 {
@@ -207,7 +208,7 @@ void MotorGerador::geraRetencaoEmpenho()
     const int ano = anoLayout();
     const QStringList colunas = trechosDoAno(kColunasRetencao, ano);
     const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(dc.valor) as numeric(14,2)) as Valor"_qs
-        + QLatin1String(kFonteRetencao) + (ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString())
+        + regras::fonteRetencao() + (ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString())
         + u" where c.extra = 'N' and cast(dc.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
         + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' ' + agrupaPelas(colunas.size())
         + u"ORDER BY 4"_qs;
@@ -225,7 +226,7 @@ void MotorGerador::geraAnulacaoRetencaoEmpenho()
     const QString sql = u"select r.*, (select cast(sum(dca.valor) as numeric(14,2)) from DESCSUB dca"
                         " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba) as ValorRetido from (select "_qs
         + colunas.join(u", "_qs) + u", cast(sum(dc.valor)*-1 as numeric(14,2)) as Valor"_qs
-        + QLatin1String(kFonteRetencao)
+        + regras::fonteRetencao()
         + u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB"
           " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa"
           " where c.extra = 'N' and cast(dc.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)

@@ -1,6 +1,7 @@
 #include "core/data/data_set.h"
 #include "core/helpers.h"
 #include "engine/engine.h"
+#include "engine/writers/accounting/commitment_rules.h"
 #include "engine/writers/commitment_keys.h"
 #include "engine/writers/record_writer.h"
 
@@ -17,20 +18,6 @@ const QString kNotas = u" from nota n where n.pkemp = a.pkemp and n.numsub = a.n
 const QString kDocumentos = u" from viewliq_docfiscal v where v.pkemp = a.pkemp and v.numsub = a.numsub"_qs;
 const QString kTemNota = u"upper(a.doc) like '%NOTA%'"_qs;
 const QString kTemRecibo = u"upper(a.doc) like '%RECIBO%'"_qs;
-// The settlement's first invoice, in order of its number.
-QString primeiraNota(const char* coluna)
-{
-    return u"(select first 1 n."_qs + QLatin1String(coluna) + kNotas + u" order by n.nota)"_qs;
-}
-
-// The document kind and number: an invoice or a receipt only when the settlement has one.
-const QString kTipoDocumento = u"CASE WHEN "_qs + kTemNota + u" THEN (CASE WHEN EXISTS (select 1"_qs + kNotas
-    + u") THEN '1' ELSE '4' END) WHEN upper(a.doc) like '%FOLHA%' THEN '2' WHEN "_qs + kTemRecibo
-    + u" THEN (CASE WHEN EXISTS (select 1"_qs + kDocumentos + u") THEN '3' ELSE '4' END) ELSE '4' END"_qs;
-const QString kNumeroDocumento = u"CASE WHEN "_qs + kTemNota + u" THEN (CASE WHEN EXISTS (select 1"_qs + kNotas
-    + u") THEN "_qs + primeiraNota("nota") + u" ELSE "_qs + kNumero + u" END) WHEN "_qs + kTemRecibo
-    + u" AND EXISTS (select 1"_qs + kDocumentos + u") THEN (select first 1 v.numdoc"_qs + kDocumentos
-    + u" order by v.numdoc) ELSE "_qs + kNumero + u" END"_qs;
 
 const TrechoSql kFonteLiquidacao[] = {
     {u" from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
@@ -68,6 +55,28 @@ const Campo kAnulacao[] = {
 
 } // namespace
 
+// The settlement's first invoice, in order of its number.
+QString regras::primeiraNota(const char* coluna)
+{
+    return u"(select first 1 n."_qs + QLatin1String(coluna) + kNotas + u" order by n.nota)"_qs;
+}
+
+// An invoice or a receipt only when the settlement has one.
+QString regras::tipoDocumentoLiquidacao()
+{
+    return u"CASE WHEN "_qs + kTemNota + u" THEN (CASE WHEN EXISTS (select 1"_qs + kNotas
+        + u") THEN '1' ELSE '4' END) WHEN upper(a.doc) like '%FOLHA%' THEN '2' WHEN "_qs + kTemRecibo
+        + u" THEN (CASE WHEN EXISTS (select 1"_qs + kDocumentos + u") THEN '3' ELSE '4' END) ELSE '4' END"_qs;
+}
+
+QString regras::numeroDocumentoLiquidacao()
+{
+    return u"CASE WHEN "_qs + kTemNota + u" THEN (CASE WHEN EXISTS (select 1"_qs + kNotas + u") THEN "_qs
+        + primeiraNota("nota") + u" ELSE "_qs + kNumero + u" END) WHEN "_qs + kTemRecibo
+        + u" AND EXISTS (select 1"_qs + kDocumentos + u") THEN (select first 1 v.numdoc"_qs + kDocumentos
+        + u" order by v.numdoc) ELSE "_qs + kNumero + u" END"_qs;
+}
+
 // Ordinary settlements of the month and, from 2024 on, every positive settlement of a personnel
 // commitment in a month in which the commitment has a payment split.
 void MotorGerador::geraLiquidacaoEmpenho()
@@ -75,8 +84,8 @@ void MotorGerador::geraLiquidacaoEmpenho()
     const int ano = anoLayout();
     const QString mes = numeroSql(MesRef);
     QString sql = u"select "_qs + kNumero + u" as Numero, "_qs + chaves::numeroEmpenho(u"b"_qs)
-        + u" as NumeroEmpenho, a.datae as Data, "_qs + kTipoDocumento + u" as TipoDocumento, "_qs + kNumeroDocumento
-        + u" as NumeroDocumentoFiscal, "_qs + primeiraNota("nfe_chave_acesso") + u" as danfe, "_qs + primeiraNota("serie")
+        + u" as NumeroEmpenho, a.datae as Data, "_qs + regras::tipoDocumentoLiquidacao() + u" as TipoDocumento, "_qs + regras::numeroDocumentoLiquidacao()
+        + u" as NumeroDocumentoFiscal, "_qs + regras::primeiraNota("nfe_chave_acesso") + u" as danfe, "_qs + regras::primeiraNota("serie")
         + u" as serie, cast(a.vadem as numeric(14,2)) as ValorLiquidacao, "
           "cast(substring(a.produ from 1 for 10240) as varchar(10240)) as Justificativa, "_qs
         + (ano >= 2026 ? u"T.codaudesp as CodigoUnidadeGestora, "_qs : QString())

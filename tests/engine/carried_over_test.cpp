@@ -1,0 +1,323 @@
+// The carried-over commitment files of group CONTÁBIL (restos a pagar and their movements), written
+// by January, March and closing runs through the real screen on a small fixture, for every
+// layout year.
+#include "generator_fixture.h"
+
+#include "core/data/win1252.h"
+#include "core/dm.h"
+#include "engine/writer_protocol.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace zumar;
+using namespace zumar::engine;
+using zumar::test::GeneratorScreen;
+using zumar::test::conteudo;
+using zumar::test::mesmosBytes;
+
+namespace {
+
+constexpr int kPrefeitura = 4;   // entity 7, listed last by name
+constexpr int kJaneiro = 0;
+constexpr int kMarco = 2;
+constexpr int kEncerramento = 12;
+
+const QStringList kArquivos = {
+    u"RestosPagar.xml"_qs, u"AnulacaoRestosPagar.xml"_qs, u"LiquidacaoRestosPagar.xml"_qs,
+    u"AnulacaoLiquidacaoRestosPagar.xml"_qs, u"PagamentoRestosPagar.xml"_qs, u"AnulacaoPagamentoRestosPagar.xml"_qs,
+    u"RetencaoRestosPagar.xml"_qs, u"AnulacaoRetencaoRestosPagar.xml"_qs};
+
+// @ANO@ is the fiscal year, @ANT@ the year before. Balances are those of 31 December.
+const char* const kFixture[] = {
+    "update CADCLI set DB = 1",
+    // Allocations of carried-over commitments (extra, account 3211…), not processed (31) and
+    // processed (32); one without the extra flag; an ordinary one; one of another entity.
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (31, 1, 31, 7, '020100', '04', '122', '0001', '2001', 'S', '32110000', 'N')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (32, 1, 32, 7, '030100', '12', '361', '0002', '2010', 'S', '32110000', 'S')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (33, 1, 33, 7, '040100', '10', '301', '0003', '2020', null, '33903000', null)",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (34, 1, 34, 7, '050100', '04', '122', '0001', '2002', 'N', '33903000', 'N')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (35, 1, 35, 3, '090100', '17', '512', '0003', '1001', 'S', '32110000', 'N')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP, INSMF)"
+    " values (41, 1, 141, '12345678000195', 'Papelaria', 1, '12.345.678/0001-95')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP, INSMF)"
+    " values (42, 1, 142, '52998224725', 'JOÃO DA SILVA', 2, '529.982.247-25')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (1, 1, 1, 'PREGAO ELETRONICO')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
+    " values (1, 1, 1, 7, 'PL-12', 3, '@ANT@-02-20', 1, '12/@ANT@', @ANT@)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 1, 1)",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML) values (50, 1, 50, 7, '2025000123')",
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV) values (60, 1, 60, 7, '123')",
+
+    // 40: settled in part and paid in part (processed and not processed), type "GL" kept from
+    // its year, a tender, amount as issued 1200 of which 1000 remained; the commitment that the
+    // movements below trace.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, VAORIGINAL, TPEM, TPEM_RESTO, PRODU, FK_DESDIS,"
+    " FK_DESFOR, NUMLIC, CATEC, ANO_RESTO, CODLO_ANT, CFPRO_ANT, CATEC_ANT) values (301, 1, 3001, 40, '@ANT@-05-10',"
+    " 1000.00, 1200.00, 'OR', 'GL', 'Material de limpeza', 31, 41, 1, '3.3.90.30.00', @ANT@, '01.02.00',"
+    " '04.122.0001.2001', '3.3.90.39.00')",
+    // 41: settled and paid in full, on a processed allocation, with a contract and an agreement.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO,"
+    " FK_CONTRATOS, FK_CADCONV) values (302, 1, 3002, 41, '@ANT@-06-01', 500.00, 'ES', 'Coleta de lixo', 32, 42,"
+    " '3.3.90.39.00', @ANT@, 50, 60)",
+    // 42: settled in full and paid in part (processed only).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (303, 1, 3003, 42, '@ANT@-07-01', 800.00, 'OR', 'Reforma', 31, 41, '4.4.90.51.00', @ANT@)",
+    // 43: a not-processed balance of exactly 0.01, on an allocation without the extra flag, "gl".
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (304, 1, 3004, 43, '@ANT@-08-01', 250.00, 'gl', 'Diárias', 33, 42, '3.3.90.14.00', @ANT@)",
+    // Stay out: another entity; an ordinary allocation of the year before.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (305, 1, 3005, 45, '@ANT@-08-02', 90.00, 'OR', 'Outra entidade', 35, 41, '3.3.90.30.00', @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (306, 1, 3006, 46, '@ANT@-08-03', 70.00, 'OR', 'Ordinário', 34, 41, '3.3.90.30.00', @ANT@)",
+    // Of the fiscal year on an ordinary allocation, for the closing package: unpaid and not
+    // settled; the same of type "EX"; settled in full and unpaid.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (307, 1, 3007, 47, '@ANO@-02-10', 400.00, 'OR', 'A inscrever', 34, 41, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (308, 1, 3008, 48, '@ANO@-02-11', 300.00, 'EX', 'Extraorçamentário', 34, 41, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (309, 1, 3009, 49, '@ANO@-02-12', 300.00, 'OR', 'Liquidado', 34, 41, '3.3.90.30.00')",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3001, 1, 1000, 700, 600)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3002, 1, 500, 500, 500)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3003, 1, 800, 800, 300)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3004, 1, 250, 249.99, 249.99)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3005, 1, 90, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3006, 1, 70, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3007, 1, 400, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3008, 1, 300, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3009, 1, 300, 300, 0)",
+    // Another date: never read.
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-03-31', 3006, 1, 70, 0, 0)",
+
+    // Annulments in March: part of 40; 42 in two steps, the second taking the rest.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA, CODLO_ANT)"
+    " values (310, 1, 3010, 90, '@ANO@-03-15', -100.00, 'Anulação parcial', 31, 41, 3001, '01.02.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (311, 1, 3011, 91, '@ANO@-03-17', -300.00, 'Primeira parte', 31, 41, 3003)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (312, 1, 3012, 92, '@ANO@-03-18', -500.00, 'O restante', 31, 41, 3003)",
+
+    // Settlements of 40: June of the year before with an invoice (paid in March with a
+    // withholding), March with a receipt, annulled in part, and March of the year before.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (401, 1, 301, 3001, 1, '@ANT@-06-01', 700.00, 'NOTA FISCAL', 'Entrega de material')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (402, 1, 301, 3001, 2, '@ANO@-03-05', 200.00, 'Recibo', 'Segunda entrega')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (403, 1, 301, 3001, 3, 2, '@ANO@-03-20', -50.00, 'RECIBO', 'Glosa parcial')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (404, 1, 301, 3001, 5, '@ANT@-03-15', 100.00, 'FOLHA', 'Março anterior')",
+    "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
+    " values (41, 1, 3001, 1, '000123', 'A-1', '35250312345678000195550010000001231000001234')",
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (3001, 2, 'RB-9')",
+    // 41 (processed): settled in March with a "Nota" but no invoice, and annulled in full.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (405, 1, 302, 3002, 1, '@ANO@-03-08', 500.00, 'Nota', 'Coleta')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (406, 1, 302, 3002, 2, 1, '@ANO@-03-22', -500.00, 'Nota', 'Estorno')",
+    // An ordinary allocation's settlement: stays out.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (407, 1, 306, 3006, 1, '@ANO@-03-09', 70.00, 'RECIBO', 'Ordinário')",
+
+    // Payment of 40's June settlement in March, in two splits of one order and day, with a
+    // withholding; its annulment in part, annulling the whole withholding; an April payment.
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (31, 1, 31, 731, '@ANO@-03-10', 'S', 400.00, 'Pagamento de restos')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (32, 1, 32, 732, '@ANO@-03-25', 'S', -100.00, 'Estorno de restos')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (33, 1, 33, 733, '@ANO@-04-05', 'S', 50.00, 'Abril')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (34, 1, 34, 734, '@ANO@-12-10', 'S', 500.00, 'Dezembro')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (501, 1, 31, 40, 40, 300.00, 3001, 1, 731, '@ANO@-03-10')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (502, 1, 31, 40, 40, 100.00, 3001, 1, 731, '@ANO@-03-10')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (503, 1, 32, 40, 40, -100.00, 3001, 4, 732, '@ANO@-03-25')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (504, 1, 33, 40, 40, 50.00, 3001, 1, 733, '@ANO@-04-05')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (505, 1, 34, 41, 41, 500.00, 3002, 1, 734, '@ANO@-12-10')",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (31, 1, 3001, 1, 1, null)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (32, 1, 3001, 4, null, 1)",
+    // Commitment 43 shares sub-number 1: the annulled sub-commitment must be 40's own.
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (34, 1, 3004, 1, 7, null)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (31, 1, 3001, 1, 31, 31, 31)",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (31, 1, 900, '01')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (31, 1, 3001, 1, 900, 30.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (32, 1, 3001, 4, 900, -30.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (34, 1, 3004, 1, 900, 5.00)",
+};
+
+// Every text of `elemento` in a package file (Windows-1252).
+QStringList valores(const QString& caminho, const QString& elemento)
+{
+    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
+    QStringList textos;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == elemento)
+            textos << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
+    return textos;
+}
+
+class CarriedOver : public GeneratorScreen {
+protected:
+    // A run of `ano` and month (screen index) for the city hall over the fixture, with the
+    // carried-over files and the current year's `outros` ticked.
+    void gera(int ano, int mes, const QStringList& outros = {})
+    {
+        m_ano = ano;
+        instala(ano);
+        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
+        for (const char* sql : kFixture)
+            DM->Conexao.execute(QString::fromUtf8(sql)
+                                    .replace(u"@ANO@"_qs, QString::number(ano))
+                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
+        abreTela();
+        escolheMes(mes);
+        escolheEntidade(kPrefeitura);
+        for (const char* modulo : {"chkModulo_VI", "chkModulo_VII"})
+            box(modulo)->setChecked(false);
+        for (QCheckBox* caixa : m_tela->findChild<QWidget*>(u"grpModulo_II"_qs)->findChildren<QCheckBox*>()) {
+            const QString arquivo = caixa->objectName().mid(3) + u".xml"_qs;
+            caixa->setChecked(kArquivos.contains(arquivo) || outros.contains(arquivo));
+        }
+        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        m_messages.clear();
+        ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos()) << m_messages.texts().join(u'\n').toStdString();
+    }
+
+    QString caminho(const QString& arquivo) const { return m_tela->motor()->Caminho + u"CONTÁBIL/"_qs + arquivo; }
+    QStringList chaves(const QString& arquivo, const char* elemento) const
+    {
+        return valores(caminho(arquivo), QLatin1String(elemento));
+    }
+
+    QTemporaryDir m_saida;
+    int m_ano = 0;
+};
+
+struct Execucao {
+    int ano;
+    int mes;   // screen index
+};
+
+std::string nomeMes(int mes)
+{
+    return mes == kEncerramento ? "13" : (mes < 9 ? "0" : "") + std::to_string(mes + 1);
+}
+
+void PrintTo(const Execucao& e, std::ostream* os) { *os << e.ano << '/' << nomeMes(e.mes); }
+
+class CarriedOverRuns : public CarriedOver, public ::testing::WithParamInterface<Execucao> {};
+
+// ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
+TEST_P(CarriedOverRuns, FilesMatchTheExpectedBytes)
+{
+    const Execucao e = GetParam();
+    gera(e.ano, e.mes);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
+    for (const QString& arquivo : kArquivos) {
+        const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2-%3.xml")
+                                   .arg(e.ano)
+                                   .arg(arquivo.chopped(4), QString::fromStdString(nomeMes(e.mes)));
+        const QByteArray obtido = conteudo(caminho(arquivo));
+        if (grava) {
+            QFile saida(golden);
+            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            saida.write(obtido);
+            continue;
+        }
+        EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden))) << golden.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, CarriedOverRuns,
+                         ::testing::Values(Execucao{2023, kJaneiro}, Execucao{2023, kMarco}, Execucao{2023, kEncerramento},
+                                           Execucao{2024, kJaneiro}, Execucao{2024, kMarco}, Execucao{2024, kEncerramento},
+                                           Execucao{2025, kJaneiro}, Execucao{2025, kMarco}, Execucao{2025, kEncerramento},
+                                           Execucao{2026, kJaneiro}, Execucao{2026, kMarco}, Execucao{2026, kEncerramento}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.ano) + "_" + nomeMes(info.param.mes);
+                         });
+
+// Commitment 40 traced through its annulment, settlements, payment, withholding and their
+// annulments: every file names it by the same number, and each annulment names a record of the
+// file it annuls. From 2024 the current year's payment file reports its payment too, by the
+// same numbers.
+class CarriedOverKeys : public CarriedOver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)
+{
+    const int ano = GetParam();
+    gera(ano, kMarco, {u"PagamentoEmpenho.xml"_qs});
+    const QString rastreado = QString::number(ano - 1) + u"000000040"_qs;
+    EXPECT_TRUE(chaves(u"RestosPagar.xml"_qs, "Numero").contains(rastreado));
+    for (const auto& [arquivo, elemento] : {std::pair{u"AnulacaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"LiquidacaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"LiquidacaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"AnulacaoLiquidacaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"RetencaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"RetencaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
+                                           std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroEmpenho"},
+                                           std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRestosPagar"}})
+        EXPECT_TRUE(chaves(arquivo, elemento).contains(rastreado)) << arquivo.toStdString() << ' ' << elemento;
+    // The payment annulment alone names the commitment by its bare number.
+    EXPECT_EQ(chaves(u"AnulacaoPagamentoRestosPagar.xml"_qs, "NumeroEmpenho"), QStringList{u"40"_qs});
+
+    const QStringList pagamentos = chaves(u"PagamentoRestosPagar.xml"_qs, "Numero");
+    ASSERT_EQ(pagamentos, QStringList{u"0000073100000040"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoPagamentoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar"), pagamentos);
+    EXPECT_EQ(chaves(u"RetencaoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar"), pagamentos);
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRetencaoRestosPagar"),
+              chaves(u"RetencaoRestosPagar.xml"_qs, "Numero"));
+    if (ano >= 2025) {   // from then on the settlements paid or annulled in the month are reported again
+        const QStringList liquidacoes = chaves(u"LiquidacaoRestosPagar.xml"_qs, "Numero");
+        for (const auto& [arquivo, elemento] :
+             {std::pair{u"AnulacaoLiquidacaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
+              std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
+              std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"}})
+            for (const QString& numero : chaves(arquivo, elemento))
+                EXPECT_TRUE(liquidacoes.contains(numero)) << arquivo.toStdString() << " names " << numero.toStdString();
+    }
+    if (ano >= 2024) {
+        EXPECT_EQ(chaves(u"PagamentoEmpenho.xml"_qs, "Numero"), pagamentos);
+        EXPECT_EQ(chaves(u"PagamentoEmpenho.xml"_qs, "NumeroEmpenho"), QStringList{rastreado});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, CarriedOverKeys, ::testing::Values(2023, 2024, 2025, 2026));
+
+// The withholding annulment of commitment 40 annuls sub-commitment 4, which names sub-number 1;
+// commitment 43 has a sub-number 1 of its own and must not double the annulled amount, and the
+// withholding itself is counted once though its payment was split twice.
+TEST_F(CarriedOver, AWithholdingIsCountedOnceAndOnlyForItsOwnCommitment)
+{
+    gera(2026, kMarco);
+    EXPECT_EQ(chaves(u"RetencaoRestosPagar.xml"_qs, "Valor"), QStringList{u"30.00"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "Valor"), QStringList{u"30.00"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "AnulacaoParcial"), QStringList{u"2"_qs});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"),
+              QStringList{u"2025000000400001"_qs});
+}
+
+} // namespace
