@@ -175,6 +175,9 @@ private:
     // CONTÁBIL: carried-over commitments (restos a pagar) and their movements.
 
     // CONTÁBIL 2026: duodécimo transfers and account judgements.
+    void geraRepasseDuodecimo();
+    void geraRecebimentoDuodecimo();
+    void geraJulgamentoContas();
 
     // RREO and RGF: each file is one specification of writers/fiscal, read by geraRelatorioFiscal.
     void geraRelatorioFiscal(const char* registro);
