@@ -13,6 +13,7 @@
 #include "engine/log/log_file.h"
 #include "engine/log/rel_log.h"
 #include "params/management_units_form.h"
+#include "params/judgement_form.h"
 #include "params/retention_form.h"
 #include "telemetry/show_hook.h"
 
@@ -116,8 +117,10 @@ QWidget* TFrmPrincipalZUMAR::criaBarraComandos()
     auto* p = new QVBoxLayout(parametros);
     auto* unidade = botao(parametros, "SpeedButton11", QStringLiteral("Unidade Gestora"), QStyle::SP_DirHomeIcon);
     auto* retencao = botao(parametros, "btntiporetencao", QStringLiteral("Tipo Retenção"), QStyle::SP_FileDialogListView);
+    auto* julgamento = botao(parametros, "btnJulgamento_Contas", QStringLiteral("Julgamento Contas"), QStyle::SP_DialogApplyButton);
     p->addWidget(unidade);
     p->addWidget(retencao);
+    p->addWidget(julgamento);
 
     layout->addWidget(geracao);
     layout->addWidget(parametros);
@@ -127,6 +130,7 @@ QWidget* TFrmPrincipalZUMAR::criaBarraComandos()
     connect(log, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::SpeedButton7Click);
     connect(unidade, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::SpeedButton11Click);
     connect(retencao, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::btntiporetencaoClick);
+    connect(julgamento, &QToolButton::clicked, this, &TFrmPrincipalZUMAR::btnJulgamento_ContasClick);
     return barra;
 }
 
@@ -279,6 +283,11 @@ void TFrmPrincipalZUMAR::SpeedButton11Click()
 void TFrmPrincipalZUMAR::btntiporetencaoClick()
 {
     params::abreTipoRetencao(this);
+}
+
+void TFrmPrincipalZUMAR::btnJulgamento_ContasClick()
+{
+    params::abreJulgamentoContas(this);
 }
 
 void TFrmPrincipalZUMAR::SpeedButton1Click()

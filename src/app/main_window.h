@@ -29,6 +29,7 @@ public:
     void SpeedButton7Click();   // Log de Erros
     void SpeedButton11Click();  // Unidade Gestora
     void btntiporetencaoClick(); // Tipo Retenção
+    void btnJulgamento_ContasClick(); // Julgamento Contas
     void SpeedButton1Click();   // Sair
 
     QMdiArea* area() const { return m_area; }

@@ -13,6 +13,7 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget* parent)
     : DateEditBase(QStringLiteral(":/controls/DATEED_CALEN"), parent)
 {
     QLineEdit::setReadOnly(true);   // editing starts through the data set
+    setProperty("dataAware", true);   // the screens' mode switches leave its text alone
     connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
     DataChange();
 }

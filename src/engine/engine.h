@@ -183,6 +183,9 @@ private:
     void geraAnulacaoRetencaoRestosPagar();
 
     // CONTÁBIL 2026: duodécimo transfers and account judgements.
+    void geraRepasseDuodecimo();
+    void geraRecebimentoDuodecimo();
+    void geraJulgamentoContas();
 
     // RREO and RGF: each file is one specification of writers/fiscal, read by geraRelatorioFiscal.
     void geraRelatorioFiscal(const char* registro);

@@ -56,8 +56,11 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraAnulacaoRetencaoRestosPagar},
         // assets
         // 2026: duodécimo transfers
+        {&M::geraRepasseDuodecimo, from(2026)},
+        {&M::geraRecebimentoDuodecimo, from(2026)},
         // 2026: additional-credit limit
         // 2026: account judgements
+        {&M::geraJulgamentoContas, from(2026)},
     };
     static const std::vector<Escritor> kRreo{
         // RREO

@@ -9,9 +9,8 @@ namespace zumar::params {
 using data::DataSet;
 
 DataSetModel::DataSetModel(DataSet& dados, std::vector<ColunaGrade> colunas, QObject* parent)
-    : QAbstractTableModel(parent), m_dados(dados), m_colunas(std::move(colunas)), m_todosOsCampos(m_colunas.empty())
+    : QAbstractTableModel(parent), m_dados(dados), m_colunas(std::move(colunas))
 {
-    releColunas();
     m_linhas = m_dados.active() ? m_dados.recordCount() : 0;
     m_observador = m_dados.addObserver([this](DataSet::Event e) { evento(e); });
 }
@@ -19,15 +18,6 @@ DataSetModel::DataSetModel(DataSet& dados, std::vector<ColunaGrade> colunas, QOb
 DataSetModel::~DataSetModel()
 {
     m_dados.removeObserver(m_observador);
-}
-
-void DataSetModel::releColunas()
-{
-    if (!m_todosOsCampos)
-        return;
-    m_colunas.clear();
-    for (const data::Field& f : m_dados.fields())
-        m_colunas.push_back({f.name, f.name, false});
 }
 
 void DataSetModel::evento(DataSet::Event e)
@@ -42,8 +32,6 @@ void DataSetModel::evento(DataSet::Event e)
             break;
         }
         beginResetModel();
-        if (e == DataSet::Event::Opened)
-            releColunas();
         m_linhas = m_dados.active() ? m_dados.recordCount() : 0;
         endResetModel();
         emit registroAtual(m_dados.recNo() - 1);

@@ -17,8 +17,7 @@ struct ColunaGrade {
     bool editavel = false;
 };
 
-// A grid over a data set. Without columns it shows every field under its own name, as the
-// data set has them at each opening. An edited cell is written to its row at once (edit, set,
+// A grid over a data set. An edited cell is written to its row at once (edit, set,
 // post), so the data set is never left in edit state by the grid. The data set must outlive
 // the model.
 class DataSetModel : public QAbstractTableModel {
@@ -49,11 +48,9 @@ signals:
 private:
     void evento(data::DataSet::Event evento);
     int campoDa(int coluna) const;
-    void releColunas();
 
     data::DataSet& m_dados;
     std::vector<ColunaGrade> m_colunas;
-    bool m_todosOsCampos = false;
     bool m_edicao = true;
     int m_linhas = 0;
     int m_observador = 0;

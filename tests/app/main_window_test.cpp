@@ -89,6 +89,7 @@ TEST_F(MainWindow, ParameterCommandsShowTheirScreensModally)
     const Comando comandos[] = {
         {"SpeedButton11", "Unidade Gestora", "FTolveEntidade"},
         {"btntiporetencao", "Tipo Retenção", "frmretencao"},
+        {"btnJulgamento_Contas", "Julgamento Contas", "frmJulgamento_Contas"},
     };
     for (const Comando& c : comandos) {
         SCOPED_TRACE(c.botao);

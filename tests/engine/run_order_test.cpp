@@ -73,8 +73,11 @@ const ArquivoEsperado kOrdem[] = {
     {"CONTÁBIL", "AnulacaoRetencaoRestosPagar.xml"},
     // CONTÁBIL: assets
     // CONTÁBIL 2026: duodécimo transfers
+    {"CONTÁBIL", "RepasseDuodecimo.xml", from(2026)},
+    {"CONTÁBIL", "RecebimentoDuodecimo.xml", from(2026)},
     // CONTÁBIL 2026: additional-credit limit
     // CONTÁBIL 2026: account judgements
+    {"CONTÁBIL", "JulgamentoContas.xml", from(2026)},
     // RREO
     {"RREO", "ReceitasBalancoOrcamentario.xml"},
     {"RREO", "DespesasBalancoOrcamentario.xml"},
@@ -141,18 +144,20 @@ QStringList esperados(int ano)
 
 class RunOrder : public test::GeneratorScreen, public ::testing::WithParamInterface<int> {};
 
-// Every box ticked, on a database without accounting rows: every writer runs its query.
+// Every box ticked, on a database without accounting rows: every writer runs its query. The
+// entity is a chamber, the only kind whose account-judgement box can be ticked.
 TEST_P(RunOrder, EveryGroupWritesItsFilesInOrder)
 {
     const int ano = GetParam();
     QTemporaryDir saida;
     instala(ano);
-    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
+    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 123456"_qs);
     abreTela();
     escolheMes(2);
-    escolheEntidade(4);
+    escolheEntidade(2);
     for (const char* modulo : {"chkModulo_I", "chkModulo_II", "chkModulo_III", "chkModulo_IV", "chkModulo_VI", "chkModulo_VII"})
         box(modulo)->setChecked(true);
+    box("ckConjugarContas")->setChecked(true);   // the month was chosen before the chamber
     m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(saida.path() + u'/');
     ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos());
 

@@ -1,0 +1,183 @@
+#include "params/data_edits.h"
+
+#include "controls/focus_exit.h"
+#include "core/app_exception.h"
+#include "core/data/data_set.h"
+
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+
+namespace zumar::params {
+
+using data::DataSet;
+
+namespace {
+
+bool emEdicao(const DataSet* dados)
+{
+    return dados && (dados->state() == DataSet::State::Edit || dados->state() == DataSet::State::Insert);
+}
+
+bool temCampo(const DataSet* dados, const QString& campo)
+{
+    return dados && dados->active() && dados->hasField(campo);
+}
+
+} // namespace
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setProperty("dataAware", true);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_modificado = true;   // first: starting the edit must not show the stored value again
+        if (!editando() && temCampo(m_dados, m_campo) && !m_dados->isEmpty())
+            m_dados->edit();
+    });
+}
+
+DBEdit::~DBEdit()
+{
+    liga(nullptr, QString());
+}
+
+void DBEdit::liga(DataSet* dados, const QString& campo)
+{
+    if (m_dados)
+        m_dados->removeObserver(m_observador);
+    m_dados = dados;
+    m_campo = campo;
+    if (m_dados)
+        m_observador = m_dados->addObserver([this](DataSet::Event e) {
+            if (e == DataSet::Event::Destroyed)
+                m_dados = nullptr;
+            else if (e == DataSet::Event::UpdateRecord)
+                grava();
+            else if (!((e == DataSet::Event::DataChanged || e == DataSet::Event::StateChanged) && m_modificado
+                       && editando()))
+                mostra();   // the row changed while this field is being typed: keep the typing
+        });
+    mostra();
+}
+
+bool DBEdit::editando() const
+{
+    return emEdicao(m_dados);
+}
+
+bool DBEdit::inteiro() const
+{
+    if (!temCampo(m_dados, m_campo))
+        return false;
+    const data::FieldType tipo = m_dados->fields()[m_dados->fieldIndex(m_campo)].type;
+    return tipo == data::FieldType::Integer || tipo == data::FieldType::BigInt;
+}
+
+void DBEdit::mostra()
+{
+    m_modificado = false;
+    if (!temCampo(m_dados, m_campo)) {
+        clear();
+        return;
+    }
+    const data::Field& campo = m_dados->fields()[m_dados->fieldIndex(m_campo)];
+    if (inteiro()) {
+        if (!validator())
+            setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
+    } else if (campo.size > 0) {
+        setMaxLength(campo.size);
+    }
+    setText(m_dados->text(m_campo));
+}
+
+bool DBEdit::grava()
+{
+    if (!m_modificado || !editando())
+        return true;
+    const QString texto = text().trimmed();
+    QVariant valor;
+    if (!texto.isEmpty() && inteiro()) {
+        const qint64 numero = texto.toLongLong();
+        if (m_faixa && (numero < m_faixa->first || numero > m_faixa->second)) {
+            // the data sets' own refusal, which the error handler words in Portuguese
+            AppException(data::DatabaseError(QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
+                                                 .arg(numero)
+                                                 .arg(m_campo)
+                                                 .arg(m_faixa->first)
+                                                 .arg(m_faixa->second)));
+            return false;
+        }
+        valor = numero;
+    } else if (!texto.isEmpty()) {
+        valor = text();
+    }
+    m_modificado = false;
+    m_dados->setValue(m_campo, valor);
+    return true;
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (controls::leavesControl(event) && !grava()) {
+        selectAll();
+        setFocus();
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setProperty("dataAware", true);
+    connect(this, &QComboBox::activated, this, [this](int indice) { escolhe(indice); });
+}
+
+DBComboBox::~DBComboBox()
+{
+    if (m_dados)
+        m_dados->removeObserver(m_observador);
+}
+
+void DBComboBox::liga(DataSet* dados, const QString& campo, const QStringList& itens, const QVariantList& valores)
+{
+    if (m_dados)
+        m_dados->removeObserver(m_observador);
+    clear();
+    addItems(itens);
+    m_valores = valores;
+    m_dados = dados;
+    m_campo = campo;
+    if (m_dados)
+        m_observador = m_dados->addObserver([this](DataSet::Event e) {
+            if (e == DataSet::Event::Destroyed)
+                m_dados = nullptr;
+            else if (e != DataSet::Event::UpdateRecord)
+                mostra();
+        });
+    mostra();
+}
+
+void DBComboBox::mostra()
+{
+    int indice = -1;
+    if (temCampo(m_dados, m_campo) && !m_dados->isNull(m_campo)) {
+        const QString valor = m_dados->text(m_campo);
+        for (int i = 0; i < m_valores.size(); ++i)
+            if (m_valores[i].toString() == valor)
+                indice = i;
+    }
+    setCurrentIndex(indice);
+}
+
+void DBComboBox::escolhe(int indice)
+{
+    if (!temCampo(m_dados, m_campo) || indice < 0 || indice >= m_valores.size())
+        return;
+    if (!emEdicao(m_dados)) {
+        if (m_dados->isEmpty())
+            return;
+        m_dados->edit();
+    }
+    m_dados->setValue(m_campo, m_valores[indice]);
+}
+
+} // namespace zumar::params

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVariantList>
+#include <optional>
+
+namespace zumar::data {
+class DataSet;
+}
+
+namespace zumar::params {
+
+// A line edit bound to a field of a data set: it shows the current row's value, typing edits
+// the current row, and what was typed is written when the edit is left or the row is posted
+// (a blank text writes null). An integer field takes digits only and, with a range, refuses a
+// number outside it as the data sets do, keeping the focus. The data set is not owned; the
+// edit lets go of it when either ends.
+class DBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+    ~DBEdit() override;
+
+    void liga(data::DataSet* dados, const QString& campo);
+    void setFaixa(qint64 minimo, qint64 maximo) { m_faixa = {minimo, maximo}; }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void mostra();
+    bool grava();   // false when the value is refused
+    bool editando() const;
+    bool inteiro() const;
+
+    data::DataSet* m_dados = nullptr;
+    QString m_campo;
+    int m_observador = 0;
+    bool m_modificado = false;
+    std::optional<std::pair<qint64, qint64>> m_faixa;
+};
+
+// A combo box bound to a field: each item stands for one stored value. Choosing an item edits
+// the current row; a value outside the items shows no item.
+class DBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DBComboBox(QWidget* parent = nullptr);
+    ~DBComboBox() override;
+
+    void liga(data::DataSet* dados, const QString& campo, const QStringList& itens, const QVariantList& valores);
+    void mostra();
+
+private:
+    void escolhe(int indice);
+
+    data::DataSet* m_dados = nullptr;
+    QString m_campo;
+    QVariantList m_valores;
+    int m_observador = 0;
+};
+
+} // namespace zumar::params
