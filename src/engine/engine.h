@@ -140,6 +140,10 @@ private:
     // The record writers, family by family in run order; each serves every layout year it runs in.
 
     // ORÇAMENTO: budget laws and the revenue forecast.
+    void geraProjetoLeisOrcamentarias();
+    void geraLeisOrcamentarias();
+    void geraPrevisaoReceita();
+    void geraLimiteCreditoAdicional();   // 2026, in CONTÁBIL
 
     // ORÇAMENTO and CONTÁBIL: the budget structure (units, programmes, actions, plans, allocations).
     void geraUnidadeOrcamentaria();
@@ -171,6 +175,12 @@ private:
     void geraAnulacaoRetencaoEmpenho();
 
     // CONTÁBIL: additional credits, allocation reductions and the asset files.
+    void geraCreditoAdicional();
+    void geraAnulacaoDotacao();
+    void geraBemPatrimonial();
+    void geraVeiculoEquipamento();
+    void geraLocalizacaoImovel();
+    void geraMovimentacaoBem();
 
     // CONTÁBIL: carried-over commitments (restos a pagar) and their movements.
     void geraRestosPagar();

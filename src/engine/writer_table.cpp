@@ -14,6 +14,9 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
     using layouts::only;
     static const std::vector<Escritor> kOrcamento{
         // budget laws and revenue forecast
+        {&M::geraProjetoLeisOrcamentarias},
+        {&M::geraLeisOrcamentarias},
+        {&M::geraPrevisaoReceita},
         // budget structure
         {&M::geraUnidadeOrcamentaria},
         {&M::geraPrograma},
@@ -36,6 +39,8 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraDotacaoExecucao, from(2024)},
         {&M::geraFonteRecursoProprioExecucao, only(2024)},
         // additional credits and allocation reductions
+        {&M::geraCreditoAdicional},
+        {&M::geraAnulacaoDotacao},
         {&M::geraEmpenho},
         {&M::geraReforcoEmpenho},
         {&M::geraAnulacaoEmpenho},
@@ -55,10 +60,15 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraRetencaoRestosPagar},
         {&M::geraAnulacaoRetencaoRestosPagar},
         // assets
+        {&M::geraBemPatrimonial},
+        {&M::geraVeiculoEquipamento},
+        {&M::geraLocalizacaoImovel},
+        {&M::geraMovimentacaoBem},
         // 2026: duodécimo transfers
         {&M::geraRepasseDuodecimo, from(2026)},
         {&M::geraRecebimentoDuodecimo, from(2026)},
         // 2026: additional-credit limit
+        {&M::geraLimiteCreditoAdicional, only(2026)},
         // 2026: account judgements
         {&M::geraJulgamentoContas, from(2026)},
     };

@@ -216,4 +216,26 @@ TEST_F(EndToEnd, TheDemoFiscalReportFilesCarryRecords)
     }
 }
 
+// The demo's March and closing packages carry records in the budget-law, revenue-forecast,
+// credit, reduction, asset and credit-limit files.
+TEST_F(EndToEnd, TheDemoBudgetLawCreditAndAssetFilesCarryRecords)
+{
+    QWidget* tela = abreGerador();
+    ASSERT_NE(tela, nullptr);
+    const char* const arquivos[] = {
+        "ORÇAMENTO/ProjetoLeisOrcamentarias", "ORÇAMENTO/LeisOrcamentarias", "ORÇAMENTO/PrevisaoReceita",
+        "CONTÁBIL/CreditoAdicional", "CONTÁBIL/AnulacaoDotacao", "CONTÁBIL/BemPatrimonial",
+        "CONTÁBIL/VeiculoEquipamento", "CONTÁBIL/LocalizacaoImovel", "CONTÁBIL/MovimentacaoBem",
+        "CONTÁBIL/LimiteCreditoAdicional"};
+    for (const auto& [mes, pasta] : {std::pair{"03", "/MES032026/"}, std::pair{"13", "/ENCERRAMENTO2026/"}}) {
+        gera(tela, {u"chkModulo_I"_qs, u"chkModulo_II"_qs}, QLatin1String(mes));
+        for (const char* arquivo : arquivos) {
+            QFile xml(m_saida.path() + QLatin1String(pasta) + QString::fromUtf8(arquivo) + u".xml"_qs);
+            ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << pasta << arquivo;
+            const QByteArray registro = '<' + QString::fromUtf8(arquivo).section(u'/', 1).toLatin1() + '>';
+            EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
+        }
+    }
+}
+
 } // namespace

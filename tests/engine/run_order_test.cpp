@@ -28,6 +28,9 @@ struct ArquivoEsperado {
 // Each writer family keeps its lines under its own comment.
 const ArquivoEsperado kOrdem[] = {
     // ORÇAMENTO: budget laws and revenue forecast
+    {"ORÇAMENTO", "ProjetoLeisOrcamentarias.xml"},
+    {"ORÇAMENTO", "LeisOrcamentarias.xml"},
+    {"ORÇAMENTO", "PrevisaoReceita.xml"},
     // ORÇAMENTO: budget structure
     {"ORÇAMENTO", "UnidadeOrcamentaria.xml", upTo(2024)},
     {"ORÇAMENTO", "UnidadeOrcamentariaInicial.xml", from(2025)},
@@ -53,6 +56,9 @@ const ArquivoEsperado kOrdem[] = {
     {"CONTÁBIL", "Dotacao.xml", from(2024)},
     {"CONTÁBIL", "FonteRecursoProprio.xml", only(2024)},
     // CONTÁBIL: additional credits and allocation reductions
+    {"CONTÁBIL", "CreditoSuplementar.xml", before(2024)},
+    {"CONTÁBIL", "CreditoAdicional.xml", from(2024)},
+    {"CONTÁBIL", "AnulacaoDotacao.xml"},
     {"CONTÁBIL", "Empenho.xml"},
     {"CONTÁBIL", "ReforcoEmpenho.xml"},
     {"CONTÁBIL", "AnulacaoEmpenho.xml"},
@@ -72,10 +78,15 @@ const ArquivoEsperado kOrdem[] = {
     {"CONTÁBIL", "RetencaoRestosPagar.xml"},
     {"CONTÁBIL", "AnulacaoRetencaoRestosPagar.xml"},
     // CONTÁBIL: assets
+    {"CONTÁBIL", "BemPatrimonial.xml"},
+    {"CONTÁBIL", "VeiculoEquipamento.xml"},
+    {"CONTÁBIL", "LocalizacaoImovel.xml"},
+    {"CONTÁBIL", "MovimentacaoBem.xml"},
     // CONTÁBIL 2026: duodécimo transfers
     {"CONTÁBIL", "RepasseDuodecimo.xml", from(2026)},
     {"CONTÁBIL", "RecebimentoDuodecimo.xml", from(2026)},
     // CONTÁBIL 2026: additional-credit limit
+    {"CONTÁBIL", "LimiteCreditoAdicional.xml", only(2026)},
     // CONTÁBIL 2026: account judgements
     {"CONTÁBIL", "JulgamentoContas.xml", from(2026)},
     // RREO
