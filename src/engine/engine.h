@@ -243,10 +243,25 @@ private:
     void geraAtaRegistroDePreco();
 
     // COMPRAS: adjudication and bidders, contracts and amendments, agreements.
+    void geraAdjudicacaoLicitacao();
+    void geraProponenteLicitacao();
+    void geraProponenteLicitacaoItem();
+    void geraItemAdjudicado();
+    void geraGrupoAdjudicado();
+    void geraContrato();
+    void geraAditivoContrato();
+    void geraConvenio();
 
     // COMPRAS and OBRAS: files that carry the envelope alone.
     void geraSoEnvelope(const QString& arquivo, const QString& tabela);
     void geraAlteracaoAtaRegistroDePreco();
+    void geraItemAditivo();
+    void geraMetasExecucaoContrato();
+    void geraEtapaCronogramaFisico();
+    void geraCronogramaDesembolso();
+    void geraSituacaoConvenio();
+    void geraAditivoConvenio();
+    void geraCancelamentoConvenio();
     void geraObra();
     void geraOrdemServico();
     void geraCadastroNacionalObras();

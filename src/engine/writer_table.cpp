@@ -119,10 +119,25 @@ std::span<const GrupoEscritores> MotorGerador::gruposEscritores()
         {&M::geraOrgaoParticipanteItem},
         {&M::geraAdesaoRegistroDePrecos},
         // adjudication and bidders
+        {&M::geraAdjudicacaoLicitacao},
+        {&M::geraProponenteLicitacao},
+        {&M::geraProponenteLicitacaoItem},
+        {&M::geraItemAdjudicado},
+        {&M::geraGrupoAdjudicado},
         // price-registration records
         {&M::geraAtaRegistroDePreco},
         {&M::geraAlteracaoAtaRegistroDePreco},
         // contracts, amendments and agreements
+        {&M::geraContrato},
+        {&M::geraAditivoContrato},
+        {&M::geraItemAditivo},
+        {&M::geraMetasExecucaoContrato},
+        {&M::geraEtapaCronogramaFisico},
+        {&M::geraCronogramaDesembolso},
+        {&M::geraConvenio},
+        {&M::geraSituacaoConvenio},
+        {&M::geraAditivoConvenio},
+        {&M::geraCancelamentoConvenio},
     };
     static const std::vector<Escritor> kObras{
         {&M::geraObra},

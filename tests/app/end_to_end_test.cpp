@@ -155,7 +155,9 @@ TEST_F(EndToEnd, TheDemoMonthIsProducedFromTheMainWindow)
     EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
     for (const char* registro : {"Licitacao", "AgenteContratacao", "ContratacaoDireta", "ItemLicitacao",
                                  "GrupoLicitacao", "GrupoLicitacaoItem", "OrgaoParticipante", "OrgaoParticipanteItem",
-                                 "AdesaoRegistroDePrecos", "AtaRegistroDePreco"}) {
+                                 "AdesaoRegistroDePrecos", "AdjudicacaoLicitacao", "ProponenteLicitacao",
+                                 "ProponenteLicitacaoItem", "ItemAdjudicado", "GrupoAdjudicado", "AtaRegistroDePreco",
+                                 "Contrato", "AditivoContrato", "Convenios"}) {
         QFile arquivo(m_saida.path() + u"/MES032026/COMPRAS/"_qs + QLatin1String(registro) + u".xml"_qs);
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << registro;
         EXPECT_TRUE(arquivo.readAll().contains(QByteArray("<") + registro + '>')) << registro;

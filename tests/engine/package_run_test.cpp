@@ -34,12 +34,19 @@ constexpr int kMarco = 2;
 constexpr int kEncerramento = 12;
 
 const QStringList kGrupos = {u"ORÇAMENTO"_qs, u"CONTÁBIL"_qs, u"RREO"_qs, u"RGF"_qs, u"COMPRAS"_qs, u"OBRAS"_qs};
-// The files of COMPRAS in run order; on this database none has records.
-const QStringList kCompras = {u"Licitacao.xml"_qs, u"AgenteContratacao.xml"_qs, u"ContratacaoDireta.xml"_qs,
-                              u"ItemLicitacao.xml"_qs, u"GrupoLicitacao.xml"_qs, u"GrupoLicitacaoItem.xml"_qs,
-                              u"OrgaoParticipante.xml"_qs, u"OrgaoParticipanteItem.xml"_qs,
-                              u"AdesaoRegistroDePrecos.xml"_qs, u"AtaRegistroDePreco.xml"_qs,
-                              u"AlteracaoAtaRegistroDePreco.xml"_qs};
+// The files of COMPRAS in run order for a layout year; on this database none has records.
+QStringList arquivosCompras(int ano)
+{
+    return {u"Licitacao.xml"_qs, u"AgenteContratacao.xml"_qs, u"ContratacaoDireta.xml"_qs, u"ItemLicitacao.xml"_qs,
+            u"GrupoLicitacao.xml"_qs, u"GrupoLicitacaoItem.xml"_qs, u"OrgaoParticipante.xml"_qs,
+            u"OrgaoParticipanteItem.xml"_qs, u"AdesaoRegistroDePrecos.xml"_qs, u"AdjudicacaoLicitacao.xml"_qs,
+            u"ProponenteLicitacao.xml"_qs, u"ProponenteLicitacaoItem.xml"_qs, u"ItemAdjudicado.xml"_qs,
+            u"GrupoAdjudicado.xml"_qs, u"AtaRegistroDePreco.xml"_qs, u"AlteracaoAtaRegistroDePreco.xml"_qs,
+            u"Contrato.xml"_qs, u"AditivoContrato.xml"_qs, u"ItemAditivo.xml"_qs, u"MetasExecucaoContrato.xml"_qs,
+            u"EtapaCronogramaFisico.xml"_qs, u"CronogramaDesembolso.xml"_qs,
+            ano >= 2024 ? u"Convenios.xml"_qs : u"Convenio.xml"_qs, u"SituacaoConvenio.xml"_qs,
+            u"AditivoConvenio.xml"_qs, u"CancelamentoConvenio.xml"_qs};
+}
 const QStringList kObras = {u"Obra.xml"_qs, u"OrdemServico.xml"_qs, u"CadastroNacionalObras.xml"_qs,
                             u"Acompanhamento.xml"_qs, u"Medicao.xml"_qs, u"DocumentoResponsabilidadeTecnica.xml"_qs,
                             u"AutorizacaoLicencaAmbiental.xml"_qs};
@@ -138,6 +145,7 @@ class PackageRuns : public PackageRun, public ::testing::WithParamInterface<RunC
 TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
 {
     const RunCase& c = GetParam();
+    const QStringList compras = arquivosCompras(c.ano);
     prepara(c.ano, c.mes);
     ASSERT_TRUE(gera());
 
@@ -161,15 +169,15 @@ TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
     for (const QString& arquivo : kObras)
         EXPECT_EQ(conteudo(pasta(mes) + u"OBRAS/"_qs + arquivo), envelope) << arquivo.toStdString();
     EXPECT_EQ(QDir(pasta(mes) + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
-    for (const QString& arquivo : kCompras)
+    for (const QString& arquivo : compras)
         EXPECT_EQ(conteudo(pasta(mes) + u"COMPRAS/"_qs + arquivo), envelope) << arquivo.toStdString();
     const QStringList rreo = c.bimestre ? kRreo : QStringList();
     for (const QString& arquivo : rreo)
         EXPECT_EQ(conteudo(pasta(mes) + u"RREO/"_qs + arquivo), envelope) << arquivo.toStdString();
 
-    const qsizetype arquivos = rreo.size() + kCompras.size() + kObras.size();
-    EXPECT_EQ(linhas(ColArquivo), rreo + kCompras + kObras);
-    EXPECT_EQ(linhas(ColTipo), QStringList(rreo.size(), u"RREO"_qs) + QStringList(kCompras.size(), u"COMPRAS"_qs)
+    const qsizetype arquivos = rreo.size() + compras.size() + kObras.size();
+    EXPECT_EQ(linhas(ColArquivo), rreo + compras + kObras);
+    EXPECT_EQ(linhas(ColTipo), QStringList(rreo.size(), u"RREO"_qs) + QStringList(compras.size(), u"COMPRAS"_qs)
                                    + QStringList(kObras.size(), u"OBRAS"_qs));
     EXPECT_EQ(linhas(ColStatus), QStringList(arquivos, u"Arquivo sem Registros"_qs));
     EXPECT_EQ(linhas(ColRegistros), QStringList(arquivos, u"0"_qs));
@@ -359,7 +367,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
 
     m_messages.clear();
     ASSERT_TRUE(gera());
-    EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files).size(), kCompras.size());
+    EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files).size(), arquivosCompras(2026).size());
     EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
 }

@@ -21,6 +21,41 @@ void MotorGerador::geraAlteracaoAtaRegistroDePreco()
     geraSoEnvelope(QStringLiteral("AlteracaoAtaRegistroDePreco.xml"), QStringLiteral("AlteracaoAtaRegistroDePreco"));
 }
 
+void MotorGerador::geraItemAditivo()
+{
+    geraSoEnvelope(QStringLiteral("ItemAditivo.xml"), QStringLiteral("ItemAditivo"));
+}
+
+void MotorGerador::geraMetasExecucaoContrato()
+{
+    geraSoEnvelope(QStringLiteral("MetasExecucaoContrato.xml"), QStringLiteral("MetasExecucaoContrato"));
+}
+
+void MotorGerador::geraEtapaCronogramaFisico()
+{
+    geraSoEnvelope(QStringLiteral("EtapaCronogramaFisico.xml"), QStringLiteral("EtapaCronogramaFisico"));
+}
+
+void MotorGerador::geraCronogramaDesembolso()
+{
+    geraSoEnvelope(QStringLiteral("CronogramaDesembolso.xml"), QStringLiteral("CronogramaDesembolso"));
+}
+
+void MotorGerador::geraSituacaoConvenio()
+{
+    geraSoEnvelope(QStringLiteral("SituacaoConvenio.xml"), QStringLiteral("SituacaoConvenio"));
+}
+
+void MotorGerador::geraAditivoConvenio()
+{
+    geraSoEnvelope(QStringLiteral("AditivoConvenio.xml"), QStringLiteral("AditivoConvenio"));
+}
+
+void MotorGerador::geraCancelamentoConvenio()
+{
+    geraSoEnvelope(QStringLiteral("CancelamentoConvenio.xml"), QStringLiteral("CancelamentoConvenio"));
+}
+
 void MotorGerador::geraObra()
 {
     geraSoEnvelope(QStringLiteral("Obra.xml"), QStringLiteral("Obra"));

@@ -111,7 +111,8 @@ const char16_t* const kFundamentos[] = {
     u"Art. 2, II, Lei 14.124/2021",
 };
 
-// Characters up to the space, control characters included, leave both ends.
+} // namespace
+
 QStringView semPontas(QStringView texto)
 {
     while (!texto.isEmpty() && texto.front().unicode() <= 0x20)
@@ -120,8 +121,6 @@ QStringView semPontas(QStringView texto)
         texto.chop(1);
     return texto;
 }
-
-} // namespace
 
 QString codigoFundamentoLegal(const QString& artigoInciso)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace zumar::engine {
 
@@ -9,5 +10,8 @@ namespace zumar::engine {
 // are trimmed (every character up to the space); case, accents and punctuation count. A text
 // that is none of the table's gives the empty text.
 QString codigoFundamentoLegal(const QString& artigoInciso);
+
+// The text without the characters up to the space (control characters included) at both ends.
+QStringView semPontas(QStringView texto);
 
 } // namespace zumar::engine
