@@ -223,7 +223,7 @@ TEST_P(SqlEcho, TheSqlPageEchoesEveryQueryFrom2024On)
     EXPECT_EQ(memo.count(u" ------------------- \nselect first 1 * from tabempresa"_qs), ecos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, SqlEcho, ::testing::Values(std::pair{2023, 0}, std::pair{2024, 8}, std::pair{2026, 8}));
+INSTANTIATE_TEST_SUITE_P(Years, SqlEcho, ::testing::Values(std::pair{2023, 0}, std::pair{2024, 15}, std::pair{2026, 15}));
 
 // Refusals: each shows its message, writes nothing and leaves every input enabled.
 enum class Falta { Mes, Codigo, Pasta, PastaInexistente, Rateio };
