@@ -197,7 +197,7 @@ private:
     void geraRecebimentoDuodecimo();
     void geraJulgamentoContas();
 
-    // RREO and RGF: each file is one specification of writers/fiscal, read by geraRelatorioFiscal.
+    // RREO and RGF: each file is one entry of the report tables in writers/fiscal, read by geraRelatorioFiscal.
     void geraRelatorioFiscal(const char* registro);
     QString tipoEntidadeRgf();
     void geraReceitasBalancoOrcamentario();

@@ -10,7 +10,7 @@ class DataSet;
 }
 
 // The fiscal reports (RREO and RGF): each file copies the lines of one report table of the
-// period and gives each line its court code, so each is one specification read by one writer.
+// period and gives each line its court code, so each is one entry of a report table read by one writer.
 namespace zumar::engine::fiscal {
 
 // The CodigoLRF of a row when the query does not compute it; empty: the row gives no record.
