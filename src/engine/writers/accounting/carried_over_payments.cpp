@@ -55,12 +55,6 @@ QString ordemQuePagou(const QString& pkemp, const QString& numsub)
         + numsub + u" and z.db = a.db)"_qs;
 }
 
-QString totalPago(const QString& pkemp, const QString& numsub)
-{
-    return u"coalesce((select sum(r.valor) from rateio_pagamento r where r.pkemp = "_qs + pkemp + u" and r.numsub = "_qs
-        + numsub + u" and r.db = a.db), 0)"_qs;
-}
-
 // The return of an advance names the advance's sub-commitment (h), paid to its commitment (ha).
 const QString kDevolucao = u"b.TPEM_RESTO = 'DA'"_qs;
 
@@ -78,8 +72,8 @@ const TrechoSql kColunasAnulacaoPagamento[] = {
     {kContaPagamento + u" as ContaContabil"_qs, before(2024)},
     {u"a.dtlan as Data"_qs},
     {u"B.PRODU as JustificativaAnulacao"_qs, only(2026)},
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
-     + totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
+    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + regras::totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
+     + regras::totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
     {u"cast((a.valor * -1) as numeric(14,2)) as valor"_qs},
 };
 

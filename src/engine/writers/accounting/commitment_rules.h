@@ -19,4 +19,7 @@ QString primeiraNota(const char* coluna);
 // order, dc the withholding of the paid sub-commitment, rd the revenue account record.
 QString fonteRetencao();
 
+// What the payment splits of a sub-commitment paid (0 when none), within the entity of row a.
+QString totalPago(const QString& pkemp, const QString& numsub);
+
 } // namespace zumar::engine::regras

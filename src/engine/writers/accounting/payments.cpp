@@ -53,12 +53,6 @@ QString ordemQuePagou(const QString& pkemp, const QString& numsub)
         + numsub + u" and z.db = a.db)"_qs;
 }
 
-QString totalPago(const QString& pkemp, const QString& numsub)
-{
-    return u"coalesce((select sum(r.valor) from rateio_pagamento r where r.pkemp = "_qs + pkemp + u" and r.numsub = "_qs
-        + numsub + u" and r.db = a.db), 0)"_qs;
-}
-
 const QString kDevolucao = u"b.tpem = 'DA'"_qs;
 
 // Columns of the annulment splits; the outer select groups the first seven (eight in 2026).
@@ -73,8 +67,8 @@ const TrechoSql kColunasAnulacaoPagamento[] = {
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
     {u"a.dtlan as Data"_qs},
     {u"B.PRODU as JustificativaAnulacao"_qs, from(2026)},
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
-     + totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
+    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + regras::totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
+     + regras::totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
     {u"cast((a.valor * -1) as numeric(14,2)) as valor"_qs},
 };
 
@@ -148,6 +142,12 @@ const Campo kAnulacaoRetencao[] = {
 } // namespace
 
 // Splits that differ only in amount count once, so a withholding is not summed once per split.
+QString regras::totalPago(const QString& pkemp, const QString& numsub)
+{
+    return u"coalesce((select sum(r.valor) from rateio_pagamento r where r.pkemp = "_qs + pkemp + u" and r.numsub = "_qs
+        + numsub + u" and r.db = a.db), 0)"_qs;
+}
+
 QString regras::fonteRetencao()
 {
     return u" from (select distinct pkemp, numsub, ordpg, ordpgseq, dtlan, db from RATEIO_PAGAMENTO) a"
