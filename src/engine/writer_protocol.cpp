@@ -175,7 +175,8 @@ void MotorGerador::completaLinha(const QString& arquivo, int registros, bool gra
         marca(*ilst, kIndicativos);
     else if (ErroTipo == u"E")
         marca(*ilst, kImpeditivos);
-    if (registros == 0)
+    // A blocking problem must not pass for an empty success.
+    if (registros == 0 && !(Erro && ErroTipo == u"E"))
         marca(*ilst, kSemRegistros);
 }
 

@@ -223,7 +223,7 @@ TEST_P(BalancesMatrixChecks, RefuseWithDialogLogRowAndEnvelopeOnly)
     EXPECT_EQ(log(), linhas);
     EXPECT_EQ(arquivo, QByteArray("<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n<Codigo>1234</Codigo>\r\n"
                                   "<Exercicio>2026</Exercicio>\r\n<Mes>03</Mes>\r\n</SIAP>\r\n"));
-    EXPECT_EQ(status(kMatriz), u"Arquivo sem Registros"_qs);
+    EXPECT_EQ(status(kMatriz), u"Arquivo com Erros Impeditivos"_qs);   // not the grey "sem Registros"
     const QStringList listados = arquivosListados();
     ASSERT_TRUE(listados.contains(kMatriz));
     EXPECT_NE(listados.last(), kMatriz);   // the files after it were still written

@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, FileStatus, ::testing::Values(
     StatusCase{false, "", 3, "Arquivo Gerado com Sucesso", 1},
     StatusCase{true, "I", 3, "Arquivo com Erros Indicativos", 0},
     StatusCase{true, "E", 2, "Arquivo com Erros Impeditivos", 4},
-    StatusCase{true, "E", 0, "Arquivo sem Registros", 2},
+    StatusCase{true, "E", 0, "Arquivo com Erros Impeditivos", 4},   // a failure is no empty success
+    StatusCase{true, "I", 0, "Arquivo sem Registros", 2},
     StatusCase{false, "", 0, "Arquivo sem Registros", 2},
     StatusCase{true, "X", 1, "", -1}));
 
