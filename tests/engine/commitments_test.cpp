@@ -68,7 +68,8 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-123456789', '123456789')",
 
     // Processes: a tender, "DISP…" and "INEX…" direct contractings, "Dispensa" (a tender, the
-    // test is case-sensitive), and one not homologated. Process texts 12/year, 123, year/15.
+    // test is case-sensitive), and one not homologated. Process texts 12/year, 123, year/15, and
+    // 5/year, whose one-digit number must not get the year again.
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (1, 1, 1, 'PREGAO ELETRONICO')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (2, 1, 2, 'DISPENSA DE LICITACAO')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (3, 1, 3, 'Dispensa emergencial')",
@@ -411,8 +412,11 @@ TEST_P(CommitmentYears, AMissingProcessIsLoggedAndTheRecordStillWritten)
         EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
         return;
     }
+    // The check fires only for a commitment without number (the process falls back to it), so
+    // the number would always be blank: the row names the commitment by its date and key instead.
     const QList<QStringList> esperadas = {{u"Empenho.xml"_qs, u"Impeditivo"_qs,
-                                           u"Numero do processo vazio! /"_qs + QString::number(m_ano),
+                                           u"Numero do processo vazio! Empenho sem número de 15/03/"_qs
+                                               + QString::number(m_ano) + u" (código 1006)"_qs,
                                            u"Preencha no Empenho"_qs}};
     EXPECT_EQ(linhas, esperadas);
     EXPECT_EQ(status(u"Empenho.xml"_qs), u"Arquivo com Erros Impeditivos"_qs);

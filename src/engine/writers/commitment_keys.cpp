@@ -38,10 +38,15 @@ QString numeroProcessoCompra(const QString& cadlic)
         + preenche(u"(SELECT NUMERO FROM pega_numero("_qs + cadlic + u".proclic))"_qs, 8);
 }
 
+// A stored text that closes with "/" and the year keeps it too: a one-digit number such as
+// 4/2026 has its year at the 3rd character and must not get it twice.
 QString numeroProcesso(const QString& cadlic)
 {
-    return u"CASE WHEN position("_qs + cadlic + u".processo_ano,"_qs + cadlic + u".processo) > 3 THEN "_qs + cadlic
-        + u".processo ELSE "_qs + cadlic + u".processo||'/'||"_qs + cadlic + u".processo_ano END"_qs;
+    const QString processo = cadlic + u".processo"_qs;
+    const QString barraAno = u"'/'||"_qs + cadlic + u".processo_ano"_qs;
+    return u"CASE WHEN position("_qs + cadlic + u".processo_ano,"_qs + processo + u") > 3 OR right("_qs + processo
+        + u", char_length("_qs + barraAno + u")) = "_qs + barraAno + u" THEN "_qs + processo + u" ELSE "_qs + processo
+        + u"||"_qs + barraAno + u" END"_qs;
 }
 
 namespace {

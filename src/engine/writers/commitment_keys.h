@@ -26,7 +26,8 @@ QString numeroRetencao(const QString& despes, const QString& subnumero, const QS
 // The bidding process's entity to 8 digits, then the number PEGA_NUMERO gives for its process code.
 QString numeroProcessoCompra(const QString& cadlic);
 // The process's administrative number as stored when its year stands in it from the 4th
-// character on, else with "/" and the year appended; null when either is null.
+// character on or closes it after "/", else with "/" and the year appended; null when either
+// is null.
 QString numeroProcesso(const QString& cadlic);
 // The process number for a direct contracting (modality "DISP…" or "INEX…", case counts) or
 // for a tender (any other modality): null for the other kind and without a process.

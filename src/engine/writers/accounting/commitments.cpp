@@ -39,6 +39,7 @@ const TrechoSql kColunasEmpenho[] = {
     {u"dp.catec as NaturezaDespesa"_qs, before(2024)},
     {u"COALESCE(dp.CATEC_ANT, dp.catec) as NaturezaDespesa"_qs, from(2024)},
     {u"dp.datae as dataEmissao"_qs},
+    {u"dp.pkemp as PKEMP"_qs, from(2024)},
     {chaves::numeroContratacao(u"l"_qs, u"m"_qs) + u" as NumeroContratacao"_qs},
     {chaves::numeroLicitacao(u"l"_qs, u"m"_qs) + u" as NumeroLicitacao"_qs},
     {chaves::numeroContrato(u"ct"_qs) + u" as NumeroContrato"_qs},
@@ -135,6 +136,17 @@ QString tipoContratacao(const data::DataSet& linha)
     return u"2"_qs;
 }
 
+// The process falls back to the commitment's number, so the check fires only for a commitment
+// without one: it is then named by its date and its key in the host product.
+QString identificaEmpenho(const data::DataSet& linha)
+{
+    const QString numero = linha.text(u"NumeroEmpenho"_qs);
+    if (!numero.isEmpty())
+        return numero + u'/' + linha.text(u"Ano"_qs);
+    return u"Empenho sem número de "_qs + linha.text(u"dataEmissao"_qs) + u" (código "_qs + linha.text(u"PKEMP"_qs)
+        + u')';
+}
+
 } // namespace
 
 QString regras::tipoEmpenho(const QString& tpem)
@@ -158,9 +170,7 @@ void MotorGerador::geraEmpenho()
     geraRegistros(*this, u"Empenho"_qs, sql, [this, ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         const QString processo = linha.text(u"NumeroProcesso"_qs);
         if (ano >= 2024 && processo.isEmpty())
-            gravaErro(u"E"_qs,
-                      u"Numero do processo vazio! "_qs + linha.text(u"NumeroEmpenho"_qs) + u'/' + linha.text(u"Ano"_qs),
-                      u"Preencha no Empenho"_qs);
+            gravaErro(u"E"_qs, u"Numero do processo vazio! "_qs + identificaEmpenho(linha), u"Preencha no Empenho"_qs);
         preencheCampos(tabela, kEmpenho, linha, ano);
         tabela.setField(u"Tipo"_qs, regras::tipoEmpenho(linha.text(u"TpEm"_qs)));
         tabela.setField(u"TipoContratacao"_qs, tipoContratacao(linha));
