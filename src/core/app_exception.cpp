@@ -239,7 +239,9 @@ bool tratadorInstalado()
 void AppException(const std::exception& e)
 {
     try {
-        if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e))
+        if (const auto* base = dynamic_cast<const BaseIndisponivel*>(&e))
+            caixaMensagem(QStringLiteral("Erro na Base de Dados"), base->message(), MsgTipo::Erro);
+        else if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e))
             erroDeBanco(*banco);
         else if (const auto* conversao = dynamic_cast<const ConversionError*>(&e))
             informa(QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
@@ -248,6 +250,8 @@ void AppException(const std::exception& e)
             outroErro(erro->message());
         else
             outroErro(QString::fromLocal8Bit(e.what()));
+    } catch (const BaseIndisponivel& novo) {
+        caixaMensagem(QStringLiteral("Erro na Base de Dados"), novo.message(), MsgTipo::Erro);
     } catch (const std::exception& novo) {
         // a reconnect that fails: its error is shown in turn, once
         informa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromLocal8Bit(novo.what()));

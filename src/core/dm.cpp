@@ -3,7 +3,6 @@
 #include "core/data/firebird_client.h"
 #include "core/ini_file.h"
 #include "core/installation.h"
-#include "core/messages.h"
 #include "core/paths.h"
 #include "core/startup.h"
 
@@ -12,8 +11,6 @@
 namespace zumar {
 
 namespace {
-
-const QString kErroBase = QStringLiteral("Erro na Base de Dados");
 
 QString iniKrdo(const QString& nome)
 {
@@ -24,6 +21,21 @@ void aplicaCredenciais(data::Connection& conexao)
 {
     conexao.parameters().user = Installation::current().databaseUser;
     conexao.parameters().password = Installation::current().databasePassword;
+}
+
+// "não encontrada" only for a file that is not there: one held by another program, or one
+// that cannot be read, says so.
+QString mensagemBase(SituacaoBase situacao, const QString& base, const QString& nome)
+{
+    switch (situacao) {
+    case SituacaoBase::EmUso:
+        return base + u' ' + nome + QStringLiteral(" está em uso por outro programa e não pôde ser aberta!!! O Sistema será finalizado.");
+    case SituacaoBase::Ilegivel:
+        return base + u' ' + nome
+            + QStringLiteral(" não pôde ser aberta: o arquivo não pode ser lido ou não é uma base de dados!!! O Sistema será finalizado.");
+    default:
+        return base + QStringLiteral(" não encontrada ") + nome + QStringLiteral("!!! O Sistema será finalizado.");
+    }
 }
 
 } // namespace
@@ -75,13 +87,14 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
 {
     CNX_VRS_FIREBIRD.clear();
     DB_VRS_FIREBIRD.clear();
+    // A database that cannot be opened ends the program with one message: the connect is not
+    // attempted, so the driver's own text never follows it.
     if (!data::fb::clientLibraryAvailable()) {
-        caixaMensagem(kErroBase,
-                      QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
-                                     "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
-                                     "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."),
-                      MsgTipo::Erro);
         solicitaTermino();
+        throw BaseIndisponivel(
+            QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
+                           "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
+                           "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."));
     }
     const IniFile ini(iniKrdo(QStringLiteral("Krdo.ini")));
     ano = ini.readString(QStringLiteral("KRDO"), QStringLiteral("ano"), QStringLiteral("2007"));
@@ -91,13 +104,11 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
         throw ConfigurationError(
             QStringLiteral("O ano \"%1\" do arquivo KRDO.INI não é válido: informe quatro dígitos na chave Ano.").arg(ano));
     const QString nome = QStringLiteral("KRDO") + ano + QStringLiteral(".FDB");
-    if (!testaConexao(nome, QStringLiteral("D")) && sender.tag != 33) {
+    const SituacaoBase situacao = verificaBase(nome, QStringLiteral("D"));
+    if (situacao != SituacaoBase::Aberta && sender.tag != 33) {
         sender.tag = 0;
-        caixaMensagem(kErroBase,
-                      QStringLiteral("Base de Dados do sistema não encontrada ") + nome + QStringLiteral("!!! O Sistema será finalizado."),
-                      MsgTipo::Erro);
         solicitaTermino();
-        return;
+        throw BaseIndisponivel(mensagemBase(situacao, QStringLiteral("Base de Dados do sistema"), nome));
     }
     sender.parameters().database = caminhoBase(QStringLiteral("B")) + nome;
     aplicaCredenciais(sender);
@@ -106,15 +117,13 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
 void TDM::ConexaoPCASPBeforeConnect(data::Connection& sender)
 {
     const QString nome = QStringLiteral("TCE_PCASP.FDB");
-    if (testaConexao(nome, QStringLiteral("TD"))) {
+    const SituacaoBase situacao = verificaBase(nome, QStringLiteral("TD"));
+    if (situacao == SituacaoBase::Aberta) {
         sender.parameters().database = caminhoBase(QStringLiteral("TB")) + nome;
         aplicaCredenciais(sender);
         return;
     }
-    caixaMensagem(kErroBase,
-                  QStringLiteral("Base de Dados com os Eventos Contábeis não encontrada ") + nome
-                      + QStringLiteral("!!! O Sistema será finalizado."),
-                  MsgTipo::Erro);
+    throw BaseIndisponivel(mensagemBase(situacao, QStringLiteral("Base de Dados com os Eventos Contábeis"), nome));
 }
 
 QString getKRDO_Empresa() { return {}; }

@@ -2,6 +2,8 @@
 
 #include "core/app_exception.h"
 #include "core/data/connection.h"
+#include "core/data/database_error.h"
+#include "core/data/firebird_client.h"
 #include "core/data/error.h"
 #include "core/dm.h"
 #include "core/ini_file.h"
@@ -224,8 +226,10 @@ QString caminhoBase(const QString& kind)
     return keys.server.isEmpty() ? localPath(keys, upper) : serverPath(keys, upper);
 }
 
-bool testaConexao(const QString& file, const QString& kind)
+SituacaoBase verificaBase(const QString& file, const QString& kind)
 {
+    // Firebird's "database already opened with an engine instance incompatible with the current"
+    constexpr long kAbertaPorOutraInstancia = 335545107;
     QString probeKind = kind;
     const qsizetype d = probeKind.indexOf(u'D');
     if (d >= 0)
@@ -234,17 +238,30 @@ bool testaConexao(const QString& file, const QString& kind)
     try {
         probe.parameters().database = caminhoBase(probeKind) + file;
     } catch (const ConfigurationError&) {
-        return false;   // a database that cannot be located cannot be opened
+        return SituacaoBase::NaoEncontrada;   // a database that cannot be located cannot be opened
     }
     probe.parameters().user = Installation::current().databaseUser;
     probe.parameters().password = Installation::current().databasePassword;
     try {
         probe.open();
         probe.close();
-        return true;
+        return SituacaoBase::Aberta;
+    } catch (const data::DatabaseError& e) {
+        if (e.hasCode(kAbertaPorOutraInstancia))
+            return SituacaoBase::EmUso;
+        const QString& caminho = probe.parameters().database;
+        // only a local file can be told apart from a missing one; "host:path" is the server's
+        const bool local = !caminho.contains(u':');
+        return local && data::fb::clientLibraryAvailable() && QFileInfo::exists(caminho) ? SituacaoBase::Ilegivel
+                                                                                         : SituacaoBase::NaoEncontrada;
     } catch (const Error&) {
-        return false;
+        return SituacaoBase::NaoEncontrada;
     }
+}
+
+bool testaConexao(const QString& file, const QString& kind)
+{
+    return verificaBase(file, kind) == SituacaoBase::Aberta;
 }
 
 QString nomeModulo()

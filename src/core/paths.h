@@ -13,6 +13,11 @@ QString diretorioIni(const QString& file, bool forcedCopy = false);
 // digits, an offset that is not digits, or a folder that cannot be created.
 QString caminhoBase(const QString& kind);
 
+// What a throw-away connection to a database file found: it opened, the file is not there,
+// another program holds it, or it is there but cannot be read as a database.
+enum class SituacaoBase { Aberta, NaoEncontrada, EmUso, Ilegivel };
+SituacaoBase verificaBase(const QString& file, const QString& kind);
+
 // True when a throw-away connection to that database file opens.
 bool testaConexao(const QString& file, const QString& kind);
 

@@ -1,11 +1,18 @@
+#include "core/app_exception.h"
 #include "core/data/firebird_client.h"
 #include "core/dm.h"
 #include "core/startup.h"
 #include "support/installed_program.h"
 #include "support/recording_messages.h"
 
-#include <QFile>
 #include "support/qt_printers.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +21,6 @@ using zumar::test::InstalledProgram;
 using zumar::test::RecordingMessages;
 
 namespace {
-
-const QString kBaseNaoEncontrada = u"Base de Dados do sistema não encontrada "_qs;
 
 class Startup : public ::testing::Test {
 protected:
@@ -46,49 +51,138 @@ TEST_F(Startup, ConnectsOnTheEmbeddedEngineAndLoadsTheClientRecord)
     EXPECT_EQ(DM->ConexaoPCASP.parameters().database, m_program.eventsDatabase());
 }
 
-TEST_F(Startup, MissingDatabaseShowsItsMessageAndEndsTheProgram)
+// Another program's embedded engine holding a database: isql-fb, attached once it has answered
+// a query. With a server mode of its own it runs on a configuration folder of its own.
+class OutroPrograma {
+public:
+    explicit OutroPrograma(const QString& base, const QByteArray& modo = {})
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        if (!modo.isEmpty()) {
+            QFile conf(m_raiz.filePath(u"firebird.conf"_qs));
+            EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+            conf.write("ServerMode = " + modo + "\n");
+            conf.close();
+            ambiente.insert(u"FIREBIRD"_qs, m_raiz.path());
+        }
+        m_isql.setProcessEnvironment(ambiente);
+        m_isql.setProcessChannelMode(QProcess::MergedChannels);
+        m_isql.start(QStandardPaths::findExecutable(u"isql-fb"_qs), {u"-user"_qs, u"SYSDBA"_qs, base});
+        m_isql.write("select 'CONECTADO' from rdb$database;\n");
+        QByteArray saida;
+        while (!saida.contains("CONECTADO") && !saida.contains("failed") && m_isql.waitForReadyRead(20000))
+            saida += m_isql.readAll();
+        EXPECT_TRUE(saida.contains("CONECTADO")) << saida.toStdString();
+    }
+    ~OutroPrograma()
+    {
+        m_isql.closeWriteChannel();
+        m_isql.waitForFinished(20000);
+    }
+
+private:
+    QTemporaryDir m_raiz;
+    QProcess m_isql;
+};
+
+// The host product keeps the database open while this module starts, as on Windows.
+TEST_F(Startup, OpensTheDatabaseAnotherProgramHasOpen)
 {
-    QFile::remove(m_program.accountingDatabase());
+    OutroPrograma host(m_program.accountingDatabase());
+    iniciaModulos({u"zumar"_qs});
+    EXPECT_TRUE(m_messages.shown().empty()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(terminoSolicitado());
+    EXPECT_EQ(DM->CadCli->Exercicio(), u"2026"_qs);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(InstalledProgram&, std::optional<OutroPrograma>&)> prepara;
+    const char* titulo;
+    const char* texto;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupFailure : public Startup, public ::testing::WithParamInterface<FailureCase> {};
+
+// Each way the database cannot be opened gets one message that names the file, and the start
+// asks to end: no driver text, no second box.
+TEST_P(StartupFailure, ShowsOneMessageAndEndsTheProgram)
+{
+    std::optional<OutroPrograma> outro;
+    GetParam().prepara(m_program, outro);
     iniciaModulos({u"zumar"_qs});
     EXPECT_TRUE(terminoSolicitado());
-    ASSERT_GE(m_messages.shown().size(), 1u);
-    const Mensagem& first = m_messages.shown().front();
-    EXPECT_EQ(first.titulo, u"Erro na Base de Dados"_qs);
-    EXPECT_EQ(first.texto, kBaseNaoEncontrada + u"KRDO2026.FDB!!! O Sistema será finalizado."_qs);
-    EXPECT_EQ(first.tipo, MsgTipo::Erro);
-    ASSERT_NE(DM, nullptr);   // the later start steps still run
+    ASSERT_EQ(m_messages.shown().size(), 1u) << m_messages.texts().join(u'\n').toStdString();
+    const Mensagem& m = m_messages.shown().front();
+    EXPECT_EQ(m.titulo, QString::fromUtf8(GetParam().titulo));
+    EXPECT_EQ(m.texto, QString::fromUtf8(GetParam().texto));
+    ASSERT_NE(DM, nullptr);
     EXPECT_FALSE(DM->Conexao.connected());
 }
 
-TEST_F(Startup, WithoutTheYearKeyTheDatabaseOf2007IsLookedFor)
+void escreveIni(InstalledProgram& p, const QString& ano, const QString& pasta)
 {
-    m_program.writeKrdoIni(u"Caminho_Base_Dados="_qs + m_program.folder() + u"KRDO_8/\r\n"_qs);
-    iniciaModulos({u"zumar"_qs});
-    ASSERT_FALSE(m_messages.shown().empty());
-    EXPECT_EQ(m_messages.shown().front().texto, kBaseNaoEncontrada + u"KRDO2007.FDB!!! O Sistema será finalizado."_qs);
+    p.writeKrdoIni(ano + u"Caminho_Base_Dados="_qs + pasta + u"\r\n"_qs);
 }
 
-TEST_F(Startup, MissingClientLibraryIsReportedFirstThenTheDatabase)
-{
-    QFile zumarIni(m_program.folder() + u"ZUMAR.INI"_qs);
-    ASSERT_TRUE(zumarIni.open(QIODevice::Append));
-    zumarIni.write("BibliotecaFirebird=biblioteca_que_nao_existe\r\n");
-    zumarIni.close();
-    iniciaModulos({u"zumar"_qs});
-    EXPECT_TRUE(terminoSolicitado());
-    ASSERT_GE(m_messages.shown().size(), 2u);
-    EXPECT_TRUE(m_messages.shown()[0].texto.startsWith(u"Um arquivo DLL necessário"_qs));
-    EXPECT_TRUE(m_messages.shown()[1].texto.startsWith(kBaseNaoEncontrada));
-}
+INSTANTIATE_TEST_SUITE_P(Causes, StartupFailure, ::testing::Values(
+    FailureCase{"MissingFile",
+                [](InstalledProgram& p, auto&) { QFile::remove(p.accountingDatabase()); },
+                "Erro na Base de Dados", "Base de Dados do sistema não encontrada KRDO2026.FDB!!! O Sistema será finalizado."},
+    FailureCase{"NotADatabase",
+                [](InstalledProgram& p, auto&) {
+                    QFile f(p.accountingDatabase());
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    f.write("isto não é uma base de dados");
+                },
+                "Erro na Base de Dados",
+                "Base de Dados do sistema KRDO2026.FDB não pôde ser aberta: o arquivo não pode ser lido ou não é uma base "
+                "de dados!!! O Sistema será finalizado."},
+    FailureCase{"HeldExclusivelyByAnotherProgram",
+                [](InstalledProgram& p, auto& outro) { outro.emplace(p.accountingDatabase(), "Super"); },
+                "Erro na Base de Dados",
+                "Base de Dados do sistema KRDO2026.FDB está em uso por outro programa e não pôde ser aberta!!! "
+                "O Sistema será finalizado."},
+    FailureCase{"IniPointsToAnotherFolder",
+                [](InstalledProgram& p, auto&) { escreveIni(p, u"Ano=2026\r\n"_qs, u"/nao/existe/KRDO_8/"_qs); },
+                "Erro na Base de Dados", "Base de Dados do sistema não encontrada KRDO2026.FDB!!! O Sistema será finalizado."},
+    FailureCase{"IniWithoutYearLooksFor2007",
+                [](InstalledProgram& p, auto&) { escreveIni(p, {}, p.folder() + u"KRDO_8/"_qs); },
+                "Erro na Base de Dados", "Base de Dados do sistema não encontrada KRDO2007.FDB!!! O Sistema será finalizado."},
+    FailureCase{"IniYearNotFourDigits",
+                [](InstalledProgram& p, auto&) { escreveIni(p, u"Ano=26\r\n"_qs, p.folder() + u"KRDO_8/"_qs); },
+                "Atenção",
+                "O seguinte erro ocorreu...\rErro:O ano \"26\" do arquivo KRDO.INI não é válido: informe quatro dígitos na "
+                "chave Ano."},
+    FailureCase{"MissingClientLibrary",
+                [](InstalledProgram& p, auto&) {
+                    QFile zumarIni(p.folder() + u"ZUMAR.INI"_qs);
+                    ASSERT_TRUE(zumarIni.open(QIODevice::Append));
+                    zumarIni.write("BibliotecaFirebird=biblioteca_que_nao_existe\r\n");
+                },
+                "Erro na Base de Dados",
+                "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dlll) !!! "
+                "\r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador automático e marque a opção "
+                "\"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
+// Its message reaches the user through the global handler, with no driver text after it.
 TEST_F(Startup, MissingEventsDatabaseShowsItsMessageButDoesNotEndTheProgram)
 {
     QFile::remove(m_program.eventsDatabase());
     iniciaModulos({u"zumar"_qs});
     ASSERT_NE(DM, nullptr);
     m_messages.clear();
-    EXPECT_THROW(DM->ConexaoPCASP.open(), Error);
-    ASSERT_EQ(m_messages.shown().size(), 1u);
+    try {
+        DM->ConexaoPCASP.open();
+        ADD_FAILURE() << "opened a missing database";
+    } catch (const Error& e) {
+        AppException(e);
+    }
+    ASSERT_EQ(m_messages.shown().size(), 1u) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(m_messages.shown()[0].titulo, u"Erro na Base de Dados"_qs);
     EXPECT_EQ(m_messages.shown()[0].texto,
               u"Base de Dados com os Eventos Contábeis não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."_qs);
     EXPECT_FALSE(terminoSolicitado());
@@ -105,15 +199,6 @@ TEST_F(Startup, AfterTheHandlerSetsTag33AMissingFileNoLongerStopsTheConnect)
     EXPECT_THROW(DM->Conexao.open(), Error);   // the connect itself fails, without the message
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(terminoSolicitado());
-}
-
-TEST_F(Startup, AYearThatIsNotFourDigitsIsAConfigurationError)
-{
-    m_program.writeKrdoIni(u"Ano=26\r\nCaminho_Base_Dados="_qs + m_program.folder() + u"KRDO_8/\r\n"_qs);
-    iniciaModulos({u"zumar"_qs});
-    EXPECT_TRUE(terminoSolicitado());
-    ASSERT_FALSE(m_messages.shown().empty());
-    EXPECT_TRUE(m_messages.texts().join(u'\n').contains(u"quatro dígitos"_qs));
 }
 
 } // namespace

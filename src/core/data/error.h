@@ -27,4 +27,10 @@ public:
     using Error::Error;
 };
 
+// A database that cannot be opened: the message names it and says why.
+class BaseIndisponivel : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace zumar
