@@ -51,9 +51,11 @@ public:
     void processaMensagens();
 
     // File selection: whether the file's box is ticked (a file without a box always is), and
-    // the progress total of a run (ticked, not hidden boxes of the module groups).
+    // the progress total of a run: the files the year's writers will start, each writer asked
+    // in turn while iniciaArquivo only counts (writers build their SQL from the run's state
+    // before iniciaArquivo, so it is asked during or after a run).
     bool arquivoMarcado(const QString& grupo, const QString& arquivo) const;
-    int contaArquivosMarcados() const;
+    int contaArquivosMarcados();
 
     // The writer protocol. iniciaArquivo answers false when the writer must return at once;
     // abreConsulta throws DatabaseError when the database refuses the query.
@@ -127,6 +129,7 @@ private:
     void preparaExecucao();
     bool existePagamentoSemRateio();
     void geraGrupos();
+    void chamaEscritores(bool contando);
     void encerraExecucao(bool concluida);
 
     // Writer protocol helpers.
@@ -274,6 +277,8 @@ private:
     void geraRelExigibilidades();
     void geraInfoRemessa(bool semestral);
 
+    bool m_contando = false;           // iniciaArquivo counts the files it would start
+    int m_contados = 0;
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
     QPointer<QProgressBar> pb;         // its own bar, owned by the file list
 };

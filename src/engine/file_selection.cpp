@@ -75,15 +75,23 @@ bool MotorGerador::arquivoMarcado(const QString& grupo, const QString& arquivo) 
     return true;
 }
 
-// A box counts when it is not hidden itself, whichever page the screen shows.
-int MotorGerador::contaArquivosMarcados() const
+// What the run will really write, so the bar ends full: a ticked box whose file no writer of
+// the year produces adds nothing, a file without a box adds one.
+int MotorGerador::contaArquivosMarcados()
 {
-    int total = 0;
-    for (const QGroupBox* g : gruposDe(tela.pnlArquivos))
-        if (g->objectName().toUpper().contains(QLatin1String("MODULO")))
-            for (const QCheckBox* caixa : caixasDe(g))
-                total += caixa->isChecked() && !caixa->isHidden();
-    return total;
+    struct Contagem {
+        MotorGerador& m;
+        QString grupo = m.Tipo_Arq;
+        ~Contagem()
+        {
+            m.m_contando = false;
+            m.Tipo_Arq = grupo;
+        }
+    } contagem{*this};
+    m_contando = true;
+    m_contados = 0;
+    chamaEscritores(true);
+    return m_contados;
 }
 
 } // namespace zumar::engine

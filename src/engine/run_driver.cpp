@@ -190,14 +190,22 @@ void MotorGerador::geraGrupos()
     comandoProgresso(QStringLiteral("POSICAO"), 0, tela.p3);
     Caminho += Pasta;
     QDir().mkdir(Caminho);
+    chamaEscritores(false);
+}
+
+// Counting, the writers only ask iniciaArquivo whether their file would start: no folder, no
+// query, no test writer.
+void MotorGerador::chamaEscritores(bool contando)
+{
     const layouts::Years ano = layouts::only(anoLayout());
     for (const GrupoEscritores& grupo : gruposEscritores()) {
         Tipo_Arq = QString::fromUtf8(grupo.nome);
-        QDir().mkdir(Caminho + Tipo_Arq);   // a folder that fails shows up as files that fail
+        if (!contando)
+            QDir().mkdir(Caminho + Tipo_Arq);   // a folder that fails shows up as files that fail
         for (const Escritor& escritor : grupo.escritores)
             if (escritor.anos & ano)
                 (this->*escritor.gera)();
-        if (escritoresDeTeste)
+        if (!contando && escritoresDeTeste)
             escritoresDeTeste();
     }
 }

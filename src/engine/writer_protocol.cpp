@@ -80,6 +80,10 @@ bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
     // The previous run's file stays until its replacement is complete.
     if (!arquivoMarcado(pasta, arquivo) || Cancelar)
         return false;
+    if (m_contando) {
+        ++m_contados;
+        return false;
+    }
     Arquivo = arquivo;
     auto* lista = qobject_cast<QTreeWidget*>(tela.lstArqs);
     ilst = nullptr;

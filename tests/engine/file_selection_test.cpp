@@ -1,7 +1,13 @@
 // Which box governs which package file in each layout year, and the progress total.
 #include "generator_fixture.h"
 
+#include "core/dm.h"
+
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace zumar;
 using zumar::test::GeneratorScreen;
@@ -60,18 +66,28 @@ INSTANTIATE_TEST_SUITE_P(Years, FileBoxes, ::testing::Values(
     BoxCase{2026, "Exigibilidade", "RelExigibilidades.xml", nullptr},
     BoxCase{2026, "CONTÁBIL", "Empenho.XML", nullptr}));
 
-TEST_F(GeneratorScreen, ProgressTotalCountsTickedBoxesThatAreNotHidden)
+class OverallBar : public GeneratorScreen, public ::testing::WithParamInterface<int> {};
+
+// Every box ticked, hidden ones and those whose file no writer of the year produces among them:
+// the bar ends at 100 % (it stopped at 18-29 % while such boxes counted), and its total is the
+// number of files listed.
+TEST_P(OverallBar, EndsFullAfterARunOfEveryBox)
 {
-    abre(2025);
-    engine::MotorGerador* motor = m_tela->motor();
-    EXPECT_EQ(motor->contaArquivosMarcados(), 0);
-    box("chkModulo_VII")->setChecked(true);   // ticks the seven works boxes, and is no file itself
-    EXPECT_EQ(motor->contaArquivosMarcados(), 7);
-    box("chkFonteRecursoProprioModuloII")->setChecked(true);   // hidden from 2025
-    box("ckRepasseDuoDecimo")->setChecked(true);               // hidden before 2026
-    EXPECT_EQ(motor->contaArquivosMarcados(), 7);
-    box("chkDotacao")->setChecked(true);
-    EXPECT_EQ(motor->contaArquivosMarcados(), 8);
+    QTemporaryDir saida;
+    instala(GetParam());
+    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
+    abreTela();
+    escolheMes(2);
+    escolheEntidade(4);
+    box("chkMarcarTodos")->setChecked(true);
+    m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(saida.path() + u'/');
+    ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos());
+    const auto* barra = m_tela->findChild<QProgressBar*>(u"p3"_qs);
+    EXPECT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->maximum(), m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount());
+    EXPECT_EQ(barra->value(), barra->maximum());
 }
+
+INSTANTIATE_TEST_SUITE_P(Years, OverallBar, ::testing::Values(2023, 2024, 2025, 2026));
 
 } // namespace

@@ -202,12 +202,13 @@ TEST_F(PackageRun, UntickedBoxLeavesTheEarlierFileAndCountsOneLess)
     antigo.write("anterior");
     antigo.close();
     box("chkLicencaAmbiental")->setChecked(false);
-    const int total = m_tela->motor()->contaArquivosMarcados();
 
     ASSERT_TRUE(gera());
     EXPECT_EQ(conteudo(antigo.fileName()), QByteArray("anterior"));
     EXPECT_FALSE(linhas(ColArquivo).contains(u"AutorizacaoLicencaAmbiental.xml"_qs));
-    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum(), total);
+    const int total = m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum();
+    EXPECT_EQ(total, lista()->topLevelItemCount());
+    // the writers build their queries from the run's state, which stays after the run
     box("chkLicencaAmbiental")->setChecked(true);
     EXPECT_EQ(m_tela->motor()->contaArquivosMarcados(), total + 1);
 }
