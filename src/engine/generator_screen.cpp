@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -453,20 +454,20 @@ void TFrmGerador::RzBitBtn1Click()
     pgGeracao->setCurrentWidget(tabGeracao);
     executa(&MotorGerador::botaoGerarArquivos);
     if (m_fecharAoTerminar)
-        close();
+        fechaTela();
 }
 
 void TFrmGerador::BtnExigibilidadeClick()
 {
     executa(&MotorGerador::botaoGerarExigibilidade);
     if (m_fecharAoTerminar)
-        close();
+        fechaTela();
 }
 
 void TFrmGerador::RzBitBtn2Click()
 {
     if (!m_motor || RzBitBtn1->isEnabled()) {
-        close();
+        fechaTela();
         return;
     }
     m_motor->Cancelar = true;
@@ -483,6 +484,16 @@ void TFrmGerador::sbClick()
     const QString pasta = FolderDialogSeam::escolhe(kTituloDialogo, EdtLocal->text());
     if (!pasta.isEmpty())
         EdtLocal->setText(pasta.endsWith(u'/') ? pasta : pasta + u'/');
+}
+
+// Inside the main window the frame is closed, which closes the screen first: closing only the
+// screen would leave an empty frame behind.
+void TFrmGerador::fechaTela()
+{
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
+    else
+        close();
 }
 
 // A run pumps the message queue, so a close can arrive while it is on the stack: the run is

@@ -63,6 +63,7 @@ private:
     void regraCamara();
     QString valorMes() const;
     void executa(bool (MotorGerador::*entrada)());
+    void fechaTela();
 
     std::unique_ptr<MotorGerador> m_motor;
     int m_ano = 0;
