@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/termination.h"
 #include "core/application.h"
 #include "core/portuguese_texts.h"
 #include "core/startup.h"
@@ -7,6 +8,7 @@
 // Start: Portuguese texts, the data modules, the main window (which runs the session
 // hand-off). A database that cannot be opened has told the user why: the program ends there,
 // without the hand-off and the main window's own connection failures piling up behind it.
+// SIGTERM and SIGINT close the screens and end the loop; the databases close below.
 int main(int argc, char** argv)
 {
     zumar::Aplicacao app(argc, argv);
@@ -16,13 +18,23 @@ int main(int argc, char** argv)
         zumar::finalizaModulos();
         return 1;
     }
+    // After the first connect: the Firebird client installs handlers of its own when it loads.
+    zumar::app::TFrmPrincipalZUMAR* janela = nullptr;
+    const zumar::app::EncerramentoPorSinal sinais([&janela] {
+        if (janela)
+            janela->fechaFilha();
+    });
     int status = 1;
     {
         zumar::app::TFrmPrincipalZUMAR principal;
+        janela = &principal;
         principal.FormCreate();
         principal.showMaximized();
-        if (!zumar::terminoSolicitado())
+        if (sinais.recebido())
+            status = 0;
+        else if (!zumar::terminoSolicitado())
             status = app.exec();
+        janela = nullptr;
     }
     zumar::telemetry::liberaAnalytics();
     zumar::finalizaModulos();

@@ -34,6 +34,8 @@ public:
 
     QMdiArea* area() const { return m_area; }
     QWidget* filhaAtiva() const;
+    // Closes the child screen; one with a run on the stack cancels it and closes once it returned.
+    void fechaFilha();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,7 +44,6 @@ private:
     QWidget* criaBarraComandos();
     QWidget* criaTitulo();
     void criaBarraStatus();
-    void fechaFilha();
     void atualizaCentro();
 
     QMdiArea* m_area = nullptr;

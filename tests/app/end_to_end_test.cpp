@@ -1,6 +1,7 @@
 // The program as a user meets it: the demo databases, the stand-in host handing the session
 // over, the main window, the generator screen producing the demo month, the error log.
 #include "app/main_window.h"
+#include "app/termination.h"
 #include "core/dm.h"
 #include "core/installation.h"
 #include "core/startup.h"
@@ -21,7 +22,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <signal.h>
 #include <gtest/gtest.h>
 
 using namespace zumar;
@@ -194,6 +197,80 @@ TEST_F(EndToEnd, TheDemoBudgetStructureFilesCarryRecords)
             EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
         }
     }
+// "Cancelar" with no run under way closes the generator's window, frame and all.
+TEST_F(EndToEnd, CancelOnAnIdleGeneratorClosesItsWindow)
+{
+    QWidget* tela = abreGerador();
+    ASSERT_NE(tela, nullptr);
+    QTest::mouseClick(achado<QPushButton>(tela, "RzBitBtn2"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_janela->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(m_mensagens.texts().isEmpty());
+}
+
+// SIGTERM during a run: the run is cancelled before its next file, the screen closes once the
+// run has returned and the message loop ends; nothing of the run after the signal is written.
+TEST_F(EndToEnd, SigtermCancelsTheRunAndEndsTheMessageLoop)
+{
+    QWidget* tela = abreGerador();
+    ASSERT_NE(tela, nullptr);
+    app::EncerramentoPorSinal sinais([this] { m_janela->fechaFilha(); });
+    auto* motor = qobject_cast<engine::TFrmGerador*>(tela)->motor();
+    motor->escritoresDeTeste = [motor] {
+        if (motor->Tipo_Arq == u"ORÇAMENTO")
+            ::raise(SIGTERM);
+    };
+    QTimer guarda;   // a loop the signal does not end fails the test instead of hanging it
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guarda.start(120000);
+    QTimer::singleShot(0, [&] { gera(tela, {u"chkModulo_II"_qs, u"chkModulo_VII"_qs}); });
+
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sinais.recebido());
+    EXPECT_TRUE(m_janela->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(m_mensagens.texts().isEmpty()) << m_mensagens.texts().join(u'\n').toStdString();
+    for (const char* grupo : {"/MES032026/CONTÁBIL", "/MES032026/OBRAS"})
+        EXPECT_TRUE(QDir(m_saida.path() + QString::fromUtf8(grupo)).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << grupo;
+}
+
+// Whether process `pid` holds `arquivo` open.
+bool mantemAberto(qint64 pid, const QString& arquivo)
+{
+    const QFileInfoList abertos = QDir(u"/proc/%1/fd"_qs.arg(pid)).entryInfoList(QDir::System | QDir::Files);
+    for (const QFileInfo& fd : abertos)
+        if (fd.symLinkTarget() == arquivo)
+            return true;
+    return false;
+}
+
+// The real program, on the demo database the host product also has open: SIGTERM ends it by
+// itself, with status 0, and it lets go of the database.
+TEST_F(EndToEnd, SigtermEndsTheProgramInOrder)
+{
+    const QString programa = m_dir.path() + u"/zumar"_qs;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMAR_PATH), programa));
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString base = QFileInfo(m_dir.path() + u"/KRDO_8/ARQ2026/KRDO2026.FDB"_qs).canonicalFilePath();
+    QProcess zumar;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    zumar.setProcessEnvironment(ambiente);
+    zumar.start(programa, {});
+    ASSERT_TRUE(zumar.waitForStarted(10000));
+    // the hand-off request comes after the start has opened the database and set its handlers
+    QByteArray host;
+    while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
+        host += m_host.readAllStandardOutput();
+    ASSERT_TRUE(host.contains("pedido")) << zumar.readAllStandardError().toStdString();
+    ASSERT_TRUE(mantemAberto(zumar.processId(), base));
+
+    ::kill(static_cast<pid_t>(zumar.processId()), SIGTERM);
+    ASSERT_TRUE(zumar.waitForFinished(60000));
+    EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zumar.exitCode(), 0) << zumar.readAllStandardError().toStdString();
 }
 
 // The demo's March and closing packages carry records in every RREO and RGF file.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace zumar::app {
+
+// SIGTERM and SIGINT end the program in order: `fechaTelas` closes the child screens (a run on
+// the stack is cancelled and its screen closes once it has returned), modal boxes close and the
+// message loop ends, so the caller frees the screens and closes the databases. The handler only
+// writes to a pipe; the rest runs on the user-interface thread. A second signal ends at once.
+class EncerramentoPorSinal : public QObject {
+public:
+    explicit EncerramentoPorSinal(std::function<void()> fechaTelas);
+    ~EncerramentoPorSinal() override;   // gives both signals back their default action
+
+    // A signal arrived; before the message loop has started, the caller does not start it.
+    bool recebido() const { return m_recebido; }
+
+private:
+    void encerra();
+
+    std::function<void()> m_fechaTelas;
+    QSocketNotifier* m_aviso = nullptr;
+    bool m_recebido = false;
+};
+
+} // namespace zumar::app
