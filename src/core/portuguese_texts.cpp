@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
 
 namespace zumar {
 
@@ -50,8 +52,15 @@ QString TextosPortugues::translate(const char*, const char* sourceText, const ch
     return textos().value(QString::fromUtf8(sourceText));
 }
 
+// Qt's own dialogs (the folder chooser, the print preview and its tool tips) speak Qt's
+// Brazilian Portuguese; the table above is installed last, so it is asked first.
 void instalaTextosPortugues()
 {
+    static QTranslator textosDoQt;
+    if (textosDoQt.isEmpty()
+        && textosDoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&textosDoQt);
     static TextosPortugues textosPortugues;
     QCoreApplication::installTranslator(&textosPortugues);
 }
