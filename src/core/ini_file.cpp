@@ -72,8 +72,11 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     return line.mid(line.indexOf(u'=') + 1).trimmed();
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+void IniFile::writeString(const QString& section, const QString& key, const QString& rawValue)
 {
+    // A line break in a value (a folder may hold one) must not add lines of its own to the file.
+    QString value = rawValue;
+    value.remove(u'\r').remove(u'\n');
     int s = findSection(section);
     if (s < 0) {
         m_lines << u'[' + section + u']';

@@ -40,6 +40,10 @@ Installation Installation::load(const QString& folder)
     i.databasePassword = ini.readString(section, QStringLiteral("SenhaBanco"), d.databasePassword);
     i.makerDomain = ini.readString(section, QStringLiteral("DominioRede"), d.makerDomain);
     i.clientLibrary = ini.readString(section, QStringLiteral("BibliotecaFirebird"), d.clientLibrary);
+    // A bare name is for the system's library search; a relative path lies beside the program,
+    // wherever the program was started from.
+    if (i.clientLibrary.contains(u'/') && QDir::isRelativePath(i.clientLibrary))
+        i.clientLibrary = QDir(folder).filePath(i.clientLibrary);
     i.serverModule = ini.readString(section, QStringLiteral("ModuloServidor"), d.serverModule).toLower();
     i.cardugAddress = ini.readString(section, QStringLiteral("EnderecoCARDUG"), d.cardugAddress);
     i.handoffKey = ini.readString(section, QStringLiteral("ChaveAutenticacao"), d.handoffKey);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
@@ -35,7 +36,9 @@ void ignoraLimiteDeTamanho()
 QByteArray nomeTemporario(const QString& caminho)
 {
     const QFileInfo info(caminho);
-    const QString nome = QStringLiteral(".%1.%2.tmp").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QString nome = QStringLiteral(".%1.%2.tmp")
+                             .arg(info.fileName())
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     return QFile::encodeName(info.dir().filePath(nome));
 }
 
@@ -160,6 +163,15 @@ void GravacaoSegura::descarta()
         ::unlink(m_temporario.constData());
         m_temporario.clear();
     }
+}
+
+void removeTemporariosAbandonados(const QString& pasta)
+{
+    static const QRegularExpression temporario(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
+    QDir dir(pasta);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (temporario.match(nome).hasMatch())
+            dir.remove(nome);
 }
 
 bool gravaArquivoSeguro(const QString& caminho, const QByteArray& conteudo, QString* erro)

@@ -39,6 +39,10 @@ private:
 // false and leaves the reason in `erro` when given.
 bool gravaArquivoSeguro(const QString& caminho, const QByteArray& conteudo, QString* erro = nullptr);
 
+// Removes what a killed writer left in `pasta`: temporary files of GravacaoSegura. Only for a
+// folder that no other writer is using (one held with TravaPasta).
+void removeTemporariosAbandonados(const QString& pasta);
+
 // The system's reason for an errno value, in Portuguese.
 QString motivoDoSistema(int codigo);
 

@@ -17,6 +17,10 @@
 class QProgressBar;
 class QTreeWidgetItem;
 
+namespace zumar {
+class TravaPasta;
+}
+
 namespace zumar::engine {
 
 struct GrupoEscritores;
@@ -128,6 +132,7 @@ private:
     void habilitaEntradas(bool habilitar);
     void preparaExecucao();
     bool existePagamentoSemRateio();
+    bool reservaPastaDoMes(TravaPasta& trava);
     void geraGrupos();
     void chamaEscritores(bool contando);
     void encerraExecucao(bool concluida);

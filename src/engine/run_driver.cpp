@@ -1,7 +1,9 @@
 #include "core/data/error.h"
 #include "core/dm.h"
+#include "core/folder_lock.h"
 #include "core/helpers.h"
 #include "core/messages.h"
+#include "core/safe_file.h"
 #include "engine/engine.h"
 
 #include <QDir>
@@ -67,6 +69,11 @@ bool MotorGerador::botaoGerarArquivos()
     } catch (...) {
         habilitaEntradas(true);
         throw;
+    }
+    TravaPasta trava;
+    if (!reservaPastaDoMes(trava)) {
+        habilitaEntradas(true);
+        return false;
     }
     try {
         geraGrupos();
@@ -183,9 +190,33 @@ bool MotorGerador::existePagamentoSemRateio()
     return !DM->CdsAux.isEmpty();
 }
 
-void MotorGerador::geraGrupos()
+// One run at a time writes a month folder, and never through another user's link. What a
+// killed run left half written goes before this run starts.
+bool MotorGerador::reservaPastaDoMes(TravaPasta& trava)
 {
     Pasta = Encerramento ? QStringLiteral("ENCERRAMENTO") + Ano + u'/' : QStringLiteral("MES") + MesRef + Ano + u'/';
+    QStringList pastas{Caminho + Pasta};
+    for (const GrupoEscritores& grupo : gruposEscritores())
+        pastas << Caminho + Pasta + QString::fromUtf8(grupo.nome);
+    for (const QString& pasta : pastas) {
+        const QString recusa = recusaLinkDeOutroUsuario(pasta);
+        if (!recusa.isEmpty()) {
+            mensagem(recusa, MsgTipo::Erro, Botao::Ok);
+            return false;
+        }
+    }
+    QDir().mkdir(pastas.first());
+    if (!trava.trava(pastas.first())) {
+        mensagem(trava.erro(), MsgTipo::Erro, Botao::Ok);
+        return false;
+    }
+    for (const QString& pasta : pastas)
+        removeTemporariosAbandonados(pasta);
+    return true;
+}
+
+void MotorGerador::geraGrupos()
+{
     comandoProgresso(QStringLiteral("TOTAL"), contaArquivosMarcados(), tela.p3);
     comandoProgresso(QStringLiteral("POSICAO"), 0, tela.p3);
     Caminho += Pasta;

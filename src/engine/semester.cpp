@@ -1,5 +1,8 @@
 #include "core/data/format_settings.h"
 #include "core/dm.h"
+#include "core/folder_lock.h"
+#include "core/messages.h"
+#include "core/safe_file.h"
 #include "engine/engine.h"
 #include "engine/siap/value_format.h"
 
@@ -99,7 +102,18 @@ bool MotorGerador::botaoGerarExigibilidade()
     comandoLista(QStringLiteral("LIMPAR"), tela.lstArqs);
     ilst = nullptr;
     Tipo_Arq = QStringLiteral("Exigibilidade");
+    const QString recusa = recusaLinkDeOutroUsuario(Caminho + Tipo_Arq);
+    if (!recusa.isEmpty()) {
+        mensagem(recusa, MsgTipo::Erro, Botao::Ok);
+        return false;
+    }
     QDir().mkdir(Caminho + Tipo_Arq);
+    TravaPasta trava;
+    if (!trava.trava(Caminho + Tipo_Arq)) {
+        mensagem(trava.erro(), MsgTipo::Erro, Botao::Ok);
+        return false;
+    }
+    removeTemporariosAbandonados(Caminho + Tipo_Arq);
     // The end block runs also when a writer raises; the error follows it.
     try {
         geraRelExigibilidades();

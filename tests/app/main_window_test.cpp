@@ -29,11 +29,8 @@ namespace {
 
 class MainWindow : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Installation::current().hostSocketFolder = m_noHost.path();   // no host listens here
-        iniciaModulos({u"zumar"_qs});
-    }
+    // The start reads ZUMAR.INI again: the hand-off folder is the installed program's own.
+    void SetUp() override { iniciaModulos({u"zumar"_qs}); }
     void TearDown() override
     {
         m_window.reset();
@@ -58,7 +55,6 @@ protected:
 
     test::InstalledProgram m_program;
     test::RecordingMessages m_messages;
-    QTemporaryDir m_noHost;
     std::unique_ptr<TFrmPrincipalZUMAR> m_window;
 };
 

@@ -49,6 +49,37 @@ TEST(IniFile, WritingKeepsTheOtherLinesAndTheCodePage)
     EXPECT_EQ(f.readAll(), toWin1252(u"; comentário\r\n[QELVO]\r\nCAMINHO=/tmp\r\nunidade=CÂMARA\r\n[CONTROLADOR INTERNO]\r\nNOME=José\r\n"_qs));
 }
 
+// A folder name holding a line break used to add its own lines (and keys) to the file.
+TEST(IniFile, AValueWithALineBreakStaysOneLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ZUMARPARAM.INI"_qs);
+    IniFile ini(path);
+    ini.writeString(u"QELVO"_qs, u"CAMINHO"_qs, u"/saida\r\n[CONTROLADOR INTERNO]\nCPF=000.000.000-00"_qs);
+    ASSERT_TRUE(ini.save());
+    const IniFile lido(path);
+    EXPECT_EQ(lido.readString(u"QELVO"_qs, u"CAMINHO"_qs), u"/saida[CONTROLADOR INTERNO]CPF=000.000.000-00"_qs);
+    EXPECT_FALSE(lido.hasKey(u"CONTROLADOR INTERNO"_qs, u"CPF"_qs));
+}
+
+// A relative client library is found beside the program, not in the folder it was started from.
+TEST(Installation, ARelativeClientLibraryLiesBesideTheProgram)
+{
+    QTemporaryDir programa;
+    const struct {
+        const char* valor;
+        QString esperado;
+    } casos[] = {
+        {"lib/libfbclient.so.2", programa.filePath(u"lib/libfbclient.so.2"_qs)},
+        {"/usr/lib/libfbclient.so.2", u"/usr/lib/libfbclient.so.2"_qs},
+        {"fbclient", u"fbclient"_qs},
+    };
+    for (const auto& caso : casos) {
+        writeFile(programa.filePath(u"ZUMAR.INI"_qs), u"[Instalacao]\r\nBibliotecaFirebird="_qs + QLatin1String(caso.valor));
+        EXPECT_EQ(Installation::load(programa.path()).clientLibrary, caso.esperado) << caso.valor;
+    }
+}
+
 class Paths : public ::testing::Test {
 protected:
     void SetUp() override { setProgramFolder(m_dir.path()); }

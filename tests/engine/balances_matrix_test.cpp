@@ -292,4 +292,24 @@ TEST_F(BalancesMatrix, AMonthTheDatabaseCannotTotalIsABlockingProblem)
     EXPECT_TRUE(arquivo.contains("<Conta>111110100</Conta>\r\n<Valor>1300.00</Valor>\r\n<TipoValor>ending_balance"));
 }
 
+// Regression: the source expression cast characters 5 to 8 of the source of funds, so one entry
+// with a letter there ended the run at the opening balances. The account's rows are written
+// with the code as stored and the code is logged as a blocking problem naming the account.
+TEST_F(BalancesMatrix, ALetterInTheBudgetCodeNamesTheAccountAndTheRunGoesOn)
+{
+    instalaDados(2026);
+    lanca(u"7, '621200000', '2026-02-10', 2, 0, 40.00, null, '1500ABCD', '1112500100', null, null, null, null"_qs);
+    const QByteArray arquivo = gera(kMarco);
+
+    const std::vector<QStringList> linhas = log();
+    ASSERT_FALSE(linhas.empty());
+    for (const QStringList& linha : linhas)
+        EXPECT_EQ(linha.mid(0, 3), (QStringList{kMatriz, u"Impeditivo"_qs,
+                                                u"Código orçamentário da fonte de recurso não numérico (ABCD) na conta "
+                                                "621200000"_qs}));
+    EXPECT_TRUE(arquivo.contains("<CodigoOrcamentario>ABCD</CodigoOrcamentario>")) << arquivo.toStdString();
+    EXPECT_EQ(status(kMatriz), u"Arquivo com Erros Impeditivos"_qs);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+}
+
 } // namespace

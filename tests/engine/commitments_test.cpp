@@ -3,6 +3,7 @@
 #include "generator_fixture.h"
 
 #include "core/data/database_error.h"
+#include "core/data/format_settings.h"
 #include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/log/report_preview.h"
@@ -427,24 +428,64 @@ TEST_P(CommitmentYears, AMissingProcessIsLoggedAndTheRecordStillWritten)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CommitmentYears, ::testing::Values(2023, 2024, 2025, 2026));
 
-// A source of funds whose characters 5 to 8 are no number makes the database refuse the 2026
-// commitment query: the run ends with the error, the commitment file is not written and no
-// later file is started.
-TEST_F(CommitmentCycle, ADatabaseErrorEndsTheRunWithoutTheFile)
+// Regression: a letter in characters 5 to 8 of a source of funds ended the whole run with the
+// database's English conversion error, and an amount beyond the notation's range ended it too,
+// both naming no record. Now the record is written where it can be, the value is logged as a
+// blocking problem naming the commitment, and every later file is written.
+struct BadValue {
+    const char* nome;
+    const char* sql;
+    const char* problema;   // the start of the log row's problem
+    const char* elemento;   // the element as written
+};
+
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.nome; }
+
+class BadStoredValues : public CommitmentCycle, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(BadStoredValues, AreLoggedAndTheRunGoesOn)
+{
+    const BadValue& caso = GetParam();
+    prepara(2026);
+    DM->Conexao.execute(QString::fromUtf8(caso.sql));
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+
+    const data::DataSet& log = m_tela->motor()->CdsLog;
+    QStringList problemas;
+    for (int l = 0; log.active() && l < log.recordCount(); ++l)
+        if (log.valueAt(l, 0).toString() == u"Empenho.xml" && log.valueAt(l, 1).toString() == u"Impeditivo")
+            problemas << log.valueAt(l, 2).toString();
+    EXPECT_EQ(problemas.filter(QString::fromUtf8(caso.problema)).size(), 1) << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(conteudo(contabil() + u"Empenho.xml"_qs).contains(caso.elemento));
+    EXPECT_EQ(status(u"Empenho.xml"_qs), u"Arquivo com Erros Impeditivos"_qs);
+    for (const QString& arquivo : kArquivos)
+        if (arquivo != u"ModificacaoPrograma.xml")
+            EXPECT_TRUE(QFile::exists(contabil() + arquivo)) << arquivo.toStdString();
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    EXPECT_TRUE(QDir(contabil()).entryList(QDir::Hidden | QDir::Files).filter(u".tmp"_qs).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadStoredValues, ::testing::Values(
+    BadValue{"LetterInTheBudgetCode", "update DESPES set FONRO = '1500ABCD000' where PK_DESPES = 3",
+             "Código orçamentário da fonte de recurso não numérico (ABCD)! Empenho 2026000000017",
+             "<CodigoOrcamentario>ABCD</CodigoOrcamentario>"},
+    BadValue{"AmountBeyondTheNotation", "update DESPES set VADEM = 90000000000000000.00 where PK_DESPES = 5",
+             "Valor inválido em Valor (90000000000000000) do registro ", "<Valor></Valor>"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Regression: on a system whose date separator is "." every run ended at the first date, read
+// back with the dots the program itself wrote. The files are the same bytes as under pt-BR.
+TEST_F(CommitmentCycle, ADottedDateLocaleWritesTheSameFiles)
 {
     prepara(2026);
-    DM->Conexao.execute(u"update DESPES set FONRO = '1500ABCD000' where PK_DESPES = 3"_qs);
-    EXPECT_THROW(gera(), data::DatabaseError);
-    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
-    QStringList nossos;
-    for (const QString& arquivo : QDir(contabil()).entryList(QDir::Files | QDir::Hidden)) {
-        EXPECT_TRUE(arquivo.endsWith(u".xml"_qs)) << "left behind: " << arquivo.toStdString();
-        if (kArquivos.contains(arquivo))
-            nossos << arquivo;
-    }
-    EXPECT_EQ(nossos, (QStringList{u"Fornecedor.xml"_qs, u"ListaFornecedor.xml"_qs}));
-    EXPECT_EQ(status(u"ReforcoEmpenho.xml"_qs), u"<ausente>"_qs);
-    EXPECT_TRUE(m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->isEnabled());
+    FormatSettings::current().shortDateFormat = u"dd.MM.yyyy"_qs;
+    FormatSettings::current().dateSeparator = u'.';
+    const bool gerou = gera();
+    FormatSettings::current() = FormatSettings::brazilian();
+    ASSERT_TRUE(gerou) << m_messages.texts().join(u'\n').toStdString();
+    for (const char* arquivo : {"Empenho.xml", "LiquidacaoEmpenho.xml", "PagamentoEmpenho.xml"})
+        EXPECT_TRUE(mesmosBytes(conteudo(contabil() + QLatin1String(arquivo)), conteudo(golden(QLatin1String(arquivo)))))
+            << arquivo;
 }
 
 } // namespace

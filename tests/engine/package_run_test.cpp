@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -19,6 +20,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zumar;
 using namespace zumar::engine;
@@ -481,5 +487,93 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults, ::testing::Values(
     WriteFault{"DiskFull", "Não foi possível gravar o arquivo \"%1\": não há espaço livre no disco.", true},
     WriteFault{"MonthFolderRemovedMidRun", "Não foi possível criar o arquivo \"%1\": a pasta não existe.", false}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Two runs into one month folder mixed two entities' files. Another process holds the folder:
+// this run is refused and writes nothing; once that process is killed its hold is gone.
+TEST_F(PackageRun, AMonthFolderIsWrittenByOneRunAtATime)
+{
+    prepara(2026);
+    const QString mes = pasta(u"MES032026"_qs);
+    ASSERT_TRUE(QDir().mkpath(mes));
+    const QByteArray caminho = QFile::encodeName(mes);
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t outra = fork();
+    if (outra == 0) {   // only system calls between fork and the end of the child
+        const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY);
+        const char pronto = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'S' : 'N';
+        (void)!::write(canal[1], &pronto, 1);
+        ::pause();
+        _exit(0);
+    }
+    char pronto = 0;
+    ASSERT_EQ(::read(canal[0], &pronto, 1), 1);
+    ASSERT_EQ(pronto, 'S');
+
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{u"A pasta \"%1\" está sendo gerada por outra execução do ZUM-AR. Aguarde o término dela e "
+                          "gere os arquivos novamente."_qs.arg(QDir::cleanPath(mes))});
+    EXPECT_TRUE(QDir(mes).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+    esperaEntradasHabilitadas(true);
+
+    ::kill(outra, SIGKILL);
+    ::waitpid(outra, nullptr, 0);
+    m_messages.clear();
+    EXPECT_TRUE(gera());
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
+}
+
+// A killed run leaves its half-written temporary file; the next run into the folder clears it.
+TEST_F(PackageRun, WhatAKilledRunLeftHalfWrittenGoesAndItsCompleteFilesStay)
+{
+    prepara(2026);
+    const QString obras = pasta(u"MES032026"_qs) + u"OBRAS/"_qs;
+    ASSERT_TRUE(gera());
+    const QByteArray obra = conteudo(obras + u"Obra.xml"_qs);
+    const int codigo = [&] {
+        const pid_t filho = fork();
+        if (filho == 0) {
+            GravacaoSegura gravacao(obras + u"Obra.xml"_qs);
+            if (gravacao.abre() && gravacao.grava("<?xml version=\"1.0\" ?>\r\n<SIA"))
+                ::raise(SIGKILL);
+            _exit(1);
+        }
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        return WIFSIGNALED(estado) ? WTERMSIG(estado) : -1;
+    }();
+    ASSERT_EQ(codigo, SIGKILL);
+    EXPECT_EQ(conteudo(obras + u"Obra.xml"_qs), obra);
+    EXPECT_EQ(QDir(obras).entryList(QDir::Files | QDir::Hidden).size(), kObras.size() + 1);
+
+    m_messages.clear();
+    ASSERT_TRUE(gera());
+    EXPECT_EQ(QDir(obras).entryList(QDir::Files | QDir::Hidden).size(), kObras.size());
+}
+
+// A month or group folder that is another user's symbolic link would send the package wherever
+// that user points it: the run is refused before anything is written.
+TEST_F(PackageRun, AFolderThatIsAnotherUsersLinkIsRefused)
+{
+    prepara(2026);
+    QTemporaryDir alheia;
+    for (const QString& link : {pasta(u"MES032026"_qs), pasta(u"MES032026"_qs) + u"OBRAS"_qs}) {
+        QDir(m_saida.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_saida.path()));
+        QDir().mkpath(QFileInfo(QDir::cleanPath(link)).path());
+        ASSERT_TRUE(QFile::link(alheia.path(), QDir::cleanPath(link)));
+        if (::lchown(QFile::encodeName(QDir::cleanPath(link)).constData(), 65534, 65534) != 0)
+            GTEST_SKIP() << "only root can give a link to another user";
+        m_messages.clear();
+        EXPECT_FALSE(gera());
+        EXPECT_EQ(m_messages.texts(),
+                  QStringList{u"A pasta \"%1\" é um link simbólico de outro usuário e não será usada. Apague-a ou "
+                              "escolha outro local."_qs.arg(QDir::cleanPath(link))});
+        EXPECT_TRUE(QDir(alheia.path()).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+        esperaEntradasHabilitadas(true);
+    }
+}
 
 } // namespace

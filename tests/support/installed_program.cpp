@@ -24,7 +24,8 @@ InstalledProgram::InstalledProgram(const QString& year) : m_year(year)
     writeKrdoIni(defaultKrdoSection());
     QFile zumar(folder() + QStringLiteral("ZUMAR.INI"));
     zumar.open(QIODevice::WriteOnly);
-    zumar.write("[Instalacao]\r\nUsuarioBanco=SYSDBA\r\n");
+    // A hand-off folder of its own: a host of another copy running on the machine never answers.
+    zumar.write("[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nPastaCanalHost=" + QFile::encodeName(folder()) + "canal\r\n");
     zumar.close();
     setProgramFolder(folder());
     Installation::current() = Installation::load(folder());

@@ -45,10 +45,14 @@ Decimal valorMonetario(const Decimal& numero, const QString& valor)
 
 QString formataData(const QString& valor)
 {
+    // The order of the short date format with any separator: the dates the program builds
+    // carry dots, so a system whose separator is "." or "-" must read them as well.
+    const QChar separador = FormatSettings::current().dateSeparator;
     QString texto = valor;
-    texto.replace(u'.', u'/');
+    texto.replace(u'.', u'/').replace(separador, u'/');
     // One- or two-digit day and month, as the short date format's reader accepts them.
     QString formato = FormatSettings::current().shortDateFormat;
+    formato.replace(separador, u'/');
     formato.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
     const QDate data = QDate::fromString(texto.trimmed(), formato);
     if (!data.isValid())

@@ -31,7 +31,10 @@ struct Campo {
     layouts::Years anos = layouts::kEveryYear;
 };
 
-// Sets the elements of the pending row that the layout year has, from the current row.
+// Sets the elements of the pending row that the layout year has, from the current row. Inside
+// geraRegistros a stored value the notation cannot take (an amount beyond its range, a date
+// that is none) leaves its element empty and is logged as a blocking problem naming the
+// record; elsewhere it throws Error.
 void preencheCampos(layouts::RecordTable& tabela, std::span<const Campo> campos, const data::DataSet& linha,
                     int anoLayout);
 
@@ -57,6 +60,12 @@ struct TrechoSql {
 QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout);
 // "group by 1,2,…,n "
 QString agrupaPelas(int colunas);
+// An integer read from a text column that is NULL where the text holds anything but digits,
+// so a letter stored in a code the host keeps as digits never fails the query.
+QString inteiroDoTexto(const QString& expressao);
+// Whether a code read as text is digits only (an empty code is none); writers log the others.
+bool soDigitos(const QString& codigo);
+
 // A run value for SQL text: the decimal integer it holds, written by us; throws Error otherwise.
 QString numeroSql(const QString& valor);
 // A run value for SQL text as a quoted literal, its quotes doubled.

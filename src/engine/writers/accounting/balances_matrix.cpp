@@ -45,6 +45,8 @@ enum class TipoPasse { Abertura, Periodo, Encerramento };
 // The information items a pass result may carry (column alias) and the element each fills.
 // FR's element is named by the layout year.
 enum class Item { PO, FP, DC, FR, CO, NR, ND, FS, AI };
+
+const QString kCorrijaValor = u"Corrija o lançamento da conta no Diário e gere o arquivo novamente!"_qs;
 struct ItemMatriz {
     Item item;
     const char* coluna;
@@ -189,15 +191,26 @@ void acrescentaPasse(MotorGerador& motor, layouts::RecordTable& tabela, const QS
                              cds.fieldIndex(QLatin1String(i.coluna))});
     const QString tipo = QLatin1String(tipoValor(passe));
     for (cds.first(); !cds.eof(); cds.next()) {
-        // Formatted before the row is begun, so a failure leaves no half row behind.
-        const QString valor = siap::formataCampo(u"V"_qs, 20, cds.text(u"valor"_qs), ano);
+        const QString conta = cds.text(u"balco"_qs);
         tabela.append();
-        tabela.setField(u"Conta"_qs, cds.text(u"balco"_qs));
-        tabela.setField(u"Valor"_qs, valor);
+        tabela.setField(u"Conta"_qs, conta);
+        // A stored amount the notation cannot take is left out and logged; the run goes on.
+        try {
+            tabela.setField(u"Valor"_qs, siap::formataCampo(u"V"_qs, 20, cds.text(u"valor"_qs), ano));
+        } catch (const Error& e) {
+            motor.gravaErro(u"E"_qs, u"Valor inválido na conta "_qs + conta + u": "_qs + e.message(), kCorrijaValor);
+        }
         tabela.setField(u"TipoValor"_qs, tipo);
         tabela.setField(u"NaturezaValor"_qs, cds.text(u"natureza"_qs));
-        for (const Presente& p : itens)
-            tabela.setField(p.elemento, valorItem(p.item, cds.text(p.coluna), passe, ano));
+        for (const Presente& p : itens) {
+            const QString texto = cds.text(p.coluna);
+            if (p.item == Item::CO && !soDigitos(texto))
+                motor.gravaErro(u"E"_qs,
+                                u"Código orçamentário da fonte de recurso não numérico ("_qs + texto + u") na conta "_qs
+                                    + conta,
+                                kCorrijaValor);
+            tabela.setField(p.elemento, valorItem(p.item, texto, passe, ano));
+        }
         tabela.post();
     }
     cds.close();

@@ -48,9 +48,10 @@ const TrechoSql kColunasEmpenho[] = {
     {u"coalesce("_qs + kProcesso + u", "_qs + chaves::preenche(u"dp.nempg"_qs, 9) + u") as NumeroProcesso"_qs, from(2024)},
     {u"f.AUDESP_NUMERO as Credor"_qs},
     {u"dp.vadem as valor"_qs},
-    // Characters 5 to 8 of the source; none, or zero, is no budget code. Other text fails the cast.
-    {u"CASE WHEN COALESCE("_qs + kOrcamento + u", '') = '' THEN NULL WHEN CAST("_qs + kOrcamento
-     + u" AS INTEGER) = 0 THEN NULL ELSE "_qs + kOrcamento + u" END as CodigoOrcamentario"_qs, only(2026)},
+    // Characters 5 to 8 of the source; none, or zero, is no budget code. Text that is no number
+    // is kept as stored and logged by the writer.
+    {u"CASE WHEN COALESCE("_qs + kOrcamento + u", '') = '' THEN NULL WHEN "_qs + inteiroDoTexto(kOrcamento)
+     + u" = 0 THEN NULL ELSE "_qs + kOrcamento + u" END as CodigoOrcamentario"_qs, only(2026)},
     {u"cast(substring(dp.produ FROM 1 FOR 1024) AS varchar(1024)) as Descricao"_qs, only(2026)},
 };
 
@@ -171,6 +172,12 @@ void MotorGerador::geraEmpenho()
         const QString processo = linha.text(u"NumeroProcesso"_qs);
         if (ano >= 2024 && processo.isEmpty())
             gravaErro(u"E"_qs, u"Numero do processo vazio! "_qs + identificaEmpenho(linha), u"Preencha no Empenho"_qs);
+        const QString orcamentario = ano >= 2026 ? linha.text(u"CodigoOrcamentario"_qs) : QString();
+        if (!soDigitos(orcamentario))
+            gravaErro(u"E"_qs,
+                      u"Código orçamentário da fonte de recurso não numérico ("_qs + orcamentario + u")! Empenho "_qs
+                          + linha.text(u"NumeroEmpenho"_qs),
+                      u"Corrija os caracteres 5 a 8 da fonte de recurso no Empenho ou na sua Ficha de despesa"_qs);
         preencheCampos(tabela, kEmpenho, linha, ano);
         tabela.setField(u"Tipo"_qs, regras::tipoEmpenho(linha.text(u"TpEm"_qs)));
         tabela.setField(u"TipoContratacao"_qs, tipoContratacao(linha));
