@@ -197,6 +197,8 @@ TEST_F(EndToEnd, TheDemoBudgetStructureFilesCarryRecords)
             EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
         }
     }
+}
+
 // "Cancelar" with no run under way closes the generator's window, frame and all.
 TEST_F(EndToEnd, CancelOnAnIdleGeneratorClosesItsWindow)
 {
