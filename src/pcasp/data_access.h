@@ -13,7 +13,8 @@ class IPCASPDataAccess {
 public:
     virtual ~IPCASPDataAccess() = default;
     virtual data::DataSet consultaPCASP(const QString& sql) = 0;   // on the events database
-    virtual data::DataSet consulta(const QString& sql) = 0;        // on the accounting database
+    // On the accounting database; `parametros` fill the statement's ? marks in order.
+    virtual data::DataSet consulta(const QString& sql, const QVariantList& parametros = {}) = 0;
     virtual void fechaConexoes() = 0;   // the next query reconnects
 };
 

@@ -30,9 +30,9 @@ data::DataSet TPCASPDataKRDO::consultaPCASP(const QString& sql)
     return getConexaoPCASP().query(sql);
 }
 
-data::DataSet TPCASPDataKRDO::consulta(const QString& sql)
+data::DataSet TPCASPDataKRDO::consulta(const QString& sql, const QVariantList& parametros)
 {
-    return getConexao().query(sql);
+    return getConexao().query(sql, parametros);
 }
 
 void TPCASPDataKRDO::fechaConexoes()

@@ -17,7 +17,7 @@ public:
         : _conexao(Fdconexao), _conexaoPCASP(FdconexaoPCASP) {}
 
     data::DataSet consultaPCASP(const QString& sql) override;
-    data::DataSet consulta(const QString& sql) override;
+    data::DataSet consulta(const QString& sql, const QVariantList& parametros = {}) override;
     void fechaConexoes() override;
 
 private:
