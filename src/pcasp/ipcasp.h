@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/data/data_set.h"
+#include "pcasp/despesa_result.h"
+#include "pcasp/receita_result.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -33,6 +37,18 @@ public:
     // The stored file as a QByteArray; an empty QVariant when no file has that name.
     virtual QVariant getArquivoAuxiliar(const QString& nome) const = 0;
     virtual bool isUFPlanoRegra2022() const = 0;
+
+    // Posting rules and filters. Class and revenue texts hold digits and points, aliases are SQL
+    // identifiers: anything else throws Error before a query runs.
+    virtual std::shared_ptr<IPCASPDespesaResult> getRegraDespesa(const QString& catec) const = 0;   // never null
+    virtual std::shared_ptr<IPCASPReceitaResult> getRegraReceita(const QString& codre) const = 0;   // never null
+    virtual QString getFiltroFonteUF(const QString& alias) const = 0;   // empty for states without one
+    virtual bool existeCatecNacional(const QString& catec, bool analitico) = 0;   // loads the national cache
+    virtual QString getFiltroCatec(const QString& catec, const QString& desdobro) = 0;
+    virtual data::DataSet getCatecNacional() const = 0;
+    virtual bool isCatecEspecial(const QString& catec) const = 0;
+    // periodo: 0 opening, 1 to 12 a month; above 12 there is no movement to look for.
+    virtual bool possuiMovimentoMes(quint8 periodo, const QString& entidade) const = 0;
     // Copies this object's state into pObj, creating it when empty; a target of another
     // class throws Error.
     virtual void Assign(std::shared_ptr<IPCASP>& pObj) const = 0;

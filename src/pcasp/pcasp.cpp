@@ -2,6 +2,7 @@
 
 #include "core/data/error.h"
 #include "pcasp/compositions.h"
+#include "pcasp/rule_text.h"
 #include "pcasp/uf.h"
 #include "pcasp/year_text.h"
 
@@ -22,20 +23,6 @@ const QString kFonteVinculo = QStringLiteral(
     "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)");
 
 const QString kPadrao = QStringLiteral("SP");
-
-bool umDe(const QString& uf, std::initializer_list<const char*> ufs)
-{
-    for (const char* codigo : ufs)
-        if (uf == QLatin1String(codigo))
-            return true;
-    return false;
-}
-
-// A value placed between quotes in SQL text.
-QString literal(const QString& valor)
-{
-    return u'\'' + QString(valor).replace(u'\'', QLatin1String("''")) + u'\'';
-}
 
 // Only a to z change: the names are stored that way.
 QString maiusculasAZ(QString nome)
@@ -274,6 +261,7 @@ void TPCASP::Assign(std::shared_ptr<IPCASP>& pObj) const
     alvo->F_UF_RECEITA = F_UF_RECEITA;
     alvo->F_UF_DESPESA = F_UF_DESPESA;
     alvo->F_UF_PLANO = F_UF_PLANO;
+    alvo->_CdsNMSC = data::DataSet();   // the copy loads its own national classes
 }
 
 QString TPCASP::getFiltroDB(const QString& alias, const QString& prefixo) const

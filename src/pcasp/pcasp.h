@@ -35,6 +35,15 @@ public:
     bool isUFPlanoRegra2022() const override;
     void Assign(std::shared_ptr<IPCASP>& pObj) const override;
 
+    std::shared_ptr<IPCASPDespesaResult> getRegraDespesa(const QString& catec) const override;
+    std::shared_ptr<IPCASPReceitaResult> getRegraReceita(const QString& codre) const override;
+    QString getFiltroFonteUF(const QString& alias) const override;
+    bool existeCatecNacional(const QString& catec, bool analitico) override;
+    QString getFiltroCatec(const QString& catec, const QString& desdobro) override;
+    data::DataSet getCatecNacional() const override;
+    bool isCatecEspecial(const QString& catec) const override;
+    bool possuiMovimentoMes(quint8 periodo, const QString& entidade) const override;
+
     // The source-of-funds key expression of the MG compositions; empty for other states.
     const QString& filtroFonte() const { return FFiltroFonte; }
 
@@ -44,11 +53,13 @@ private:
     bool consultaUtilizaPcasp();
     QString getFiltroDB(const QString& alias, const QString& prefixo) const;
     int ano() const;
+    void carregaCatecNacional();
 
     std::shared_ptr<IPCASPDataAccess> FDataAccess;
     bool FPCASPAtivo = false;
     QString FExercicio;
     int FDB = -1;
+    data::DataSet _CdsNMSC;   // national expense classes, loaded on first use
     QString FEstado;
     QString FFiltroFonte;
     bool FUtilizaPcasp = false;

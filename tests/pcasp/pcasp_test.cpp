@@ -162,6 +162,14 @@ TEST_F(Pcasp, AssignRefusesATargetOfAnotherClass)
         QVariant getComposicaoMSC2022(int, const QString&) const override { return {}; }
         QVariant getArquivoAuxiliar(const QString&) const override { return {}; }
         bool isUFPlanoRegra2022() const override { return false; }
+        std::shared_ptr<IPCASPDespesaResult> getRegraDespesa(const QString&) const override { return {}; }
+        std::shared_ptr<IPCASPReceitaResult> getRegraReceita(const QString&) const override { return {}; }
+        QString getFiltroFonteUF(const QString&) const override { return {}; }
+        bool existeCatecNacional(const QString&, bool) override { return false; }
+        QString getFiltroCatec(const QString&, const QString&) override { return {}; }
+        data::DataSet getCatecNacional() const override { return {}; }
+        bool isCatecEspecial(const QString&) const override { return false; }
+        bool possuiMovimentoMes(quint8, const QString&) const override { return false; }
         void Assign(std::shared_ptr<IPCASP>&) const override {}
     };
     std::shared_ptr<IPCASP> alvo = std::make_shared<Outro>();

@@ -1,0 +1,243 @@
+#include "core/data/error.h"
+#include "pcasp/pcasp.h"
+#include "pcasp/uf.h"
+#include "rules_databases.h"
+
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using namespace zumar::pcasp;
+
+namespace {
+
+const char* const kUfs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                            "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+
+class ClassFilters : public zumar::test::RulesDatabases {
+protected:
+    // A national class of both years the cases use; parts as stored, "" for none.
+    void nacional(const char* c, const char* g, const char* m, const char* e, const char* d, const char* tipo)
+    {
+        for (int ano : {2020, 2021})
+            m_eventos.execute(u"insert into TABCATEC (CATEC, UF, ANO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO, DESCRICAO) "
+                              "values (?, 'ZZ', ?, ?, ?, ?, ?, ?, ?, 'classe')"_qs,
+                              {QString::fromLatin1(c) + QLatin1String(g) + QLatin1String(m) + QLatin1String(e) + QLatin1String(d), ano,
+                               QString::fromLatin1(c), QString::fromLatin1(g), QString::fromLatin1(m), QString::fromLatin1(e),
+                               QString::fromLatin1(d), QString::fromLatin1(tipo)});
+    }
+    void nacionais()
+    {
+        nacional("3", "3", "90", "39", "00", "A");
+        nacional("3", "3", "90", "93", "00", "A");
+        nacional("3", "3", "91", "00", "00", "S");
+        nacional("3", "1", "90", "94", "00", "A");
+        nacional("4", "4", "90", "51", "00", "A");
+        nacional("9", "9", "99", "99", "99", "A");
+        m_eventos.execute(u"insert into TABCATEC (CATEC, UF, ANO, TIPO) values ('3390390000', 'SP', 2020, 'A')"_qs);
+    }
+};
+
+TEST_F(ClassFilters, SourceConditionOfEveryStatePreparesOnAReportTable)
+{
+    for (const char* uf : kUfs) {
+        const QString condicao = TPCASP(QString::fromLatin1(uf), u"2024"_qs, acesso(), -1).getFiltroFonteUF(u"f"_qs);
+        if (!condicao.isEmpty()) {
+            EXPECT_NO_THROW(m_krdo.query(u"select 1 from MOVIMENTO_FONTE f where"_qs + condicao)) << uf;
+        }
+    }
+    EXPECT_EQ(TPCASP(u"PE"_qs, u"2024"_qs, acesso(), -1).getFiltroFonteUF(u"f"_qs), QString());
+    EXPECT_EQ(TPCASP(u"GO"_qs, u"2024"_qs, acesso(), -1).getFiltroFonteUF(u"d"_qs),
+              u" ((CAST(d.FONCODIGO AS INTEGER) IN (0,5,16,17,89)) OR  (CAST(d.FONCODIGO AS INTEGER) IN (90,91,92,93) AND "
+              "d.VINGRUPO IN ('024','028','032'))) "_qs);
+    EXPECT_EQ(TPCASP(u"MG"_qs, u"2024"_qs, acesso(), -1).getFiltroFonteUF(u"d"_qs), u" ( CAST(d.VINGRUPO AS INTEGER) IN (000,001) ) "_qs);
+}
+
+TEST_F(ClassFilters, AHostileAliasIsRefused)
+{
+    const TPCASP regras(u"SP"_qs, u"2024"_qs, acesso(), -1);
+    for (const QString& hostil : {u"f.FONGRUPO) or 1=1 or (f"_qs, u"f;"_qs, u"1f"_qs})
+        EXPECT_THROW(regras.getFiltroFonteUF(hostil), Error) << qPrintable(hostil);
+    EXPECT_EQ(regras.getFiltroFonteUF(u" f "_qs), u" ( CAST(f.FONGRUPO AS INTEGER) IN (1,4,91,94) ) "_qs);
+}
+
+struct CatecCase {
+    const char* name;
+    const char* uf;
+    const char* ano;
+    const char* classe;
+    const char* desdobro;
+    const char* filtro;
+};
+
+void PrintTo(const CatecCase& c, std::ostream* os) { *os << c.name; }
+
+class FiltroCatec : public ClassFilters, public ::testing::WithParamInterface<CatecCase> {};
+
+TEST_P(FiltroCatec, ClosestNationalLevel)
+{
+    const CatecCase& c = GetParam();
+    nacionais();
+    TPCASP regras(QString::fromUtf8(c.uf), QString::fromUtf8(c.ano), acesso(), -1);
+    const QString filtro = regras.getFiltroCatec(QString::fromUtf8(c.classe), QString::fromUtf8(c.desdobro));
+    EXPECT_EQ(filtro, QString::fromUtf8(c.filtro));
+    EXPECT_NO_THROW(m_eventos.query(u"select 1 from TABCATEC where"_qs + filtro));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, FiltroCatec, ::testing::Values(
+    CatecCase{"ElementPresent", "SP", "2020", "3.3.90.39", "", " TABCATEC.CATEC LIKE '339039%' "},
+    CatecCase{"ModalityOnly", "SP", "2020", "3.3.91.30", "", " TABCATEC.CATEC LIKE '3391%' "},
+    CatecCase{"GroupOnly", "SP", "2020", "4.4.20.10", "", " TABCATEC.CATEC LIKE '44%' "},
+    CatecCase{"CategoryOnly", "SP", "2020", "4.5.90.10", "", " TABCATEC.CATEC LIKE '4%' "},
+    CatecCase{"GoiasReadsGroupOne", "GO", "2020", "3.3.90.94", "", " TABCATEC.CATEC LIKE '319094%' "},
+    CatecCase{"CategorySevenFallsToNines", "SP", "2020", "7.1.00.00", "", " TABCATEC.CATEC LIKE '99999999%' "},
+    CatecCase{"CategoryFiveSelectsNothing", "SP", "2020", "5.1.00.00", "", " TABCATEC.CATEC LIKE '-1%' "},
+    CatecCase{"SaoPaulo2020NotWidened", "SP", "2020", "3.3.90.93.98", "", " TABCATEC.CATEC LIKE '339093%' "},
+    CatecCase{"SaoPaulo2021Admits98", "SP", "2021", "3.3.90.93.98", "",
+              " (( TABCATEC.CATEC LIKE '339093%' ) OR (TABCATEC.CATEC LIKE '339098%')) "},
+    CatecCase{"SubElementArgumentMakesTheComparison", "SP", "2021", "3.3.90.93.01", "98",
+              " (( TABCATEC.CATEC LIKE '339093%' ) OR (TABCATEC.CATEC LIKE '339098%')) "},
+    CatecCase{"RioGrandeDoSulAdmitsBoth98", "RS", "2021", "3.3.20.01.01", "",
+              " (( TABCATEC.CATEC LIKE '33%' ) OR (TABCATEC.CATEC LIKE '339098%') OR (TABCATEC.CATEC LIKE '339198%')) "},
+    CatecCase{"RoraimaOnlyTheFirstTransfer", "RR", "2021", "3.3.20.03.01", "", " TABCATEC.CATEC LIKE '33%' "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClassFilters, NationalCacheAnswersSyntheticAndAnalyticClassesAndIsLoadedOnce)
+{
+    nacionais();
+    TPCASP regras(u"SP"_qs, u"2020"_qs, acesso(), -1);
+    EXPECT_TRUE(regras.existeCatecNacional(u"3.3.91.00.00"_qs, false));
+    EXPECT_FALSE(regras.existeCatecNacional(u"3.3.91.00.00"_qs, true));
+    EXPECT_TRUE(regras.existeCatecNacional(u"3.3.90.39.00"_qs, true));
+    EXPECT_FALSE(regras.existeCatecNacional(u"3.3.90.40.00"_qs, false));
+    nacional("3", "3", "90", "40", "00", "A");
+    EXPECT_FALSE(regras.existeCatecNacional(u"3.3.90.40.00"_qs, false));
+    std::shared_ptr<IPCASP> copia;
+    regras.Assign(copia);
+    EXPECT_TRUE(copia->existeCatecNacional(u"3.3.90.40.00"_qs, false));   // a copy loads its own
+
+    TPCASP semNacionais(u"SP"_qs, u"2019"_qs, acesso(), -1);
+    EXPECT_FALSE(semNacionais.existeCatecNacional(u"3.3.90.39.00"_qs, false));
+    EXPECT_EQ(semNacionais.getFiltroCatec(u"3.3.90.39"_qs, QString()), QString());
+}
+
+TEST_F(ClassFilters, NationalListHoldsOnlyTheNationalRowsOfTheYear)
+{
+    nacionais();
+    data::DataSet lista = TPCASP(u"SP"_qs, u"2020"_qs, acesso(), -1).getCatecNacional();
+    EXPECT_EQ(lista.recordCount(), 6);
+    EXPECT_EQ(lista.fields().size(), 3u);
+    EXPECT_TRUE(lista.locate({u"CATEC"_qs}, {u"33910000"_qs}));
+    EXPECT_EQ(lista.text(u"TIPO"_qs), u"S"_qs);
+}
+
+TEST_F(ClassFilters, LikeTextsAreMadeOfDigitsOnly)
+{
+    nacionais();
+    TPCASP regras(u"SP"_qs, u"2020"_qs, acesso(), -1);
+    EXPECT_THROW(regras.getFiltroCatec(u"3.3.9'.39"_qs, QString()), Error);
+}
+
+struct EspecialCase {
+    const char* uf;
+    const char* ano;
+    const char* classe;
+    bool especial;
+};
+
+TEST_F(ClassFilters, SpecialClassesAreMaterialsAndInMatoGrossoFuel)
+{
+    const EspecialCase casos[] = {
+        {"SP", "2024", "3.3.90.30.01", true}, {"SP", "2024", "3.3.71.30", false}, {"SP", "2024", "3.3.50.30", false},
+        {"MT", "2020", "3.3.90.32", true},    {"MT", "2019", "3.3.90.32", false}, {"SP", "2024", "3.3.90.32", false},
+        {"MT", "2024", "3.3.71.32", false},   {"SP", "2024", "3.3.90.39", false},
+    };
+    for (const EspecialCase& c : casos)
+        EXPECT_EQ(TPCASP(QString::fromLatin1(c.uf), QString::fromLatin1(c.ano), acesso(), -1).isCatecEspecial(QString::fromLatin1(c.classe)),
+                  c.especial)
+            << c.uf << ' ' << c.ano << ' ' << c.classe;
+}
+
+// Passes every query to the stand-in databases and keeps what it was asked.
+class Gravador : public IPCASPDataAccess {
+public:
+    explicit Gravador(std::shared_ptr<IPCASPDataAccess> real) : m_real(std::move(real)) {}
+    data::DataSet consultaPCASP(const QString& sql) override { return m_real->consultaPCASP(sql); }
+    data::DataSet consulta(const QString& sql, const QVariantList& parametros) override
+    {
+        consultas << sql;
+        valores << parametros;
+        return m_real->consulta(sql, parametros);
+    }
+    void fechaConexoes() override { m_real->fechaConexoes(); }
+
+    QStringList consultas;
+    QList<QVariantList> valores;
+
+private:
+    std::shared_ptr<IPCASPDataAccess> m_real;
+};
+
+class Movimento : public ClassFilters {
+protected:
+    void SetUp() override
+    {
+        ClassFilters::SetUp();
+        m_gravador = std::make_shared<Gravador>(acesso());
+        m_regras = std::make_unique<TPCASP>(u"SP"_qs, u"2024"_qs, m_gravador, -1);
+        m_gravador->consultas.clear();
+        m_gravador->valores.clear();
+        m_krdo.execute(u"insert into DESDIS (PK_DESDIS, FICHA, EXTRA, EMPRESA) values (1, 10, 'N', 3)"_qs);
+        m_krdo.execute(u"insert into DESPES (PK_DESPES, PKEMP, FICHA, VADEM, DATAE) values (1, 100, 10, 0, '2024-03-05')"_qs);
+    }
+    std::shared_ptr<Gravador> m_gravador;
+    std::unique_ptr<TPCASP> m_regras;
+};
+
+TEST_F(Movimento, MonthQueriesRunInOrderUntilTheFirstHit)
+{
+    m_krdo.execute(u"insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, PKEMP, DATAE, VADEM) values (1, 100, '2024-03-20', 50)"_qs);
+    EXPECT_TRUE(m_regras->possuiMovimentoMes(3, u" 3 "_qs));
+    const QStringList esperado = {
+        u"select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and b.contad = a.contad "
+        "inner join descon c on c.conta = a.conta where a.dtlan > '01.01.2024' and c.empresa  = ? "
+        "and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) and extract(month from a.dtlan) = '03'"_qs,
+        u"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' "
+        "and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = '03' and b.empresa  = ? "_qs,
+        u"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp inner join desdis b on b.ficha = a.ficha "
+        "where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 and extract(month from v.datae) = '03' and b.empresa  = ? "_qs,
+    };
+    EXPECT_EQ(m_gravador->consultas, esperado);
+    for (const QVariantList& v : m_gravador->valores)
+        EXPECT_EQ(v, QVariantList{u"3"_qs});
+}
+
+TEST_F(Movimento, EveryQueryRunsWhenNothingMovedAndClosingPeriodsAskNothing)
+{
+    EXPECT_FALSE(m_regras->possuiMovimentoMes(3, u"4"_qs));   // the March commitment has no value
+    EXPECT_EQ(m_gravador->consultas.size(), 5);
+    EXPECT_TRUE(m_gravador->consultas[3].startsWith(u"select first 1 a.nlanc from desald a"_qs));
+    EXPECT_TRUE(m_gravador->consultas[4].startsWith(u"select first 1 a.nlanc from recalp a"_qs));
+    m_gravador->consultas.clear();
+    m_krdo.execute(u"insert into RECDIS (PK_RECDIS, FICHA, EXTRA, EMPRESA) values (1, 20, 'N', 4)"_qs);
+    m_krdo.execute(u"insert into RECALP (PK_RECALP, NLANC, FICHA, DTLAN, VALOR) values (1, 1, 20, '2024-12-01', 10)"_qs);
+    EXPECT_TRUE(m_regras->possuiMovimentoMes(12, QString()));
+    EXPECT_FALSE(m_gravador->consultas.last().contains(u"empresa  ="_qs));
+    m_gravador->consultas.clear();
+    for (quint8 periodo : {13, 14, 15})
+        EXPECT_FALSE(m_regras->possuiMovimentoMes(periodo, u"4"_qs));
+    EXPECT_TRUE(m_gravador->consultas.isEmpty());
+}
+
+TEST_F(Movimento, OpeningLooksForAnEntityOpenInTheYear)
+{
+    m_krdo.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, DATA_INICIO, DATA_EXT) values (1, 7, '2020-01-01', '2023-06-30')"_qs);
+    m_krdo.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, ABERTURA_DIARIO, DATA_INICIO) values (2, 8, 'N', '2020-01-01')"_qs);
+    m_krdo.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, DATA_INICIO) values (3, 9, '2024-01-01 10:00:00')"_qs);
+    EXPECT_FALSE(m_regras->possuiMovimentoMes(0, u"7"_qs));   // closed before the year
+    EXPECT_FALSE(m_regras->possuiMovimentoMes(0, u"8"_qs));   // keeps no opening journal
+    EXPECT_TRUE(m_regras->possuiMovimentoMes(0, u"9"_qs));
+    EXPECT_TRUE(m_gravador->consultas.last().endsWith(u"a.data_inicio is null)and a.empresa  = ? "_qs));
+    EXPECT_THROW(m_regras->possuiMovimentoMes(0, u"9' or '1'='1"_qs), data::DatabaseError);   // bound: not a number
+}
+
+} // namespace
