@@ -315,7 +315,7 @@ namespace {
 // A throw-away connection to the main database, as the connection test makes it.
 data::DataSet consultaAvulsa(const QString& sql)
 {
-    const IniFile ini(krdoIniPath());
+    const IniFile ini = IniFile::cached(krdoIniPath());
     data::Connection conexao(QStringLiteral("avulsa"));
     conexao.parameters().database = caminhoBase(QStringLiteral("B")) + QStringLiteral("KRDO")
         + ini.readString(QStringLiteral("KRDO"), QStringLiteral("Ano")) + QStringLiteral(".FDB");

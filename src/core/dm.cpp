@@ -96,7 +96,7 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
                            "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
                            "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."));
     }
-    const IniFile ini(iniKrdo(QStringLiteral("Krdo.ini")));
+    const IniFile ini = IniFile::cached(iniKrdo(QStringLiteral("Krdo.ini")));
     ano = ini.readString(QStringLiteral("KRDO"), QStringLiteral("ano"), QStringLiteral("2007"));
     mExercicio = ano;
     static const QRegularExpression quatroDigitos(QStringLiteral("^\\d{4}$"));

@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+
+#include <mutex>
+#include <sys/stat.h>
 
 namespace zumar {
 
@@ -22,7 +26,51 @@ QString sectionName(const QString& line)
     return t.mid(1, t.indexOf(u']') - 1).trimmed();
 }
 
+// Identifies a version of a file on disk; all zero when it cannot be seen.
+struct Carimbo {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = 0;
+    timespec modificado{};
+
+    explicit Carimbo(const QString& path)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return;
+        dispositivo = st.st_dev;
+        inode = st.st_ino;
+        tamanho = st.st_size;
+        modificado = st.st_mtim;
+    }
+
+    bool operator==(const Carimbo& o) const
+    {
+        return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho
+            && modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec;
+    }
+};
+
 } // namespace
+
+IniFile IniFile::cached(const QString& path)
+{
+    struct Lido {
+        Carimbo carimbo;
+        IniFile ini;
+    };
+    static std::mutex trava;
+    static QHash<QString, Lido> lidos;
+
+    const Carimbo agora(path);
+    const std::lock_guard guarda(trava);
+    const auto achado = lidos.constFind(path);
+    if (achado != lidos.cend() && achado->carimbo == agora)
+        return achado->ini;
+    IniFile ini(path);
+    lidos.insert(path, Lido{agora, ini});
+    return ini;
+}
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {

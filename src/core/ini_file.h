@@ -17,6 +17,10 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     bool save(QString* error = nullptr) const;   // false, with the reason, when it cannot be written
 
+    // What `path` held when last read: read again only once the file has changed on disk
+    // (the host's KRDO.INI is asked for by every path and every connection).
+    static IniFile cached(const QString& path);
+
     // `name` inside `folder`, matched without regard to case; the plain join when none matches.
     static QString findNoCase(const QString& folder, const QString& name);
 

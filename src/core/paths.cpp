@@ -191,7 +191,7 @@ QString diretorioIni(const QString& file, bool forcedCopy)
         instalaTratadorExcecao();
     const QString name = plainFileName(file);
     const QString program = programFolder();
-    const IniFile ini(IniFile::findNoCase(program, QStringLiteral("KRDO.INI")));
+    const IniFile ini = IniFile::cached(IniFile::findNoCase(program, QStringLiteral("KRDO.INI")));
     const bool terminal = ini.readString(kKrdo, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed() == u'S';
     if (!terminal)
         return program;
@@ -220,7 +220,7 @@ QString diretorioIni(const QString& file, bool forcedCopy)
 
 QString caminhoBase(const QString& kind)
 {
-    const IniFile ini(krdoIniPath());
+    const IniFile ini = IniFile::cached(krdoIniPath());
     const Keys keys(ini);
     const QString upper = kind.toUpper();
     return keys.server.isEmpty() ? localPath(keys, upper) : serverPath(keys, upper);

@@ -189,7 +189,7 @@ QString selecionaBaseDebug()
 {
     QString debugDB;
     try {
-        debugDB = IniFile(krdoIniPath()).readString(QStringLiteral("KRDO"), QStringLiteral("DebugDB")).trimmed();
+        debugDB = IniFile::cached(krdoIniPath()).readString(QStringLiteral("KRDO"), QStringLiteral("DebugDB")).trimmed();
     } catch (const std::exception&) {
         debugDB.clear();
     }

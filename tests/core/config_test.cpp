@@ -4,6 +4,7 @@
 #include "core/installation.h"
 #include "core/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +61,21 @@ TEST(IniFile, AValueWithALineBreakStaysOneLine)
     const IniFile lido(path);
     EXPECT_EQ(lido.readString(u"QELVO"_qs, u"CAMINHO"_qs), u"/saida[CONTROLADOR INTERNO]CPF=000.000.000-00"_qs);
     EXPECT_FALSE(lido.hasKey(u"CONTROLADOR INTERNO"_qs, u"CPF"_qs));
+}
+
+// Read once, the host's file is read again only when it changed, also to a text of the same size.
+TEST(IniFile, TheCachedCopyFollowsTheFileOnDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"KRDO.INI"_qs);
+    EXPECT_EQ(IniFile::cached(path).readString(u"KRDO"_qs, u"Ano"_qs, u"nenhum"_qs), u"nenhum"_qs);
+    writeFile(path, u"[KRDO]\r\nAno=2025\r\n"_qs);
+    EXPECT_EQ(IniFile::cached(path).readString(u"KRDO"_qs, u"Ano"_qs), u"2025"_qs);
+    writeFile(path, u"[KRDO]\r\nAno=2026\r\n"_qs);
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    EXPECT_EQ(IniFile::cached(path).readString(u"KRDO"_qs, u"Ano"_qs), u"2026"_qs);
+    QFile::remove(path);
+    EXPECT_TRUE(IniFile::cached(path).readString(u"KRDO"_qs, u"Ano"_qs).isEmpty());
 }
 
 // A relative client library is found beside the program, not in the folder it was started from.

@@ -23,6 +23,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,6 +218,20 @@ TEST_F(PackageRun, UntickedBoxLeavesTheEarlierFileAndCountsOneLess)
     // the writers build their queries from the run's state, which stays after the run
     box("chkLicencaAmbiental")->setChecked(true);
     EXPECT_EQ(m_tela->motor()->contaArquivosMarcados(), total + 1);
+}
+
+// The host's KRDO.INI is read when the program starts, not again by every path and connection
+// lookup of a run.
+TEST_F(PackageRun, ARunDoesNotReadTheHostsSettingsAgain)
+{
+    prepara(2026);
+    const int avisos = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(avisos, 0);
+    ASSERT_GE(inotify_add_watch(avisos, QFile::encodeName(m_program->folder() + u"KRDO.INI"_qs).constData(), IN_OPEN), 0);
+    ASSERT_TRUE(gera());
+    alignas(inotify_event) char eventos[4096];
+    EXPECT_LE(read(avisos, eventos, sizeof eventos), 0) << "KRDO.INI opened during the run";
+    close(avisos);
 }
 
 class SqlEcho : public PackageRun, public ::testing::WithParamInterface<std::pair<int, int>> {};
