@@ -1,17 +1,19 @@
 #include "app/main_window.h"
 #include "app/termination.h"
+#include "controls/xp_style.h"
 #include "core/application.h"
 #include "core/portuguese_texts.h"
 #include "core/startup.h"
 #include "telemetry/facade.h"
 
-// Start: Portuguese texts, the data modules, the main window (which runs the session
+// Start: the XP look, Portuguese texts, the data modules, the main window (which runs the session
 // hand-off). A database that cannot be opened has told the user why: the program ends there,
 // without the hand-off and the main window's own connection failures piling up behind it.
 // SIGTERM and SIGINT close the screens and end the loop; the databases close below.
 int main(int argc, char** argv)
 {
     zumar::Aplicacao app(argc, argv);
+    zumar::controls::instalaEvXPStyle1();
     zumar::instalaTextosPortugues();
     zumar::iniciaModulos(QCoreApplication::arguments());
     if (zumar::terminoSolicitado()) {
