@@ -1,5 +1,6 @@
 // Writes a picture of the main window with the generator screen open, on the demo databases
 // of the program folder given: main_window_screenshot PROGRAM_FOLDER OUT.png
+#include "controls/xp_style.h"
 #include "app/main_window.h"
 #include "core/application.h"
 #include "core/data/design_flags.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     zumar::Aplicacao app(argc, argv);
+    zumar::controls::instalaEvXPStyle1();
     if (argc < 3)
         return 2;
     zumar::instalaTextosPortugues();

@@ -2,6 +2,7 @@
 // rendering on a real display server (xvfb-run): zumar_controls_screenshot [file.png]
 #include "controls/date_edit.h"
 #include "controls/month_calendar.h"
+#include "controls/xp_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ using namespace zumar::controls;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    instalaEvXPStyle1();
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QStringLiteral(ZUMAR_SCREENSHOT_DIR "/date_edit_calendar.png");
 

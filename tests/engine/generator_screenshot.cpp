@@ -1,5 +1,6 @@
 // Not a test: opens the generator screen on an installed stand-in database and saves it, on
 // the "Seleção de Arquivos" page, as a PNG. Run under xvfb-run: generator_screenshot OUT.png
+#include "controls/xp_style.h"
 #include "core/dm.h"
 #include "core/startup.h"
 #include "engine/generator_screen.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zumar::controls::instalaEvXPStyle1();
     if (argc < 2) {
         qWarning("usage: generator_screenshot OUT.png");
         return 2;

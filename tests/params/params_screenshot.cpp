@@ -1,6 +1,7 @@
 // Shows one parameter screen over an accounting database and saves a picture of it, to look at
 // the rendering on a real display server (xvfb-run):
 // zumar_params_screenshot KRDO.FDB unidades|retencao|julgamento [file.png]
+#include "controls/xp_style.h"
 #include "core/dm.h"
 #include "params/judgement_form.h"
 #include "params/management_units_form.h"
@@ -45,6 +46,7 @@ std::unique_ptr<QWidget> abreTela(const QString& nome)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    controls::instalaEvXPStyle1();
     if (argc < 3)
         return 2;
     const QString nome = QString::fromLocal8Bit(argv[2]);
