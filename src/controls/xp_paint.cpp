@@ -18,18 +18,33 @@ QColor BlendColor(const QColor& c1, const QColor& c2, int p)
                   mistura(c1.blue(), c2.blue(), p, 100));
 }
 
+namespace {
+
+// Band i of 256 spans from + n * i / 255 up to from + n * (i + 1) / 255 of a length n.
+template <typename Faixa>
+void bandas(int inicio, int n, const QColor& from, const QColor& to, Faixa pinta)
+{
+    for (int i = 0; i < 256; ++i) {
+        const int a = inicio + n * i / 255;
+        const int b = std::min(inicio + n * (i + 1) / 255, inicio + n);
+        if (b <= a)
+            continue;
+        pinta(a, b - a,
+              QColor(mistura(from.red(), to.red(), i, 255), mistura(from.green(), to.green(), i, 255),
+                     mistura(from.blue(), to.blue(), i, 255)));
+    }
+}
+
+} // namespace
+
 void GradientFill(QPainter& p, const QRect& r, const QColor& from, const QColor& to)
 {
-    const int h = r.height();
-    for (int i = 0; i < 256; ++i) {
-        const int y1 = r.top() + h * i / 255;
-        const int y2 = std::min(r.top() + h * (i + 1) / 255, r.top() + h);
-        if (y2 <= y1)
-            continue;
-        p.fillRect(r.left(), y1, r.width(), y2 - y1,
-                   QColor(mistura(from.red(), to.red(), i, 255), mistura(from.green(), to.green(), i, 255),
-                          mistura(from.blue(), to.blue(), i, 255)));
-    }
+    bandas(r.top(), r.height(), from, to, [&](int y, int h, const QColor& c) { p.fillRect(r.left(), y, r.width(), h, c); });
+}
+
+void GradientFillHorizontal(QPainter& p, const QRect& r, const QColor& from, const QColor& to)
+{
+    bandas(r.left(), r.width(), from, to, [&](int x, int w, const QColor& c) { p.fillRect(x, r.top(), w, r.height(), c); });
 }
 
 void frameRect(QPainter& p, const QRect& r, const QColor& c)
@@ -161,6 +176,21 @@ void DrawSortArrow(QPainter& p, const QRect& r, bool pointingDown, const QColor&
         const int meia = pointingDown ? 3 - linha : linha;
         p.fillRect(cx - meia, topo + linha, 2 * meia + 1, 1, c);
     }
+}
+
+QImage GrayBitmap(const QImage& image)
+{
+    QImage cinza = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < cinza.height(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
+        for (int x = 0; x < cinza.width(); ++x) {
+            int v = (qRed(linha[x]) + qGreen(linha[x]) + qBlue(linha[x])) / 3 + 20;
+            if (v > 245)
+                v = 246;
+            linha[x] = qRgba(v, v, v, qAlpha(linha[x]));
+        }
+    }
+    return cinza;
 }
 
 } // namespace zumar::controls::xp

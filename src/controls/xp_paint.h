@@ -3,6 +3,7 @@
 #include "controls/xp_colors.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 
 class QPainter;
@@ -17,6 +18,8 @@ QColor BlendColor(const QColor& c1, const QColor& c2, int p);
 // 256 bands from the top, band i of colour from + (to - from) * i / 255, covering rows
 // top + h * i / 255 up to top + h * (i + 1) / 255; a later band wins a shared row.
 void GradientFill(QPainter& p, const QRect& r, const QColor& from, const QColor& to);
+// The same with bands from the left.
+void GradientFillHorizontal(QPainter& p, const QRect& r, const QColor& from, const QColor& to);
 
 void frameRect(QPainter& p, const QRect& r, const QColor& c);
 // A 3-D frame: top and left in tl, right and bottom in br (the bottom-left and top-right
@@ -44,5 +47,7 @@ void DrawArrowButton(QPainter& p, const QRect& r, bool enabled, bool hot, bool p
 void DrawTick(QPainter& p, const QRect& r, const QColor& c);
 // Rows of 1, 3, 5 and 7 pixels centred in r: pointing down widens upwards.
 void DrawSortArrow(QPainter& p, const QRect& r, bool pointingDown, const QColor& c);
+// Every pixel grey: (red + green + blue) / 3 + 20, or 246 above 245; transparency kept.
+QImage GrayBitmap(const QImage& image);
 
 } // namespace zumar::controls::xp

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -31,6 +32,13 @@ namespace {
 const QColor kFaixaAba(249, 183, 59);
 const QColor kFaixaAbaEscura(229, 151, 0);
 const QColor kFaixaAbaClara(253, 216, 137);
+const QColor kMenuGuia(135, 173, 228);
+const QColor kMenuContorno(0, 0, 128);
+const QColor kMenuRealce(255, 238, 194);
+const QColor kMenuMarcaRealcada(254, 128, 62);
+const QColor kMenuMarca(255, 192, 111);
+const QColor kMenuSeparador(106, 140, 203);
+constexpr int kMenuCalha = 24;
 
 // The widget kinds the styler restyles; parts of them (tab bars, headers, size grips) follow
 // the widget they belong to.
@@ -40,7 +48,7 @@ bool suportado(const QWidget* w)
            || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w)
            || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QProgressBar*>(w)
            || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QComboBox*>(w)
-           || qobject_cast<const QStatusBar*>(w);
+           || qobject_cast<const QStatusBar*>(w) || qobject_cast<const QMenu*>(w);
 }
 
 // Widgets whose size or layout the styler's metrics change.
@@ -334,6 +342,50 @@ void pintaAlca(QPainter& p, const QStyleOption* o)
     }
 }
 
+// A pop-up menu item: the image gutter a gradient, the hot item a framed light fill, a check
+// mark in a box, separators a line, caption and shortcut in the text area.
+void pintaItemMenu(QPainter& p, const QStyleOptionMenuItem* m)
+{
+    const QRect r = m->rect;
+    const QColor janela = clWindow(m);
+    const QRect calha(r.left(), r.top(), kMenuCalha, r.height());
+    const QRect texto = r.adjusted(kMenuCalha, 0, 0, 0);
+    const bool realcado = ligado(m, QStyle::State_Selected) && ligado(m, QStyle::State_Enabled);
+    p.fillRect(r, janela);
+    GradientFillHorizontal(p, calha, janela, kMenuGuia);
+    if (realcado) {
+        frameRect(p, r, kMenuContorno);
+        p.fillRect(r.adjusted(1, 1, -1, -1), kMenuRealce);
+    }
+    if (m->checkType != QStyleOptionMenuItem::NotCheckable && m->checked) {
+        const QRect caixa = calha.adjusted(3, 3, -3, -3);
+        frameRect(p, caixa, kMenuContorno);
+        p.fillRect(caixa.adjusted(1, 1, -1, -1), realcado ? kMenuMarcaRealcada : kMenuMarca);
+        const QRect area(caixa.left() + (caixa.width() - 9) / 2 - 2, caixa.top() + (caixa.height() - 10) / 2 - 2, 13, 13);
+        DrawTick(p, area, Qt::black);
+    } else if (!m->icon.isNull()) {
+        const int lado = std::min(16, r.height());
+        QImage imagem = m->icon.pixmap(lado, lado).toImage();
+        if (!ligado(m, QStyle::State_Enabled))
+            imagem = GrayBitmap(imagem);
+        p.drawImage(calha.left() + (calha.width() - lado) / 2, calha.top() + (calha.height() - lado) / 2, imagem);
+    }
+    if (m->menuItemType == QStyleOptionMenuItem::Separator) {
+        p.fillRect(texto.left() + 6, r.top() + r.height() / 2, texto.width() - 6, 1, kMenuSeparador);
+        return;
+    }
+    QFont fonte = m->font;
+    fonte.setBold(m->menuItemType == QStyleOptionMenuItem::DefaultItem);
+    p.setFont(fonte);
+    p.setPen(ligado(m, QStyle::State_Enabled) ? m->palette.color(QPalette::Text)
+                                              : m->palette.color(QPalette::Disabled, QPalette::Text));
+    const QRect linha = texto.adjusted(6, 0, -6, 0);
+    const qsizetype tab = m->text.indexOf(u'\t');
+    p.drawText(linha, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, m->text.left(tab));
+    if (tab >= 0)
+        p.drawText(linha, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m->text.mid(tab + 1));
+}
+
 } // namespace
 
 TEvXPStyle::TEvXPStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -418,6 +470,20 @@ void TEvXPStyle::unpolish(QWidget* w)
     if (m_estilizados.remove(static_cast<const QObject*>(w)))
         disconnect(w, &QObject::destroyed, this, nullptr);
     QProxyStyle::unpolish(w);
+}
+
+QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                   const QWidget* widget) const
+{
+    // Pop-up items: the text's size, 5 pixels taller and 74 wider (the image gutter plus 50).
+    if (type == CT_MenuItem && estilizado(widget)) {
+        if (const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            if (m->menuItemType == QStyleOptionMenuItem::Separator)
+                return QSize(size.width() + 74, 9);
+            return QSize(size.width() + 74, std::max(size.height(), m->fontMetrics.height() + 4) + 5);
+        }
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
 int TEvXPStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -555,6 +621,13 @@ void TEvXPStyle::drawControl(ControlElement element, const QStyleOption* option,
     case CE_SizeGrip:
         pintaAlca(*painter, option);
         return;
+    case CE_MenuItem:
+        if (const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            m && m->menuItemType != QStyleOptionMenuItem::EmptyArea) {
+            pintaItemMenu(*painter, m);
+            return;
+        }
+        break;
     default:
         break;
     }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -534,6 +535,64 @@ TEST_F(XpStyle, StatusBarTopRowsBlendTheBorderIntoTheBar)
     EXPECT_TRUE(sameColour(at(img, 100, 1), BlendColor(QColor(149, 147, 133), face, 38)));
     EXPECT_TRUE(sameColour(at(img, 100, 2), BlendColor(QColor(149, 147, 133), face, 76)));
     EXPECT_TRUE(sameColour(at(img, 100, 10), face));
+}
+
+// ---- pop-up menus
+
+struct MenuCase {
+    const char* name;
+    QStyleOptionMenuItem::MenuItemType type;
+    bool selected;
+    bool checked;
+    QPoint point;   // on a 150 x 24 item (separators 150 x 9)
+    QColor colour;
+};
+
+class XpMenu : public XpStyle, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(XpMenu, ItemsPaintGutterHighlightCheckAndSeparator)
+{
+    QMenu menu;
+    menu.ensurePolished();
+    ASSERT_TRUE(s_style->estilizado(&menu));
+    const MenuCase& c = GetParam();
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    option.menuItemType = c.type;
+    option.rect = QRect(0, 0, 150, c.type == QStyleOptionMenuItem::Separator ? 9 : 24);
+    option.state = QStyle::State_Enabled | (c.selected ? QStyle::State_Selected : QStyle::State_None);
+    option.checkType = c.checked ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
+    option.checked = c.checked;
+    option.text = QStringLiteral("Copiar");
+    QImage img = blank(150, option.rect.height());
+    QPainter p(&img);
+    s_style->drawControl(QStyle::CE_MenuItem, &option, &p, &menu);
+    p.end();
+    EXPECT_TRUE(sameColour(at(img, c.point.x(), c.point.y()), c.colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, XpMenu, ::testing::Values(
+    MenuCase{"GutterFirstColumnIsBand10", QStyleOptionMenuItem::Normal, false, false, {0, 12}, QColor(251, 252, 254)},
+    MenuCase{"GutterEndsWithBand254", QStyleOptionMenuItem::Normal, false, false, {23, 12}, QColor(136, 174, 229)},
+    MenuCase{"TextAreaIsWindow", QStyleOptionMenuItem::Normal, false, false, {146, 2}, QColor(Qt::white)},
+    MenuCase{"HotOutline", QStyleOptionMenuItem::Normal, true, false, {0, 0}, QColor(0, 0, 128)},
+    MenuCase{"HotFill", QStyleOptionMenuItem::Normal, true, false, {146, 2}, QColor(255, 238, 194)},
+    MenuCase{"CheckBoxOutline", QStyleOptionMenuItem::Normal, false, true, {3, 12}, QColor(0, 0, 128)},
+    MenuCase{"CheckBoxFill", QStyleOptionMenuItem::Normal, false, true, {4, 4}, QColor(255, 192, 111)},
+    MenuCase{"HotCheckBoxFill", QStyleOptionMenuItem::Normal, true, true, {4, 4}, QColor(254, 128, 62)},
+    MenuCase{"SeparatorLine", QStyleOptionMenuItem::Separator, false, false, {30, 4}, QColor(106, 140, 203)},
+    MenuCase{"SeparatorStartsSixIn", QStyleOptionMenuItem::Separator, false, false, {29, 4}, QColor(Qt::white)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(XpStyle, MenuItemsGrowByTheGutterAndFivePixels)
+{
+    QMenu menu;
+    menu.ensurePolished();
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    const QSize size = s_style->sizeFromContents(QStyle::CT_MenuItem, &option, QSize(100, 30), &menu);
+    EXPECT_EQ(size, QSize(174, 35));
 }
 
 // ---- which widgets take the look
