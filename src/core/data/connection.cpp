@@ -194,7 +194,7 @@ std::vector<Field> describe(IMessageMetadata* meta, ResultBuffer& result)
         f.origin = QString::fromUtf8(meta->getField(&st, i)).trimmed();
         fields.push_back(f);
     }
-    result.setRowSize(meta->getMessageLength(&st));
+    result.setMessageLength(meta->getMessageLength(&st));
     return fields;
 }
 
@@ -396,19 +396,19 @@ DataSet Connection::query(const QString& sql, const QVariantList& params)
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
             fb::Ref<IResultSet> cursor(stmt->openCursor(&st, tra, input.metadata(), input.buffer(), output.get(), 0));
             for (;;) {
-                unsigned char* row = result->appendRow();
-                if (cursor->fetchNext(&st, row) != IStatus::RESULT_OK) {
-                    result->dropLastRow();
+                unsigned char* row = result->message();
+                if (cursor->fetchNext(&st, row) != IStatus::RESULT_OK)
                     break;
-                }
                 keepBlobs(*result, row, blobColumns, att, tra);
+                result->keepRow();
             }
             cursor->close(&st);
             cursor.forget();
         } else if (!fields.empty()) {
-            unsigned char* row = result->appendRow();
+            unsigned char* row = result->message();
             stmt->execute(&st, tra, input.metadata(), input.buffer(), output.get(), row);
             keepBlobs(*result, row, blobColumns, att, tra);
+            result->keepRow();
         } else {
             stmt->execute(&st, tra, input.metadata(), input.buffer(), nullptr, nullptr);
         }

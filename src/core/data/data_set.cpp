@@ -25,6 +25,8 @@ std::function<void(const QString&)>& requiredReporter()
     return reporter;
 }
 
+constexpr qsizetype kAskedNames = 512;
+
 bool isKeyName(const QString& upper)
 {
     return upper.startsWith(QLatin1String("PK_")) && upper != QLatin1String("PK_AD_REQ")
@@ -101,6 +103,7 @@ void DataSet::takeResult(std::unique_ptr<ResultBuffer> result, std::vector<Field
     m_result = std::move(result);
     m_fields = std::move(fields);
     m_fieldByName.clear();
+    m_fieldByAskedName.clear();
     for (int i = 0; i < static_cast<int>(m_fields.size()); ++i)
         if (!m_fieldByName.contains(m_fields[i].name.toUpper()))
             m_fieldByName.insert(m_fields[i].name.toUpper(), i);
@@ -155,9 +158,17 @@ void DataSet::close()
     notify(Event::Closed);
 }
 
+// Writers ask for the same few names on every row: each name is remembered as it is asked
+// for, so its case-folded copy is made once and not per row.
 int DataSet::fieldIndex(const QString& name) const
 {
-    return m_fieldByName.value(name.toUpper(), -1);
+    if (const auto it = m_fieldByAskedName.constFind(name); it != m_fieldByAskedName.cend())
+        return *it;
+    const int index = m_fieldByName.value(name.toUpper(), -1);
+    if (m_fieldByAskedName.size() >= kAskedNames)
+        m_fieldByAskedName.clear();
+    m_fieldByAskedName.insert(name, index);
+    return index;
 }
 
 int DataSet::fieldIndexOrThrow(const QString& name) const
@@ -430,9 +441,11 @@ void DataSet::post()
         row.values = std::move(m_buffer);
         row.change = Row::Change::Inserted;
         m_rows.push_back(std::move(row));
-        rebuildView();
-        const auto it = std::find(m_view.begin(), m_view.end(), static_cast<int>(m_rows.size()) - 1);
-        m_pos = it != m_view.end() ? static_cast<int>(it - m_view.begin()) : recordCount() - 1;
+        // Only the new row can change the view: appending stays linear in the rows.
+        const int added = static_cast<int>(m_rows.size()) - 1;
+        if (!m_filter || m_filter(*this, added))
+            m_view.push_back(added);
+        m_pos = recordCount() - 1;
     } else {
         Row& row = m_rows[currentRow()];
         if (row.change == Row::Change::None) {

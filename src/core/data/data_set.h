@@ -161,6 +161,7 @@ private:
     QString m_name;
     std::vector<Field> m_fields;
     QHash<QString, int> m_fieldByName;
+    mutable QHash<QString, int> m_fieldByAskedName;   // names as callers spell them, -1 when absent
     std::unique_ptr<ResultBuffer> m_result;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;

@@ -30,15 +30,6 @@ QTime timeOf(ISC_TIME units)
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(units / 10));
 }
 
-QString trimRight(QString s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    s.truncate(n);
-    return s;
-}
-
 QVariant scaled(std::int64_t units, int scale)
 {
     if (scale == 0)
@@ -84,17 +75,33 @@ FieldType fieldTypeOf(const RawColumn& c)
     }
 }
 
+bool ResultBuffer::isText(const RawColumn& c)
+{
+    return c.sqlType == SQL_TEXT || c.sqlType == SQL_VARYING;
+}
+
+std::pair<const unsigned char*, std::uint16_t> ResultBuffer::textInMessage(const RawColumn& c) const
+{
+    const unsigned char* p = m_message.data() + c.offset;
+    if (c.sqlType == SQL_VARYING)
+        return {p + 2, read<std::uint16_t>(p)};
+    unsigned length = c.length;
+    while (length > 0 && p[length - 1] == ' ')
+        --length;
+    return {p, static_cast<std::uint16_t>(length)};
+}
+
 QVariant ResultBuffer::value(std::size_t r, std::size_t col) const
 {
     if (isNull(r, col))
         return {};
     const RawColumn& c = columns[col];
-    const unsigned char* p = row(r) + c.offset;
+    if (isText(c)) {
+        const auto [bytes, length] = text(r, c);
+        return fromWin1252(bytes, length);
+    }
+    const unsigned char* p = row(r) + c.kept;
     switch (c.sqlType) {
-    case SQL_TEXT:
-        return trimRight(fromWin1252(reinterpret_cast<const char*>(p), c.length));
-    case SQL_VARYING:
-        return fromWin1252(reinterpret_cast<const char*>(p) + 2, read<std::uint16_t>(p));
     case SQL_SHORT:
         return scaled(read<std::int16_t>(p), c.scale);
     case SQL_LONG:

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QHash>
 #include <array>
 
 namespace zumar {
@@ -12,16 +11,18 @@ namespace {
 // One table, made once by Qt's own codec, so the per-character work is a lookup.
 struct Table {
     std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, char> fromUnicode;
+    std::array<char, 0x10000> fromUnicode;   // one byte per UTF-16 unit: a lookup, no hashing
 
     Table()
     {
+        fromUnicode.fill('?');
         QStringDecoder decoder("windows-1252");
         for (int b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
             const QString s = decoder.decode(QByteArrayView(&byte, 1));
             toUnicode[b] = s.size() == 1 ? s.at(0).unicode() : u'?';
-            fromUnicode.insert(toUnicode[b], byte);
+            if (s.size() == 1)
+                fromUnicode[toUnicode[b]] = byte;
         }
     }
 };
@@ -44,17 +45,17 @@ QString fromWin1252(const char* data, qsizetype size)
     return out;
 }
 
+char toWin1252(char16_t c)
+{
+    return c < 0x80 ? static_cast<char>(c) : table().fromUnicode[c];
+}
+
 QByteArray toWin1252(const QString& text)
 {
-    const auto& map = table().fromUnicode;
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            out.append(static_cast<char>(c.unicode()));
-        else
-            out.append(map.value(c.unicode(), '?'));
-    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    for (QChar c : text)
+        *dst++ = toWin1252(c.unicode());
     return out;
 }
 

@@ -10,5 +10,7 @@ namespace zumar {
 QString fromWin1252(const char* data, qsizetype size);
 inline QString fromWin1252(const QByteArray& bytes) { return fromWin1252(bytes.constData(), bytes.size()); }
 QByteArray toWin1252(const QString& text);
+// One character's byte: '?' where the code page lacks it.
+char toWin1252(char16_t c);
 
 } // namespace zumar
