@@ -206,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Corpus, DamagedLogFile, ::testing::Values(
     DamagedCase{"BytesAfterTheLastRow", seal(oneRowBody("x") + "lixo"), kDamaged},
     DamagedCase{"ChecksumMismatch", [] { QByteArray b = seal(oneRowBody("abc")); b[b.size() - 3] = 'X'; return b; }(), kDamaged},
     DamagedCase{"HugeRowCount", Bytes().logColumns().u32(0xFFFFFFFF).sealed(), kDamaged},
+    DamagedCase{"MoreRowsThanAnyRunLogs", [] {   // all nulls: 4 bytes a row, far more in memory
+        Bytes b;
+        b.logColumns().u32(2'000'001).raw(QByteArray(2'000'001 * 4, '\0'));
+        return b.sealed();
+    }(), kDamaged},
     DamagedCase{"HugeTextLength", Bytes().logColumns().u32(1).u8(1).u16(0xFFFF).raw("abc").sealed(), kDamaged},
     DamagedCase{"HugeColumnCount", Bytes().u16(0xFFFF).column("ARQUIVO", 100).u32(0).sealed(), kDamaged},
     DamagedCase{"NoColumns", Bytes().u16(0).u32(0).sealed(), kDamaged},
@@ -219,6 +224,23 @@ INSTANTIATE_TEST_SUITE_P(Corpus, DamagedLogFile, ::testing::Values(
     DamagedCase{"FewerRowsThanDeclared", Bytes().logColumns().u32(2).u8(1).text("A.xml").u8(0).u8(0).u8(0).sealed(), kDamaged},
     DamagedCase{"OtherColumns", Bytes().u16(1).column("ARQUIVO", 100).u32(0).sealed(), "não tem as colunas do log de erros"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Appending a row must not revisit the rows before it: a log of a big run loads in one pass.
+TEST_F(LogFile, ABigRunsLogLoadsBackWhole)
+{
+    std::vector<LogRow> rows;
+    for (int i = 0; i < 200'000; ++i)
+        rows.push_back({u"Empenho.xml"_qs, u"Impeditivo"_qs, u"Numero do processo vazio! Empenho "_qs + QString::number(i),
+                        u"Preencha no Empenho"_qs});
+    errorlog::gravaLog(makeLog(rows), path());
+    data::DataSet loaded = makeLog({});
+
+    errorlog::carregaLog(loaded, path());
+
+    ASSERT_EQ(loaded.recordCount(), 200'000);
+    EXPECT_EQ(loaded.textAt(199'999, 2), rows.back().problema);
+    EXPECT_EQ(loaded.text("PROBLEMA"), rows.front().problema);
+}
 
 TEST_F(LogFile, EveryTruncationOfAValidFileIsRefused)
 {

@@ -34,8 +34,6 @@ struct Coluna {
     int tamanho = 0;
 };
 
-using Linha = std::vector<std::optional<QString>>;   // nullopt: a null value
-
 template <typename T>
 void escreve(QByteArray& saida, T valor)
 {
@@ -144,32 +142,34 @@ std::vector<Coluna> leColunas(Leitor& leitor)
     return colunas;
 }
 
-// Each value takes at least its marker byte, so a huge declared row count runs into the end
-// of the body long before it could cost memory.
-std::vector<Linha> leLinhas(Leitor& leitor, const std::vector<Coluna>& colunas)
+// A run logs at most a few problems per record; more rows than this is no log of ours, and
+// refusing them keeps a crafted file from costing far more memory than its bytes.
+constexpr quint32 kMaxLinhas = 2'000'000;
+
+// Walks the rows, handing each value to `valor` (column, text or nullopt for a null).
+template <typename Valor>
+void percorreLinhas(Leitor& leitor, const std::vector<Coluna>& colunas, Valor&& valor)
 {
     const quint32 quantas = leitor.numero<quint32>();
-    std::vector<Linha> linhas;
+    if (quantas > kMaxLinhas)
+        leitor.danificado();
     for (quint32 l = 0; l < quantas; ++l) {
-        Linha linha;
-        for (const Coluna& coluna : colunas) {
+        for (std::size_t c = 0; c < colunas.size(); ++c) {
             const quint8 marca = leitor.numero<quint8>();
             if (marca == kNulo) {
-                linha.push_back(std::nullopt);
+                valor(c, std::optional<QString>());
                 continue;
             }
             if (marca != kTexto)
                 leitor.danificado();
             QString texto = leitor.texto(leitor.numero<quint16>());
-            if (texto.size() > coluna.tamanho)
+            if (texto.size() > colunas[c].tamanho)
                 leitor.danificado();
-            linha.push_back(std::move(texto));
+            valor(c, std::optional<QString>(std::move(texto)));
         }
-        linhas.push_back(std::move(linha));
     }
     if (!leitor.fim())
         leitor.danificado();
-    return linhas;
 }
 
 QByteArray leArquivo(const QString& caminho)
@@ -235,24 +235,30 @@ void gravaLog(const data::DataSet& log, const QString& caminho)
         throw Error(erro);
 }
 
+// Two passes over the bytes: the whole file is checked before the data set is touched, and
+// no second copy of the rows is held on the way.
 void carregaLog(data::DataSet& destino, const QString& caminho)
 {
     const QByteArray dados = leArquivo(caminho);
-    Leitor leitor(corpoConferido(dados, caminho), caminho);
-    const std::vector<Coluna> colunas = leColunas(leitor);
-    const std::vector<Linha> linhas = leLinhas(leitor, colunas);
+    const QByteArrayView corpo = corpoConferido(dados, caminho);
+    Leitor conferencia(corpo, caminho);
+    const std::vector<Coluna> colunas = leColunas(conferencia);
+    percorreLinhas(conferencia, colunas, [](std::size_t, std::optional<QString>&&) {});
     if (!mesmasColunas(colunas, destino))
         throw Error(QStringLiteral("O arquivo de log %1 não tem as colunas do log de erros.").arg(caminho));
 
     destino.close();
     destino.createDataSet();
-    for (const Linha& linha : linhas) {
-        destino.append();
-        for (std::size_t c = 0; c < linha.size(); ++c)
-            if (linha[c])
-                destino.setValue(static_cast<int>(c), *linha[c]);
-        destino.post();
-    }
+    Leitor leitor(corpo, caminho);
+    leColunas(leitor);
+    percorreLinhas(leitor, colunas, [&destino](std::size_t coluna, std::optional<QString>&& texto) {
+        if (coluna == 0)
+            destino.append();
+        if (texto)
+            destino.setValue(static_cast<int>(coluna), *texto);
+        if (coluna == destino.fields().size() - 1)
+            destino.post();
+    });
     destino.mergeChangeLog();
     destino.first();
 }
