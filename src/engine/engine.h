@@ -3,6 +3,7 @@
 #include "core/dm_base.h"
 #include "engine/layouts/entries.h"
 #include "engine/layouts/layout.h"
+#include "engine/siap/xml_file.h"
 #include "engine/tela.h"
 #include "pcasp/ipcasp.h"
 
@@ -68,6 +69,11 @@ public:
     void proximoRegistro();
     void finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
                          int registros);
+    // The records of `tabela` go to the file as they are posted, when nothing needs them kept
+    // (no order to sort by, no developer copy); finalizaArquivo then completes that file.
+    // encerraGravacaoContinua drops one left unfinished (cancel, error): the older file stays.
+    void gravaAoPostar(layouts::RecordTable& tabela, const QString& pasta, const QString& arquivo);
+    void encerraGravacaoContinua();
 
     // The error log. gravaErro never refuses: texts longer than their column are cut.
     void gravaErro(const QString& tipo, const QString& problema, const QString& correcao);
@@ -286,6 +292,11 @@ private:
     int m_contados = 0;
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
     QPointer<QProgressBar> pb;         // its own bar, owned by the file list
+    int m_linhasLidas = 0;             // rows of the query read so far, the bar's position
+    qint64 m_ultimaBomba = 0;          // when proximoRegistro last served the screen, in ms
+    std::unique_ptr<siap::ArquivoXml> m_continuo;   // the file of gravaAoPostar
+    layouts::RecordTable* m_tabelaContinua = nullptr;
+    siap::Envelope envelope() const;
 };
 
 // A writer and the layout years it runs in.
