@@ -14,12 +14,27 @@
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <chrono>
 
 namespace zumar::engine {
 
 namespace {
 
 const QString kSeparadorSql = QStringLiteral(" ------------------- ");
+constexpr qint64 kIntervaloBomba = 16;   // ms
+
+qint64 relogioPadrao()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+RelogioBomba g_relogio = relogioPadrao;
+
+qint64 relogioBomba()
+{
+    return g_relogio();
+}
 
 struct Status {
     const char* texto;
@@ -69,6 +84,11 @@ QString tamanhoKb(qint64 bytes)
 }
 
 } // namespace
+
+void defineRelogioBomba(RelogioBomba relogio)
+{
+    g_relogio = relogio ? relogio : relogioPadrao;
+}
 
 QString MotorGerador::caminhoArquivo(const QString& pasta, const QString& arquivo) const
 {
@@ -122,6 +142,8 @@ void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
     if (filtraEntidade && Entidade.isEmpty())
         Entidade = QStringLiteral("0");
     CdsGeral.first();
+    m_linhasLidas = 0;
+    m_ultimaBomba = relogioBomba();
     if (pb) {
         pb->setMaximum(CdsGeral.recordCount());
         pb->setValue(0);
@@ -129,12 +151,20 @@ void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
     }
 }
 
+// A pump and a bar step for every row would cost more than the row itself: the screen is
+// served once 16 ms have passed, and on the last row. Cancel, seen only in a pump, still stops
+// the writer at the row it was pressed in.
 void MotorGerador::proximoRegistro()
 {
     CdsGeral.next();
-    processaMensagens();
+    ++m_linhasLidas;
+    const qint64 agora = relogioBomba();
+    if (!CdsGeral.eof() && agora - m_ultimaBomba < kIntervaloBomba)
+        return;
     if (pb)
-        pb->setValue(pb->value() + 1);
+        pb->setValue(m_linhasLidas);
+    processaMensagens();
+    m_ultimaBomba = relogioBomba();
 }
 
 void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
@@ -146,10 +176,12 @@ void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo,
         salvaTabela(tabela, copias + arquivo);
     }
     const QString destino = caminhoArquivo(pasta, arquivo);
+    const bool continuo = m_continuo && m_tabelaContinua == &tabela;
     // A cancelled run writes nothing more, not even a file without records.
     const bool gravado = !Cancelar
-        && siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela,
-                          {codUnidCARDUG, Ano, Encerramento ? QStringLiteral("13") : MesRef});
+        && (continuo ? m_continuo->conclui() : siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela, envelope()));
+    if (continuo)
+        encerraGravacaoContinua();
     if (!gravado && !Cancelar)
         ++ArquivosNaoGerados;
     if (pb)
@@ -158,6 +190,29 @@ void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo,
     comandoProgresso(QStringLiteral("INCREMENTAR"), {}, tela.p3);
     processaMensagens();
     Erro = false;
+}
+
+siap::Envelope MotorGerador::envelope() const
+{
+    return {codUnidCARDUG, Ano, Encerramento ? QStringLiteral("13") : MesRef};
+}
+
+void MotorGerador::gravaAoPostar(layouts::RecordTable& tabela, const QString& pasta, const QString& arquivo)
+{
+    encerraGravacaoContinua();
+    if (DesignFlags::current().design || tabela.ordenada())
+        return;
+    m_continuo = std::make_unique<siap::ArquivoXml>(Caminho + pasta + u'/', arquivo, tabela.fields(), envelope());
+    m_tabelaContinua = &tabela;
+    tabela.enviaPara([xml = m_continuo.get()](const std::vector<QString>& valores) { xml->acrescenta(valores); });
+}
+
+void MotorGerador::encerraGravacaoContinua()
+{
+    if (m_tabelaContinua)
+        m_tabelaContinua->enviaPara({});
+    m_tabelaContinua = nullptr;
+    m_continuo.reset();
 }
 
 void MotorGerador::completaLinha(const QString& arquivo, int registros, bool gravado, bool vazio)

@@ -1,4 +1,5 @@
 #include "core/data/data_set.h"
+#include "core/data/decimal.h"
 #include "core/data/error.h"
 #include "core/data/format_settings.h"
 #include "engine/siap/value_format.h"
@@ -87,6 +88,60 @@ TEST_F(BrazilianFormat, NumbersFollowTheSystemSeparator)
     FormatSettings::current().decimalSeparator = u'.';
     EXPECT_EQ(formataCampo(QStringLiteral("V"), 2, QStringLiteral("1234.565"), 2026), QStringLiteral("1234.56"));
     EXPECT_THROW(formataCampo(QStringLiteral("V"), 2, QStringLiteral("1234,56"), 2026), Error);
+}
+
+// Amounts and dates read typed skip the text, and must give what the text gives: the same
+// notation, or the same refusal naming the same text.
+struct TypedCase {
+    const char* name;
+    Decimal numero;
+    int tamanho;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedAmount : public BrazilianFormat, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedAmount, GivesWhatItsTextGives)
+{
+    const TypedCase& c = GetParam();
+    for (const QChar separador : {u',', u'.'}) {
+        FormatSettings::current().decimalSeparator = separador;
+        const QString texto = c.numero.toDisplayString(separador);
+        QString pelaLetra, tipado;
+        try {
+            pelaLetra = formataCampo(QStringLiteral("V"), c.tamanho, texto, 2026);
+        } catch (const Error& e) {
+            pelaLetra = e.message();
+        }
+        try {
+            tipado = formataValor(c.numero, c.tamanho);
+        } catch (const Error& e) {
+            tipado = e.message();
+        }
+        EXPECT_EQ(tipado, pelaLetra) << texto.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedAmount, ::testing::Values(
+    TypedCase{"Cents", {123456, 2}, 20},
+    TypedCase{"TrailingZerosOfTheScale", {1234500, 4}, 20},
+    TypedCase{"HalfToEvenBeyondFourDecimals", {26650499, 7}, 2},
+    TypedCase{"SixDecimalsHalf", {2665000, 6}, 2},
+    TypedCase{"NegativeRoundsToZero", {-4, 3}, 2},
+    TypedCase{"SizeOne", {12345, 3}, 1},
+    TypedCase{"WholeNumber", {150000, 0}, 20},
+    TypedCase{"Zero", {0, 2}, 20},
+    TypedCase{"LargestThatFits", {922337203685477, 0}, 20},
+    TypedCase{"BeyondTheRange", {922337203685478, 0}, 20},
+    TypedCase{"NegativeBeyondTheRange", {-9223372036854775807 - 1, 2}, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrazilianFormat, TypedDatesGiveWhatTheirTextGives)
+{
+    for (const QDate data : {QDate(2026, 3, 1), QDate(1, 1, 1), QDate(50, 12, 31), QDate(9999, 12, 31)})
+        EXPECT_EQ(formataData(data), formataCampo(QStringLiteral("D"), 10, data.toString(u"dd/MM/yyyy"_qs), 2026))
+            << data.toString(Qt::ISODate).toStdString();
 }
 
 TEST(RemoveZerosEsquerda, KeepsFromTheFirstSignificantCharacter)

@@ -155,27 +155,68 @@ TEST_F(WriterProtocol, AnUntickedFileGetsNoRowAndKeepsItsOlderFile)
     EXPECT_TRUE(QFile::exists(obra()));
 }
 
-// Cancel pressed while rows are appended: the older file is gone, no new one appears, and the
-// row keeps its empty status and its bar.
-// The previous run's file stays whole: a cancel never loses a complete file.
-TEST_F(WriterProtocol, CancellingWhileRowsAreAppendedWritesNoFileAndKeepsTheOlderOne)
+// A clock that moves 10 ms each time it is read, so the screen is served every other row.
+qint64 g_agora = 0;
+qint64 relogioDeDezEmDez()
+{
+    return g_agora += 10;
+}
+
+class PumpedWriter : public WriterProtocol {
+protected:
+    void SetUp() override
+    {
+        WriterProtocol::SetUp();
+        defineRelogioBomba(relogioDeDezEmDez);
+    }
+    void TearDown() override
+    {
+        defineRelogioBomba(nullptr);
+        WriterProtocol::TearDown();
+    }
+
+    // The bar's position at each pump, seen by a timer that the pump runs.
+    std::vector<int> posicoesNaBomba(const std::function<void()>& corpo)
+    {
+        std::vector<int> posicoes;
+        QTimer bomba;
+        bomba.setInterval(0);
+        QObject::connect(&bomba, &QTimer::timeout, [&] {
+            if (auto* barra = m_tela->findChild<QProgressBar*>(u"pb"_qs); barra && !barra->isHidden())
+                posicoes.push_back(barra->value());
+        });
+        bomba.start();
+        corpo();
+        return posicoes;
+    }
+};
+
+// Cancel pressed while rows are appended: no new file appears, the previous run's file stays
+// whole, the row keeps its empty status and its bar, and no row is read after the pump that
+// saw the cancel.
+TEST_F(PumpedWriter, CancellingWhileRowsAreAppendedWritesNoFileAndKeepsTheOlderOne)
 {
     prepara();
     QFile antigo(obra());
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
     antigo.write("<SIAP>anterior</SIAP>\r\n");
     antigo.close();
-    QTimer bomba;
-    bomba.setInterval(0);
-    QObject::connect(&bomba, &QTimer::timeout, [&] {
+    QTimer cancela;
+    cancela.setInterval(0);
+    int barraAoCancelar = -1;
+    QObject::connect(&cancela, &QTimer::timeout, [&] {
         auto* barra = m_tela->findChild<QProgressBar*>(u"pb"_qs);
-        if (barra && barra->value() == 2)
+        if (barra && barra->value() > 0 && !m->Cancelar) {
             m->Cancelar = true;
+            barraAoCancelar = barra->value();
+        }
     });
-    bomba.start();
+    cancela.start();
     escreve(5);
-    bomba.stop();
+    cancela.stop();
     EXPECT_TRUE(m->Cancelar);
+    EXPECT_EQ(barraAoCancelar, 2);
+    EXPECT_EQ(m->CdsGeral.recNo(), 3);   // the writer returned on the row after the second
     EXPECT_EQ(QDir(m->Caminho + u"OBRAS"_qs).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{kObra});
     ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
@@ -184,18 +225,69 @@ TEST_F(WriterProtocol, CancellingWhileRowsAreAppendedWritesNoFileAndKeepsTheOlde
     EXPECT_FALSE(m_tela->findChild<QProgressBar*>(u"pb"_qs)->isHidden());
 }
 
-TEST_F(WriterProtocol, TheBarCountsTheRowsOfTheQuery)
+// The screen is served once 16 ms have passed and on the last row, and the bar then shows the
+// rows read.
+TEST_F(PumpedWriter, TheBarCountsTheRowsOfTheQueryAtEveryPumpAndTheLast)
 {
     prepara();
     ASSERT_TRUE(m->iniciaArquivo(u"OBRAS"_qs, kObra));
     auto* barra = m_tela->findChild<QProgressBar*>(u"pb"_qs);
     EXPECT_TRUE(barra->isHidden());
-    m->abreConsulta(kEntidades, false);
-    EXPECT_FALSE(barra->isHidden());
-    EXPECT_EQ(barra->maximum(), 5);
-    m->proximoRegistro();
-    m->proximoRegistro();
-    EXPECT_EQ(barra->value(), 2);
+    const std::vector<int> posicoes = posicoesNaBomba([&] {
+        m->abreConsulta(kEntidades, false);
+        EXPECT_FALSE(barra->isHidden());
+        EXPECT_EQ(barra->maximum(), 5);
+        while (!m->CdsGeral.eof())
+            m->proximoRegistro();
+    });
+    EXPECT_EQ(posicoes, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(barra->value(), 5);
+}
+
+// A whole file through the shared writer: rows go to the file as they are read, the table keeps
+// none, and a cancel drops the half-written file.
+TEST_F(PumpedWriter, TheRecordWriterStreamsItsRecordsAndACancelLeavesNoTrace)
+{
+    prepara();
+    const Campo campos[] = {{"NumeroContrato", "EMPRESA"}, {"ObjetoContrato", "NOME", Formato::Texto, 200}};
+    layouts::RecordTable& tabela = m->_dmACP.table(u"Obra"_qs);
+    int guardadas = -1;
+    geraRegistros(*m, u"Obra"_qs, u"select EMPRESA, NOME from TABEMPRESA order by EMPRESA"_qs,
+                  [&](layouts::RecordTable& t, const data::DataSet& linha) {
+                      preencheCampos(t, campos, linha, m->anoLayout());
+                      guardadas = t.enviando() ? 0 : 1;
+                  });
+    EXPECT_EQ(guardadas, 0);
+    EXPECT_FALSE(tabela.enviando());
+    EXPECT_EQ(linha()->text(ColRegistros), u"5"_qs);
+    QFile arquivo(obra());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    arquivo.close();
+    EXPECT_EQ(texto.count("<Obra>"), 5);
+    EXPECT_TRUE(texto.endsWith("</Obra>\r\n</SIAP>\r\n"));
+
+    int lidas = 0;
+    QTimer cancela;
+    cancela.setInterval(0);
+    QObject::connect(&cancela, &QTimer::timeout, [&] {
+        if (lidas >= 2)
+            m->Cancelar = true;
+    });
+    cancela.start();
+    geraRegistros(*m, u"Obra"_qs, u"select EMPRESA, NOME from TABEMPRESA order by EMPRESA desc"_qs,
+                  [&](layouts::RecordTable& t, const data::DataSet& linha) {
+                      preencheCampos(t, campos, linha, m->anoLayout());
+                      ++lidas;
+                  });
+    cancela.stop();
+    EXPECT_TRUE(m->Cancelar);
+    EXPECT_EQ(lidas, 2);
+    EXPECT_FALSE(tabela.enviando());
+    EXPECT_EQ(QDir(m->Caminho + u"OBRAS"_qs).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{kObra});
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), texto);
 }
 
 TEST_F(WriterProtocol, TheEntityFlagChangesNoRow)

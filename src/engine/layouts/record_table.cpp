@@ -11,6 +11,8 @@ namespace zumar::layouts {
 
 namespace {
 
+constexpr qsizetype kNomesPedidos = 512;
+
 bool isAscii(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
@@ -25,9 +27,16 @@ RecordTable::RecordTable(QString name, std::vector<Field> fields)
         m_byName.insert(m_fields[i].name.toLower(), i);
 }
 
+// Writers set the same elements on every row: the lower-case copy is made once per spelling.
 int RecordTable::fieldIndex(const QString& name) const
 {
-    return m_byName.value(name.toLower(), -1);
+    if (const auto it = m_byAskedName.constFind(name); it != m_byAskedName.cend())
+        return *it;
+    const int index = m_byName.value(name.toLower(), -1);
+    if (m_byAskedName.size() >= kNomesPedidos)
+        m_byAskedName.clear();
+    m_byAskedName.insert(name, index);
+    return index;
 }
 
 void RecordTable::clear()
@@ -35,6 +44,14 @@ void RecordTable::clear()
     m_rows.clear();
     m_pending.reset();
     m_ordered = false;
+    m_enviadas = 0;
+}
+
+void RecordTable::enviaPara(Saida saida)
+{
+    if (saida && !m_index.empty())
+        throw Error(QStringLiteral("O registro %1 é ordenado e não pode ser gravado à medida que é lido.").arg(m_name));
+    m_saida = std::move(saida);
 }
 
 void RecordTable::append()
@@ -48,15 +65,26 @@ void RecordTable::setField(const QString& name, const QString& text)
     const int index = fieldIndex(name);
     if (index < 0)
         throw Error(QStringLiteral("O campo %1 não existe no registro %2.").arg(name, m_name));
+    setField(index, text);
+}
+
+void RecordTable::setField(int field, const QString& text)
+{
     if (!m_pending)
         throw Error(QStringLiteral("Nenhuma linha em inclusão no registro %1.").arg(m_name));
-    (*m_pending)[index] = stored(m_fields[index], text);
+    (*m_pending)[field] = stored(m_fields[field], text);
 }
 
 void RecordTable::post()
 {
     if (!m_pending)
         return;
+    if (m_saida) {
+        m_saida(*m_pending);
+        ++m_enviadas;
+        m_pending.reset();
+        return;
+    }
     m_rows.push_back(std::move(*m_pending));
     m_pending.reset();
     m_ordered = false;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,12 +34,21 @@ public:
     // Throws Error when the record of this layout year has no such field, when no row is
     // pending, or when an integer field gets text that is not a 32-bit integer.
     void setField(const QString& name, const QString& text);
+    void setField(int field, const QString& text);   // a position fieldIndex gave
     void post();
     // Field names separated by ';', any case; throws Error for a name the record lacks.
     // Kept when the table is cleared.
     void setIndexFieldNames(const QString& names);
+    bool ordenada() const { return !m_index.empty(); }
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // While set, each posted row goes to `saida` and is not kept, so a file needs no memory
+    // for its records; rowCount() counts those rows too. Refused (Error) for a table with index
+    // fields, whose rows must all be known before the first is read. Empty: rows are kept again.
+    using Saida = std::function<void(const std::vector<QString>&)>;
+    void enviaPara(Saida saida);
+    bool enviando() const { return static_cast<bool>(m_saida); }
+
+    int rowCount() const { return static_cast<int>(m_rows.size()) + m_enviadas; }
     const QString& value(int row, int field) const { return m_rows[position(row)][field]; }
 
 private:
@@ -48,11 +58,14 @@ private:
     QString m_name;
     std::vector<Field> m_fields;
     QHash<QString, int> m_byName;   // lower-case name -> position
+    mutable QHash<QString, int> m_byAskedName;   // names as writers spell them -> position or -1
     std::vector<std::vector<QString>> m_rows;
     std::optional<std::vector<QString>> m_pending;
     std::vector<int> m_index;            // field positions of the order
     mutable std::vector<int> m_order;    // row positions in index order, rebuilt when read after a post
     mutable bool m_ordered = true;
+    Saida m_saida;
+    int m_enviadas = 0;                  // rows posted to m_saida since the last clear
 };
 
 } // namespace zumar::layouts

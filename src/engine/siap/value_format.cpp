@@ -29,21 +29,27 @@ Decimal lerNumero(const QString& valor)
     return *numero;
 }
 
-// The fixed-point amount of four decimals the "V" notation starts from; its range is that of
-// a signed 64-bit count of ten-thousandths.
-Decimal valorMonetario(const Decimal& numero, const QString& valor)
+// The fixed-point amount of four decimals the "V" notation starts from, written with two
+// decimals (one for size 1); its range is that of a signed 64-bit count of ten-thousandths.
+// `valor` gives the text an error names, asked for only then.
+template <typename Texto>
+QString valorComDecimais(const Decimal& numero, int tamanho, Texto&& valor)
 {
-    if (numero.scale >= 4)
-        return numero.rounded(4, Decimal::Rounding::HalfEven);
-    __int128 unidades = numero.units;
-    for (int i = numero.scale; i < 4; ++i)
-        unidades *= 10;
-    if (unidades > std::numeric_limits<std::int64_t>::max() || unidades < std::numeric_limits<std::int64_t>::min())
-        throw Error(QStringLiteral("'%1' não é um valor numérico válido").arg(valor));
-    return {static_cast<std::int64_t>(unidades), 4};
+    Decimal moeda;
+    if (numero.scale >= 4) {
+        moeda = numero.rounded(4, Decimal::Rounding::HalfEven);
+    } else {
+        __int128 unidades = numero.units;
+        for (int i = numero.scale; i < 4; ++i)
+            unidades *= 10;
+        if (unidades > std::numeric_limits<std::int64_t>::max() || unidades < std::numeric_limits<std::int64_t>::min())
+            throw Error(QStringLiteral("'%1' não é um valor numérico válido").arg(valor()));
+        moeda = {static_cast<std::int64_t>(unidades), 4};
+    }
+    return moeda.rounded(tamanho == 1 ? 1 : 2, Decimal::Rounding::HalfEven).toString(u'.');
 }
 
-QString formataData(const QString& valor)
+QString formataDataDoTexto(const QString& valor)
 {
     // The order of the short date format with any separator: the dates the program builds
     // carry dots, so a system whose separator is "." or "-" must read them as well.
@@ -60,10 +66,9 @@ QString formataData(const QString& valor)
     return data.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString formataValor(const QString& valor, int tamanho)
+QString formataValorDoTexto(const QString& valor, int tamanho)
 {
-    const Decimal moeda = valorMonetario(lerNumero(valor), valor);
-    return moeda.rounded(tamanho == 1 ? 1 : 2, Decimal::Rounding::HalfEven).toString(u'.');
+    return valorComDecimais(lerNumero(valor), tamanho, [&] { return valor; });
 }
 
 QString formataTexto(const QString& valor, int tamanho)
@@ -86,9 +91,9 @@ QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int
 {
     const QString letra = tipo.toUpper();
     if (letra == u"D")
-        return valor.isEmpty() ? QString() : formataData(valor);
+        return valor.isEmpty() ? QString() : formataDataDoTexto(valor);
     if (letra == u"V")
-        return valor.isEmpty() ? QStringLiteral("0.00") : formataValor(valor, tamanho);
+        return valor.isEmpty() ? QStringLiteral("0.00") : formataValorDoTexto(valor, tamanho);
     if (letra == u"VR" && anoLeiaute >= kPrimeiroAnoVR)
         return valor.isEmpty() ? QStringLiteral("0")
                                : lerNumero(valor).rounded(0, Decimal::Rounding::HalfAwayFromZero).toString();
@@ -98,6 +103,18 @@ QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int
     else if (letra == u"I")
         resultado = valor.isEmpty() ? QStringLiteral("0") : formataInteiro(valor, tamanho);
     return resultado.left(tamanho);
+}
+
+QString formataData(const QDate& data)
+{
+    return data.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The text an error names is the data sets' rendering of the number, as formataCampo sees it.
+QString formataValor(const Decimal& numero, int tamanho)
+{
+    return valorComDecimais(numero, tamanho,
+                            [&] { return numero.toDisplayString(FormatSettings::current().decimalSeparator); });
 }
 
 QString removeZerosEsquerda(const QString& digitos)

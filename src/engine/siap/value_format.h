@@ -2,6 +2,11 @@
 
 #include <QString>
 
+class QDate;
+
+namespace zumar {
+struct Decimal;
+}
 namespace zumar::data {
 class DataSet;
 }
@@ -13,6 +18,11 @@ namespace zumar::siap {
 // from 2025 on; before that, like any unknown letter, it gives the empty text.
 // Throws Error when a "D" value is no date, or a "V"/"VR" value no number, in FormatSettings.
 QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int anoLeiaute);
+
+// "D" and "V" of a value read typed from the database, with the result formataCampo gives for
+// its text (the data sets' rendering) but without the round trip through text.
+QString formataData(const QDate& data);
+QString formataValor(const Decimal& numero, int tamanho);
 
 QString removeZerosEsquerda(const QString& digitos);
 QString removeAcentos(const QString& texto);

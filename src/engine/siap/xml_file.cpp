@@ -13,29 +13,26 @@ namespace zumar::siap {
 
 namespace {
 
-bool precisaEscape(QChar c)
+bool precisaEscape(char16_t c)
 {
-    return c == u'&' || c == u'<' || c == u'>' || (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r');
+    return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r');
 }
 
-// Escapes the three markup characters and drops the controls XML 1.0 forbids.
-QString textoXml(const QString& valor)
+// A value in Windows-1252, the three markup characters escaped and the controls XML 1.0
+// forbids dropped, straight onto the end of `saida`.
+void acrescentaValor(QByteArray& saida, const QString& valor)
 {
-    if (std::none_of(valor.cbegin(), valor.cend(), precisaEscape))
-        return valor;
-    QString texto;
-    texto.reserve(valor.size() + 16);
-    for (QChar c : valor) {
-        if (c == u'&')
-            texto += QStringLiteral("&amp;");
+    for (const QChar caractere : valor) {
+        const char16_t c = caractere.unicode();
+        if (!precisaEscape(c))
+            saida += toWin1252(c);
+        else if (c == u'&')
+            saida += "&amp;";
         else if (c == u'<')
-            texto += QStringLiteral("&lt;");
+            saida += "&lt;";
         else if (c == u'>')
-            texto += QStringLiteral("&gt;");
-        else if (!precisaEscape(c))
-            texto += c;
+            saida += "&gt;";
     }
-    return texto;
 }
 
 // The two tags of one element, encoded once per file.
@@ -46,81 +43,87 @@ struct Tags {
         : abre(toWin1252(u'<' + nome + u'>')), fecha(toWin1252(QStringLiteral("</") + nome + u'>') + "\r\n") {}
 };
 
-void acrescenta(QByteArray& saida, const Tags& tags, const QString& valor)
+void acrescentaElemento(QByteArray& saida, const Tags& tags, const QString& valor)
 {
     saida += tags.abre;
-    saida += toWin1252(textoXml(valor));
+    acrescentaValor(saida, valor);
     saida += tags.fecha;
 }
 
 QByteArray elemento(const QString& nome, const QString& valor)
 {
     QByteArray saida;
-    acrescenta(saida, Tags(nome), valor);
+    acrescentaElemento(saida, Tags(nome), valor);
     return saida;
 }
 
-// Gathers the lines and hands them to the checked writer in large blocks.
-class Escrita {
-public:
-    explicit Escrita(const QString& caminho) : m_arquivo(caminho) {}
-
-    bool abre() { return m_arquivo.abre(); }
-
-    bool grava(const QByteArray& bytes)
-    {
-        m_bloco += bytes;
-        if (m_bloco.size() < kBloco)
-            return true;
-        return descarrega();
-    }
-
-    bool conclui() { return descarrega() && m_arquivo.conclui(); }
-
-    const QString& erro() const { return m_arquivo.erro(); }
-
-private:
-    static constexpr qsizetype kBloco = 1 << 16;
-
-    bool descarrega()
-    {
-        const bool ok = m_arquivo.grava(m_bloco);
-        m_bloco.resize(0);
-        return ok;
-    }
-
-    GravacaoSegura m_arquivo;
-    QByteArray m_bloco;
-};
-
-bool gravaConteudo(Escrita& escrita, const QString& registro, const layouts::RecordTable& tabela,
-                   const Envelope& envelope)
-{
-    QByteArray cabecalho = "<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n";
-    cabecalho += elemento(QStringLiteral("Codigo"), envelope.codigo);
-    cabecalho += elemento(QStringLiteral("Exercicio"), envelope.exercicio);
-    cabecalho += elemento(QStringLiteral("Mes"), envelope.mes);
-    if (!escrita.grava(cabecalho))
-        return false;
-
-    const QByteArray abre = toWin1252(u'<' + registro + u'>') + "\r\n";
-    const QByteArray fecha = toWin1252(QStringLiteral("</") + registro + u'>') + "\r\n";
-    std::vector<Tags> tags;
-    for (const auto& campo : tabela.fields())
-        tags.emplace_back(campo.name);
-    QByteArray linhas;
-    for (int linha = 0; linha < tabela.rowCount(); ++linha) {
-        linhas = abre;
-        for (int campo = 0; campo < static_cast<int>(tags.size()); ++campo)
-            acrescenta(linhas, tags[campo], tabela.value(linha, campo));
-        linhas += fecha;
-        if (!escrita.grava(linhas))
-            return false;
-    }
-    return escrita.grava("</SIAP>\r\n") && escrita.conclui();
-}
+constexpr qsizetype kBloco = 1 << 16;
 
 } // namespace
+
+// The lines gather in a buffer handed to the checked writer in large blocks.
+struct ArquivoXml::Estado {
+    QString registro;
+    GravacaoSegura arquivo;
+    QByteArray bloco;
+    QByteArray abre;
+    QByteArray fecha;
+    std::vector<Tags> tags;
+    bool ok = false;
+
+    Estado(const QString& caminho, const QString& nome) : registro(nome), arquivo(caminho) {}
+
+    void descarrega()
+    {
+        ok = ok && arquivo.grava(bloco);
+        bloco.resize(0);
+    }
+};
+
+ArquivoXml::ArquivoXml(const QString& pasta, const QString& arquivo, const std::vector<layouts::Field>& campos,
+                       const Envelope& envelope)
+    : m(std::make_unique<Estado>(QDir(pasta).filePath(arquivo), nomeRegistro(arquivo)))
+{
+    m->ok = m->arquivo.abre();
+    m->bloco.reserve(kBloco + 4096);
+    m->bloco = "<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n";
+    m->bloco += elemento(QStringLiteral("Codigo"), envelope.codigo);
+    m->bloco += elemento(QStringLiteral("Exercicio"), envelope.exercicio);
+    m->bloco += elemento(QStringLiteral("Mes"), envelope.mes);
+    m->abre = toWin1252(u'<' + m->registro + u'>') + "\r\n";
+    m->fecha = toWin1252(QStringLiteral("</") + m->registro + u'>') + "\r\n";
+    for (const layouts::Field& campo : campos)
+        m->tags.emplace_back(campo.name);
+}
+
+ArquivoXml::~ArquivoXml() = default;
+
+void ArquivoXml::acrescenta(const std::vector<QString>& valores)
+{
+    if (!m->ok)
+        return;
+    m->bloco += m->abre;
+    for (std::size_t campo = 0; campo < m->tags.size(); ++campo)
+        acrescentaElemento(m->bloco, m->tags[campo], valores[campo]);
+    m->bloco += m->fecha;
+    if (m->bloco.size() >= kBloco)
+        m->descarrega();
+}
+
+bool ArquivoXml::conclui()
+{
+    if (m->ok) {
+        m->bloco += "</SIAP>\r\n";
+        m->descarrega();
+        m->ok = m->ok && m->arquivo.conclui();
+    }
+    if (m->ok)
+        return true;
+    mensagemOk(QStringLiteral("Ocorreu um erro ao gerar o arquivo XML para ") + m->registro + u'!' + u'\r'
+                   + QStringLiteral("Erro: ") + m->arquivo.erro() + u'\r' + QStringLiteral("Arquivo será ignorado!"),
+               MsgTipo::Aviso);
+    return false;
+}
 
 QString nomeRegistro(const QString& arquivo)
 {
@@ -131,14 +134,14 @@ QString nomeRegistro(const QString& arquivo)
 bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
               const Envelope& envelope)
 {
-    const QString registro = nomeRegistro(arquivo);
-    Escrita escrita(QDir(pasta).filePath(arquivo));
-    if (escrita.abre() && gravaConteudo(escrita, registro, tabela, envelope))
-        return true;
-    mensagemOk(QStringLiteral("Ocorreu um erro ao gerar o arquivo XML para ") + registro + u'!' + u'\r'
-                   + QStringLiteral("Erro: ") + escrita.erro() + u'\r' + QStringLiteral("Arquivo será ignorado!"),
-               MsgTipo::Aviso);
-    return false;
+    ArquivoXml xml(pasta, arquivo, tabela.fields(), envelope);
+    std::vector<QString> valores(tabela.fields().size());
+    for (int linha = 0; linha < tabela.rowCount(); ++linha) {
+        for (std::size_t campo = 0; campo < valores.size(); ++campo)
+            valores[campo] = tabela.value(linha, static_cast<int>(campo));
+        xml.acrescenta(valores);
+    }
+    return xml.conclui();
 }
 
 } // namespace zumar::siap

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace zumar::layouts {
 class RecordTable;
+struct Field;
 }
 
 namespace zumar::siap {
@@ -17,6 +20,29 @@ struct Envelope {
 
 // The record element of a file: its name with every ".xml", then every ".XML", removed.
 QString nomeRegistro(const QString& arquivo);
+
+// A package file written record by record, as the rows are read: the envelope when it opens,
+// each record straight into the output buffer, "</SIAP>" when it is concluded. Until then the
+// file does not exist: a writer that is dropped unconcluded (cancel, error) leaves no trace and
+// the older file of that name stays.
+class ArquivoXml {
+public:
+    ArquivoXml(const QString& pasta, const QString& arquivo, const std::vector<layouts::Field>& campos,
+               const Envelope& envelope);
+    ~ArquivoXml();
+    ArquivoXml(const ArquivoXml&) = delete;
+    ArquivoXml& operator=(const ArquivoXml&) = delete;
+
+    // One record, its values in field order. After a failed write the rest is ignored.
+    void acrescenta(const std::vector<QString>& valores);
+    // Puts the complete file in place; on failure shows the warning with the reason and
+    // answers false.
+    bool conclui();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m;
+};
 
 // Writes `tabela` as the package file `pasta`/`arquivo`: Windows-1252, CRLF after every line,
 // no BOM, values escaped for XML. The file replaces an older one only when complete; on failure

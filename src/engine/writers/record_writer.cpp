@@ -2,11 +2,13 @@
 
 #include "core/data/data_set.h"
 #include "core/data/error.h"
+#include "core/data/format_settings.h"
 #include "core/helpers.h"
 #include "engine/engine.h"
 #include "engine/siap/value_format.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace zumar::engine {
@@ -23,20 +25,83 @@ struct ValorRecusado {
 // Set by geraRegistros while a record is filled; everything runs on the interface thread.
 std::vector<ValorRecusado>* g_recusados = nullptr;
 
-QString valorDoCampo(const Campo& campo, const data::DataSet& linha, int anoLayout)
+// Where each entry of a field map reads and writes: its column in the query (-1 for a
+// constant) and its element in the record, or -2 for an entry the layout year lacks.
+struct Posicao {
+    int coluna = -1;
+    int elemento = -1;
+};
+constexpr int kForaDoAno = -2;
+
+// The positions of the maps used for the current file, found on its first row: geraRegistros
+// sets this while its file is written (query and table stay the same until it returns).
+struct MapaResolvido {
+    const Campo* campos;
+    const data::DataSet* linha;
+    const layouts::RecordTable* tabela;
+    std::vector<Posicao> posicoes;
+};
+std::vector<MapaResolvido>* g_mapas = nullptr;
+
+std::vector<Posicao> resolve(const layouts::RecordTable& tabela, std::span<const Campo> campos,
+                             const data::DataSet& linha, int anoLayout)
+{
+    std::vector<Posicao> posicoes(campos.size());
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const Campo& campo = campos[i];
+        if (!(campo.anos & layouts::only(anoLayout))) {
+            posicoes[i].elemento = kForaDoAno;
+            continue;
+        }
+        if (campo.formato != Formato::Constante)
+            posicoes[i].coluna = linha.fieldIndexOrThrow(QLatin1String(campo.coluna));
+        posicoes[i].elemento = tabela.fieldIndex(QLatin1String(campo.elemento));
+    }
+    return posicoes;
+}
+
+const std::vector<Posicao>& posicoesDe(const layouts::RecordTable& tabela, std::span<const Campo> campos,
+                                       const data::DataSet& linha, int anoLayout, std::vector<Posicao>& local)
+{
+    if (!g_mapas) {
+        local = resolve(tabela, campos, linha, anoLayout);
+        return local;
+    }
+    for (const MapaResolvido& mapa : *g_mapas)
+        if (mapa.campos == campos.data() && mapa.linha == &linha && mapa.tabela == &tabela)
+            return mapa.posicoes;
+    g_mapas->push_back({campos.data(), &linha, &tabela, resolve(tabela, campos, linha, anoLayout)});
+    return g_mapas->back().posicoes;
+}
+
+// Dates and amounts read typed go straight to the notation; the rest through their text, as
+// formataCampo takes it. A date skips the text only where the short date format is the one
+// whose text reads back every date.
+QString valorDoCampo(const Campo& campo, int coluna, const data::DataSet& linha, int anoLayout)
 {
     const auto formata = [&](const char* tipo) {
-        return siap::formataCampo(QLatin1String(tipo), campo.tamanho, linha.text(QLatin1String(campo.coluna)),
-                                  anoLayout);
+        return siap::formataCampo(QLatin1String(tipo), campo.tamanho, linha.text(coluna), anoLayout);
     };
     switch (campo.formato) {
-    case Formato::Lido: return linha.text(QLatin1String(campo.coluna));
-    case Formato::Data: return formata("D");
-    case Formato::Valor: return formata("V");
+    case Formato::Lido: return linha.text(coluna);
+    case Formato::Data: {
+        const QVariant valor = linha.value(coluna);
+        if (valor.typeId() == QMetaType::QDate && FormatSettings::current().shortDateFormat == u"dd/MM/yyyy")
+            return siap::formataData(valor.toDate());
+        return formata("D");
+    }
+    case Formato::Valor: {
+        const QVariant valor = linha.value(coluna);
+        if (valor.typeId() == qMetaTypeId<Decimal>())
+            return siap::formataValor(valor.value<Decimal>(), campo.tamanho);
+        if (valor.typeId() == QMetaType::LongLong)
+            return siap::formataValor(Decimal{valor.toLongLong(), 0}, campo.tamanho);
+        return formata("V");
+    }
     case Formato::ValorArredondado: return formata("VR");
     case Formato::Texto: return formata("S");
     case Formato::Inteiro: return formata("I");
-    case Formato::Digitos: return somenteNumeros(linha.text(QLatin1String(campo.coluna)));
+    case Formato::Digitos: return somenteNumeros(linha.text(coluna));
     case Formato::Constante: return QLatin1String(campo.coluna);
     }
     return {};
@@ -59,18 +124,25 @@ void registraRecusados(MotorGerador& motor, std::vector<ValorRecusado>& recusado
 void preencheCampos(layouts::RecordTable& tabela, std::span<const Campo> campos, const data::DataSet& linha,
                     int anoLayout)
 {
-    for (const Campo& campo : campos) {
-        if (!(campo.anos & layouts::only(anoLayout)))
+    std::vector<Posicao> local;
+    const std::vector<Posicao>& posicoes = posicoesDe(tabela, campos, linha, anoLayout, local);
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const Campo& campo = campos[i];
+        const Posicao posicao = posicoes[i];
+        if (posicao.elemento == kForaDoAno)
             continue;
         QString valor;
         try {
-            valor = valorDoCampo(campo, linha, anoLayout);
+            valor = valorDoCampo(campo, posicao.coluna, linha, anoLayout);
         } catch (const Error& e) {
             if (!g_recusados)
                 throw;
-            g_recusados->push_back({QLatin1String(campo.elemento), linha.text(QLatin1String(campo.coluna)), e.message()});
+            g_recusados->push_back({QLatin1String(campo.elemento), linha.text(posicao.coluna), e.message()});
         }
-        tabela.setField(QLatin1String(campo.elemento), valor);
+        if (posicao.elemento < 0)
+            tabela.setField(QLatin1String(campo.elemento), valor);   // throws, naming the element
+        else
+            tabela.setField(posicao.elemento, valor);
     }
 }
 
@@ -82,19 +154,27 @@ void geraRegistros(MotorGerador& motor, const QString& registro, const QString& 
         return;
     layouts::RecordTable& tabela = motor._dmACP.table(registro);
     tabela.clear();
+    motor.gravaAoPostar(tabela, motor.Tipo_Arq, arquivo);
+    // Whatever way the writer leaves (cancel, error), an unfinished file is dropped.
+    const std::unique_ptr<MotorGerador, void (*)(MotorGerador*)> encerra(
+        &motor, [](MotorGerador* m) { m->encerraGravacaoContinua(); });
     motor.abreConsulta(sql, true);
     std::vector<ValorRecusado> recusados;
+    std::vector<MapaResolvido> mapas;
     while (!motor.CdsGeral.eof()) {
         if (!opcoes.aceita || opcoes.aceita(motor.CdsGeral)) {
             tabela.append();
             g_recusados = &recusados;
+            g_mapas = &mapas;
             try {
                 preenche(tabela, motor.CdsGeral);
             } catch (...) {
                 g_recusados = nullptr;
+                g_mapas = nullptr;
                 throw;
             }
             g_recusados = nullptr;
+            g_mapas = nullptr;
             tabela.post();
             registraRecusados(motor, recusados);
         }
