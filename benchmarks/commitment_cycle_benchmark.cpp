@@ -1,6 +1,7 @@
 // The creditor and commitment-cycle files of a month of 100,000 commitments, each settled and
 // paid, written by a package run through the engine on the real screen (offscreen), against the
-// same queries fetched and read by the data layer alone.
+// same queries fetched by a bare loop plus the same bytes written, interleaved; and the queries
+// fetched and read by the data layer alone.
 #include "core/dm.h"
 #include "engine/generator_screen.h"
 #include "screen_environment.h"
@@ -13,7 +14,8 @@ using namespace zumar;
 
 namespace {
 
-constexpr int kEmpenhos = 100000;
+// ZUMAR_BENCH_EMPENHOS makes a smaller month, for instruction counts under callgrind.
+const int kEmpenhos = qEnvironmentVariableIsSet("ZUMAR_BENCH_EMPENHOS") ? qEnvironmentVariableIntValue("ZUMAR_BENCH_EMPENHOS") : 100000;
 const QStringList kArquivos = {u"Fornecedor"_qs, u"Empenho"_qs, u"ReforcoEmpenho"_qs, u"AnulacaoEmpenho"_qs,
                                u"LiquidacaoEmpenho"_qs, u"AnulacaoLiquidacaoEmpenho"_qs, u"PagamentoEmpenho"_qs,
                                u"AnulacaoPagamentoEmpenho"_qs, u"RetencaoEmpenho"_qs, u"AnulacaoRetencaoEmpenho"_qs};
@@ -52,38 +54,27 @@ bench::AmbienteTela& ambiente()
     return a;
 }
 
-// The queries of the last run, from the screen's SQL echo.
-QStringList consultas()
+// The run's queries and file sizes, from a run of its own, so no case depends on another.
+const bench::Limite& limite()
 {
-    QStringList lista = ambiente().tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText().split(
-        u" ------------------- \n"_qs, Qt::SkipEmptyParts);
-    for (QString& sql : lista)
-        sql = sql.trimmed();
-    return lista;
+    static const bench::Limite l = bench::limiteDaExecucao(ambiente());
+    return l;
 }
 
-void EngineWritesTheFiles(benchmark::State& state)
+// The engine writing the files against Firebird handing over the same rows plus writing the
+// same bytes, interleaved; the ratio is the figure to watch.
+void EngineAgainstLimit(benchmark::State& state)
 {
-    engine::TFrmGerador* tela = ambiente().tela;
-    for (auto _ : state) {
-        tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->clear();
-        ambiente().mensagens.clear();
-        if (!tela->motor()->botaoGerarArquivos()) {
-            state.SkipWithError("the run was refused");
-            return;
-        }
-    }
+    const bench::Limite& l = limite();
+    bench::comparaIntercalado(
+        state, [] { return bench::rodaMotor(ambiente()); }, [&l] { l.roda(ambiente().saida); });
     state.SetItemsProcessed(state.iterations() * kEmpenhos);
+    state.counters["file_mb"] = l.totalBytes() / 1e6;
 }
 
-// Run EngineWritesTheFiles first: its echo holds the queries.
 void DataLayerFetchesTheQueries(benchmark::State& state)
 {
-    const QStringList consultas = ::consultas();
-    if (consultas.isEmpty()) {
-        state.SkipWithError("no queries echoed");
-        return;
-    }
+    const QStringList consultas = limite().consultas;
     for (auto _ : state) {
         qsizetype caracteres = 0;
         for (const QString& sql : consultas) {
@@ -100,7 +91,7 @@ void DataLayerFetchesTheQueries(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(EngineWritesTheFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EngineAgainstLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DataLayerFetchesTheQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

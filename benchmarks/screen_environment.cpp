@@ -1,6 +1,9 @@
 #include "screen_environment.h"
 
+#include "core/data/firebird_client.h"
+#include "core/data/win1252.h"
 #include "core/dm.h"
+#include "core/safe_file.h"
 #include "core/startup.h"
 #include "engine/log/report_preview.h"
 #include "support/installed_program.h"
@@ -8,10 +11,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <numeric>
+#include <random>
 
 namespace zumar::bench {
 
@@ -68,6 +77,109 @@ AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados)
     if (!instalado())
         instalado() = std::make_unique<Instalado>(dados);
     return instalado()->ambiente;
+}
+
+void Limite::busca() const
+{
+    using namespace Firebird;
+    Firebird::IAttachment* att = DM->Conexao.attachment();
+    for (const QString& sql : consultas) {
+        data::fb::Status st;
+        ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        const QByteArray texto = toWin1252(sql);
+        IStatement* stmt = att->prepare(&st, tra, 0, texto.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+        std::vector<unsigned char> buffer(meta->getMessageLength(&st));
+        IResultSet* cursor = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
+        qint64 linhas = 0;
+        while (cursor->fetchNext(&st, buffer.data()) == IStatus::RESULT_OK)
+            ++linhas;
+        benchmark::DoNotOptimize(linhas);
+        cursor->close(&st);
+        meta->release();
+        stmt->free(&st);
+        tra->commit(&st);
+    }
+}
+
+void Limite::grava(const QString& pasta) const
+{
+    const QByteArray bloco(1 << 16, 'x');
+    for (qint64 tamanho : bytes) {
+        GravacaoSegura arquivo(pasta + QStringLiteral("limite.bin"));
+        bool ok = arquivo.abre();
+        for (qint64 feito = 0; ok && feito < tamanho; feito += bloco.size())
+            ok = arquivo.grava(tamanho - feito >= bloco.size() ? bloco : bloco.left(tamanho - feito));
+        if (!ok || !arquivo.conclui())
+            qFatal("limit write failed: %s", qPrintable(arquivo.erro()));
+    }
+}
+
+qint64 Limite::totalBytes() const
+{
+    return std::accumulate(bytes.begin(), bytes.end(), qint64(0));
+}
+
+bool rodaMotor(const AmbienteTela& ambiente)
+{
+    ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"))->clear();
+    const_cast<AmbienteTela&>(ambiente).mensagens.clear();
+    return ambiente.tela->motor()->botaoGerarArquivos();
+}
+
+Limite limiteDaExecucao(const AmbienteTela& ambiente)
+{
+    Limite limite;
+    if (!rodaMotor(ambiente))
+        qFatal("the run was refused");
+    for (QString sql : ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"))
+                           ->toPlainText()
+                           .split(QStringLiteral(" ------------------- \n"), Qt::SkipEmptyParts))
+        limite.consultas << sql.trimmed();
+    QDirIterator arquivos(ambiente.saida, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (arquivos.hasNext())
+        limite.bytes.push_back(arquivos.nextFileInfo().size());
+    return limite;
+}
+
+void comparaIntercalado(benchmark::State& state, const std::function<bool()>& motor,
+                        const std::function<void()>& limite)
+{
+    using Relogio = std::chrono::steady_clock;
+    const auto mede = [](const auto& trabalho) {
+        const auto inicio = Relogio::now();
+        trabalho();
+        return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+    };
+    std::vector<double> motores, limites, razoes;
+    std::mt19937 sorteio(std::random_device{}());
+    for (auto _ : state) {
+        double tempoMotor = 0, tempoLimite = 0;
+        bool recusada = false;
+        const auto rodaMotor = [&] { tempoMotor = mede([&] { recusada = !motor(); }); };
+        const auto rodaLimite = [&] { tempoLimite = mede(limite); };
+        if (sorteio() % 2) {
+            rodaMotor();
+            rodaLimite();
+        } else {
+            rodaLimite();
+            rodaMotor();
+        }
+        if (recusada) {
+            state.SkipWithError("the run was refused");
+            return;
+        }
+        motores.push_back(tempoMotor);
+        limites.push_back(tempoLimite);
+        razoes.push_back(tempoMotor / tempoLimite);
+    }
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["engine_ms"] = mediana(motores);
+    state.counters["limit_ms"] = mediana(limites);
+    state.counters["ratio"] = mediana(razoes);
 }
 
 int rodaBenchmarks(int argc, char** argv)

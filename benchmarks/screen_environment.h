@@ -5,7 +5,10 @@
 #include "support/recording_messages.h"
 
 #include <QString>
+#include <QStringList>
+#include <benchmark/benchmark.h>
 #include <functional>
+#include <vector>
 
 namespace zumar::bench {
 
@@ -22,6 +25,34 @@ struct AmbienteTela {
     void marcaArquivos(const std::function<bool(const QString& caixa)>& marcada) const;
 };
 AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados);
+
+// What a package run cannot go below: its queries fetched by a bare loop over Firebird's API
+// (rows not decoded), and its files' bytes written by a tight loop through the same checked
+// writer the engine uses.
+struct Limite {
+    QStringList consultas;
+    std::vector<qint64> bytes;   // per file written
+
+    void busca() const;
+    void grava(const QString& pasta) const;
+    void roda(const QString& pasta) const
+    {
+        busca();
+        grava(pasta);
+    }
+    qint64 totalBytes() const;
+};
+
+// A package run of the screen as it stands (month, entity, boxes), with its queries read from
+// the screen's SQL echo and its files from the output folder. False when the run was refused.
+bool rodaMotor(const AmbienteTela& ambiente);
+Limite limiteDaExecucao(const AmbienteTela& ambiente);
+
+// The engine and its limit, each round both in an order drawn at random, timed apart; counters:
+// the medians in milliseconds and the median of the per-round ratios. No state carried between
+// benchmark cases, so the cases may run in any order (--benchmark_enable_random_interleaving).
+void comparaIntercalado(benchmark::State& state, const std::function<bool()>& motor,
+                        const std::function<void()>& limite);
 
 // main() of the screen benchmarks: Qt offscreen, the benchmarks, then the environment goes
 // before Qt does.

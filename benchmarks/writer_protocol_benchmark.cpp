@@ -1,9 +1,11 @@
 // A package file of 100,000 records written through the writer protocol on the real screen
-// (offscreen), against the same rows fetched and read by the data layer alone, and the cost
-// of the per-row message pump by itself.
+// (offscreen), against the same rows fetched by a bare loop plus the same bytes written
+// (interleaved), the rows fetched and read by the data layer alone, the XML writer alone, and
+// the cost of the message pump by itself.
 #include "core/dm.h"
 #include "engine/generator_screen.h"
 #include "engine/siap/xml_file.h"
+#include "engine/writers/record_writer.h"
 #include "screen_environment.h"
 
 #include <QDir>
@@ -14,7 +16,8 @@ using namespace zumar;
 
 namespace {
 
-constexpr int kRows = 100000;
+// ZUMAR_BENCH_LINHAS makes a smaller table, for instruction counts under callgrind.
+const int kRows = qEnvironmentVariableIsSet("ZUMAR_BENCH_LINHAS") ? qEnvironmentVariableIntValue("ZUMAR_BENCH_LINHAS") : 100000;
 const char* const kSql =
     "select NUMERO, PROCESSO, OBJETO, INICIO, CEP from OBRA_BENCH order by NUMERO";
 const char* const kCampos[][2] = {{"NumeroContrato", "NUMERO"}, {"NumeroProcesso", "PROCESSO"},
@@ -54,6 +57,12 @@ bench::AmbienteTela& ambiente()
     return a;
 }
 
+QString arquivoObra()
+{
+    engine::MotorGerador* m = ambiente().tela->motor();
+    return m->Caminho + m->Tipo_Arq + QStringLiteral("/Obra.xml");
+}
+
 void DataLayerFetchAndRead(benchmark::State& state)
 {
     bench::AmbienteTela& a = ambiente();
@@ -69,39 +78,46 @@ void DataLayerFetchAndRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void ProtocolWritesPackageFile(benchmark::State& state)
+// One file through the shared writer of the record writers, as a writer would.
+bool escreveObra()
 {
+    static const engine::Campo campos[] = {{"NumeroContrato", "NUMERO"}, {"NumeroProcesso", "PROCESSO"},
+                                           {"ObjetoContrato", "OBJETO"}, {"DataInicioPrevista", "INICIO"},
+                                           {"Cep", "CEP"}};
     engine::MotorGerador* m = ambiente().tela->motor();
-    const QString arquivo = QStringLiteral("Obra.xml");
-    for (auto _ : state) {
-        if (!m->iniciaArquivo(m->Tipo_Arq, arquivo)) {
-            state.SkipWithError("Obra.xml is not selected");
-            return;
-        }
-        layouts::RecordTable& tabela = m->_dmACP.table(QStringLiteral("Obra"));
-        tabela.clear();
-        m->abreConsulta(QString::fromLatin1(kSql), true);
-        while (!m->CdsGeral.eof()) {
-            tabela.append();
-            for (const auto& campo : kCampos)
-                tabela.setField(QLatin1String(campo[0]), m->CdsGeral.text(QLatin1String(campo[1])));
-            tabela.post();
-            m->proximoRegistro();
-        }
-        m->finalizaArquivo(m->Tipo_Arq, arquivo, tabela, tabela.rowCount());
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-    state.counters["file_kb"] = QFileInfo(m->Caminho + m->Tipo_Arq + u'/' + arquivo).size() / 1024.0;
+    engine::geraRegistros(*m, QStringLiteral("Obra"), QString::fromLatin1(kSql),
+                          [m](layouts::RecordTable& tabela, const data::DataSet& linha) {
+                              engine::preencheCampos(tabela, campos, linha, m->anoLayout());
+                          });
+    return QFileInfo::exists(arquivoObra());
 }
 
-// The file alone, from the table the protocol run above left filled.
+// The protocol writing the file against Firebird handing over the rows plus writing the same
+// bytes, interleaved; the ratio is the figure to watch.
+void ProtocolAgainstLimit(benchmark::State& state)
+{
+    if (!escreveObra()) {
+        state.SkipWithError("Obra.xml was not written");
+        return;
+    }
+    bench::Limite limite{{QString::fromLatin1(kSql)}, {QFileInfo(arquivoObra()).size()}};
+    bench::comparaIntercalado(state, escreveObra, [&limite] { limite.roda(ambiente().saida); });
+    state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["file_kb"] = limite.totalBytes() / 1024.0;
+}
+
+// The file alone, from a table filled here.
 void XmlWriterAlone(benchmark::State& state)
 {
     engine::MotorGerador* m = ambiente().tela->motor();
-    const layouts::RecordTable& tabela = m->_dmACP.table(QStringLiteral("Obra"));
-    if (tabela.rowCount() != kRows) {
-        state.SkipWithError("run ProtocolWritesPackageFile first");
-        return;
+    layouts::RecordTable tabela = m->_dmACP.table(QStringLiteral("Obra"));
+    tabela.clear();
+    data::DataSet linhas = DM->Conexao.query(QString::fromLatin1(kSql));
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        tabela.append();
+        for (const auto& campo : kCampos)
+            tabela.setField(QLatin1String(campo[0]), linhas.text(QLatin1String(campo[1])));
+        tabela.post();
     }
     for (auto _ : state)
         siap::gravaXML(m->Caminho + m->Tipo_Arq + u'/', QStringLiteral("Obra.xml"), tabela, {m->codUnidCARDUG, m->Ano, m->MesRef});
@@ -119,7 +135,7 @@ void MessagePumpPerRow(benchmark::State& state)
 } // namespace
 
 BENCHMARK(DataLayerFetchAndRead)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(ProtocolWritesPackageFile)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ProtocolAgainstLimit)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(XmlWriterAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(MessagePumpPerRow)->Unit(benchmark::kNanosecond);
 
