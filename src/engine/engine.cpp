@@ -213,8 +213,12 @@ void MotorGerador::comandoCombo(const QString& verbo, const QVariant& valor, QSt
 void MotorGerador::comandoMemo(const QString& verbo, const QVariant& valor, QObject* memo)
 {
     auto* alvo = qobject_cast<QPlainTextEdit*>(memo);
-    if (alvo && verbo == u"ADICIONAR")
+    if (!alvo)
+        return;
+    if (verbo == u"ADICIONAR")
         alvo->appendPlainText(valor.toString());
+    else if (verbo == u"SUBSTITUIR")
+        alvo->setPlainText(valor.toString());
 }
 
 void MotorGerador::processaMensagens()

@@ -66,6 +66,7 @@ public:
     // abreConsulta throws DatabaseError when the database refuses the query.
     bool iniciaArquivo(const QString& pasta, const QString& arquivo);
     void abreConsulta(const QString& sql, bool filtraEntidade);
+    void substituiEcoSql(const QString& sql);   // the SQL memo shows `sql` alone
     void proximoRegistro();
     void finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
                          int registros);

@@ -127,6 +127,11 @@ void MotorGerador::ecoaSql(const QString& sql)
     comandoMemo(QStringLiteral("ADICIONAR"), sql, tela.MemoSql);
 }
 
+void MotorGerador::substituiEcoSql(const QString& sql)
+{
+    comandoMemo(QStringLiteral("SUBSTITUIR"), sql, tela.MemoSql);
+}
+
 // The echo differs per layout year: none before 2024, after the query in 2024, before it later.
 void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
 {

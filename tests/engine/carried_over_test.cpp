@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -262,6 +263,21 @@ INSTANTIATE_TEST_SUITE_P(Years, CarriedOverRuns,
 // annulments: every file names it by the same number, and each annulment names a record of the
 // file it annuls. From 2024 the current year's payment file reports its payment too, by the
 // same numbers.
+// From 2026 the carried-over settlement's query replaces what the SQL memo showed before it.
+class CarriedOverEcho : public CarriedOver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CarriedOverEcho, The2026SettlementQueryAloneIsLeftInTheSqlMemo)
+{
+    const int ano = GetParam();
+    gera(ano, kMarco);
+    const QString memo = m_tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText();
+    EXPECT_EQ(memo.contains(u"CALCULA_SITUACAO"_qs), ano < 2026);   // the query of RestosPagar.xml, run before
+    EXPECT_EQ(memo.startsWith(u"select"_qs), ano >= 2026);
+    EXPECT_TRUE(memo.contains(u"from VIEWLIQ a"_qs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, CarriedOverEcho, ::testing::Values(2025, 2026));
+
 class CarriedOverKeys : public CarriedOver, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)

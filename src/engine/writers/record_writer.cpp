@@ -159,6 +159,8 @@ void geraRegistros(MotorGerador& motor, const QString& registro, const QString& 
     const std::unique_ptr<MotorGerador, void (*)(MotorGerador*)> encerra(
         &motor, [](MotorGerador* m) { m->encerraGravacaoContinua(); });
     motor.abreConsulta(sql, true);
+    if (opcoes.soEstaConsultaNoEco)
+        motor.substituiEcoSql(sql);
     std::vector<ValorRecusado> recusados;
     std::vector<MapaResolvido> mapas;
     while (!motor.CdsGeral.eof()) {

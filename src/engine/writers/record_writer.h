@@ -44,6 +44,7 @@ using AceitaLinha = std::function<bool(const data::DataSet&)>;
 struct OpcoesArquivo {
     QString arquivo;      // the file, when it is not named after its table; records take its name
     AceitaLinha aceita;   // a row it refuses gives no record, while the bar still counts it
+    bool soEstaConsultaNoEco = false;   // once open, the SQL memo shows this query alone
 };
 
 // The writer protocol for one file: start it, run the query, append one record per row filled

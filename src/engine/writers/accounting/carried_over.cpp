@@ -269,9 +269,10 @@ void MotorGerador::geraLiquidacaoRestosPagar()
             + u" and exists (select 1 from DESCSUB dc where dc.pkemp = a.pkemp and dc.numsub = a.numsub"
               " and cast(dc.valor as numeric(14,2)) > 0))"_qs;
     sql += u" ) order BY 2,1"_qs;
-    geraRegistros(*this, u"LiquidacaoRestosPagar"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
-        preencheCampos(tabela, kLiquidacao, linha, ano);
-    });
+    geraRegistros(
+        *this, u"LiquidacaoRestosPagar"_qs, sql,
+        [ano](layouts::RecordTable& tabela, const data::DataSet& linha) { preencheCampos(tabela, kLiquidacao, linha, ano); },
+        {.soEstaConsultaNoEco = ano >= 2026});
 }
 
 // The annulled settlement is the commitment row's settlement with the annulled sub-number; for
