@@ -62,29 +62,37 @@ void preencheMes(data::Connection& c)
 
 bench::AmbienteTela& ambiente()
 {
-    static bench::AmbienteTela& a = [] () -> bench::AmbienteTela& {
+    static bench::AmbienteTela& a = []() -> bench::AmbienteTela& {
         bench::AmbienteTela& novo = bench::ambienteTela(preencheMes);
         novo.escolhe("cbRef", 2);
         novo.escolhe("CbEnt", novo.tela->findChild<QComboBox*>(u"CbEnt"_qs)->count() - 1);
-        novo.marcaArquivos([](const QString& caixa) { return kArquivos.contains(caixa.mid(3)); });
         return novo;
     }();
     return a;
 }
 
-// The queries of the last run, from the screen's SQL echo.
-QStringList consultas()
+void marcaTodos()
 {
-    QStringList lista = ambiente().tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText().split(
-        u" ------------------- \n"_qs, Qt::SkipEmptyParts);
-    for (QString& sql : lista)
-        sql = sql.trimmed();
-    return lista;
+    ambiente().marcaArquivos([](const QString& caixa) { return kArquivos.contains(caixa.mid(3)); });
+}
+
+// The query of `arquivo`, echoed by a run with that file alone ticked, so that no benchmark
+// depends on another having run first.
+QString consultaDe(const QString& arquivo)
+{
+    bench::AmbienteTela& a = ambiente();
+    auto* memo = a.tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs);
+    memo->clear();
+    a.marcaArquivos([&](const QString& caixa) { return caixa.mid(3) == arquivo; });
+    a.tela->motor()->botaoGerarArquivos();
+    marcaTodos();
+    return memo->toPlainText().split(u" ------------------- \n"_qs, Qt::SkipEmptyParts).value(0).trimmed();
 }
 
 void EngineWritesTheFiles(benchmark::State& state)
 {
     engine::TFrmGerador* tela = ambiente().tela;
+    marcaTodos();
     for (auto _ : state) {
         tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->clear();
         ambiente().mensagens.clear();
@@ -96,16 +104,14 @@ void EngineWritesTheFiles(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRestos);
 }
 
-// Run EngineWritesTheFiles first: its echo holds the queries. One benchmark per query, so the
-// slow one shows.
+// One benchmark per file's query, so the slow one shows.
 void DataLayerFetchesTheQuery(benchmark::State& state)
 {
-    const QStringList consultas = ::consultas();
-    if (state.range(0) >= consultas.size()) {
-        state.SkipWithError("no such query echoed");
+    const QString sql = consultaDe(kArquivos.at(state.range(0)));
+    if (sql.isEmpty()) {
+        state.SkipWithError("no query echoed");
         return;
     }
-    const QString sql = consultas.at(state.range(0));
     qsizetype linhas = 0;
     for (auto _ : state) {
         data::DataSet dados = DM->Conexao.query(sql);
