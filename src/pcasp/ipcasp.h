@@ -33,6 +33,7 @@ public:
     // Compositions: a text, a list of column names ("A") or an empty QVariant when the
     // request has none. An empty text is an answer of its own.
     virtual QVariant getComposicaoMSC(int tipo, const QString& especie) const = 0;
+    virtual QVariant getComposicaoMSC2018(int tipo, const QString& especie) const = 0;
     virtual QVariant getComposicaoMSC2022(int tipo, const QString& especie) const = 0;
     // The stored file as a QByteArray; an empty QVariant when no file has that name.
     virtual QVariant getArquivoAuxiliar(const QString& nome) const = 0;

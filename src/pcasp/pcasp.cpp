@@ -1,6 +1,7 @@
 #include "pcasp/pcasp.h"
 
 #include "core/data/error.h"
+#include "pcasp/composition_table.h"
 #include "pcasp/compositions.h"
 #include "pcasp/rule_text.h"
 #include "pcasp/uf.h"
@@ -214,12 +215,24 @@ QString TPCASP::getContaContrapartida(const QString& conta) const
     return grupos.eof() ? QString() : grupos.text(coluna);
 }
 
-// States whose charts have builders of their own answer nothing until those builders exist.
-QVariant TPCASP::getComposicaoMSC(int /*tipo*/, const QString& especie) const
+// The plan states with a builder of their own; GO shares SP's, the standard chart.
+QVariant TPCASP::getComposicaoMSC(int tipo, const QString& especie) const
 {
-    if (umDe(F_UF_PLANO, {"AC", "AM", "BA", "MT", "MG", "MS", "PA", "PB", "PR", "PE", "PI", "RO", "RR", "SE", "SP", "GO"}))
-        return {};
+    if (umDe(F_UF_PLANO, {"AC", "AM", "BA", "MT", "MG", "MS", "PA", "PB", "PR", "PE", "PI", "RO", "RR", "SE", "SP"}))
+        return TabelaComposicoes::padrao().resposta(F_UF_PLANO, contextoComposicao(), tipo, especie);
+    if (F_UF_PLANO == u"GO")
+        return TabelaComposicoes::padrao().resposta(kPadrao, contextoComposicao(), tipo, especie);
     return composicaoPadraoUF(especie);
+}
+
+QVariant TPCASP::getComposicaoMSC2018(int tipo, const QString& especie) const
+{
+    return TabelaComposicoes::padrao().resposta(u"MSC2018"_qs, contextoComposicao(), tipo, especie);
+}
+
+ContextoComposicao TPCASP::contextoComposicao() const
+{
+    return {FExercicio, FFiltroFonte, FEstado, F_UF_RECEITA, [this] { return getQtdeNiveis(); }};
 }
 
 QVariant TPCASP::getComposicaoMSC2022(int tipo, const QString& especie) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pcasp/composition_table.h"
 #include "pcasp/data_access.h"
 #include "pcasp/ipcasp.h"
 
@@ -30,6 +31,7 @@ public:
     int getTamanhoSubdesdobro(const QString& uf) const override;
     QString getContaContrapartida(const QString& conta) const override;
     QVariant getComposicaoMSC(int tipo, const QString& especie) const override;
+    QVariant getComposicaoMSC2018(int tipo, const QString& especie) const override;
     QVariant getComposicaoMSC2022(int tipo, const QString& especie) const override;
     QVariant getArquivoAuxiliar(const QString& nome) const override;
     bool isUFPlanoRegra2022() const override;
@@ -54,6 +56,7 @@ private:
     QString getFiltroDB(const QString& alias, const QString& prefixo) const;
     int ano() const;
     void carregaCatecNacional();
+    ContextoComposicao contextoComposicao() const;
 
     std::shared_ptr<IPCASPDataAccess> FDataAccess;
     bool FPCASPAtivo = false;

@@ -172,9 +172,33 @@ TEST_F(Compositions, StatesWithoutABuilderGetTheDefaultWhateverTheTypeAndYear)
     EXPECT_NO_THROW(m_krdo.prepare(u"select "_qs + selecao + tabelas));
     EXPECT_NO_THROW(m_krdo.prepare(u"select "_qs + grupo + u" as CHAVE "_qs + tabelas + u"group by "_qs + grupo));
 
-    EXPECT_FALSE(TPCASP(u"GO"_qs, u"2024"_qs, acesso(), -1).getComposicaoMSC(1, u"A"_qs).isValid());
+}
+
+TEST_F(Compositions, PlanStatesReachTheirBuildersAndGoSharesTheStandardOne)
+{
+    const QStringList padrao{u"UG"_qs, u"BALCO"_qs, u"FONGRUPO"_qs, u"VINGRUPO"_qs, u"VINCODIGO"_qs, u"CA_COMPLETO"_qs};
+    EXPECT_EQ(TPCASP(u"GO"_qs, u"2024"_qs, acesso(), -1).getComposicaoMSC(1, u"A"_qs).toStringList(), padrao);
     configura(u"SC"_qs, u"NNS"_qs);   // the standard chart is SP's
-    EXPECT_FALSE(TPCASP(u"SC"_qs, u"2024"_qs, acesso(), -1).getComposicaoMSC(1, u"S"_qs).isValid());
+    EXPECT_EQ(TPCASP(u"SC"_qs, u"2024"_qs, acesso(), -1).getComposicaoMSC(1, u"A"_qs).toStringList(), padrao);
+    EXPECT_EQ(TPCASP(u"AC"_qs, u"2024"_qs, acesso(), -1).getComposicaoMSC(2, u"A"_qs).toStringList(),
+              (QStringList{u"UG"_qs, u"BALCO"_qs, u"CODRE"_qs}));
+    EXPECT_FALSE(TPCASP(u"AC"_qs, u"2024"_qs, acesso(), -1).getComposicaoMSC(10, u"A"_qs).isValid());
+    // MG's court lists carry the source expression the rules object built for the year
+    const TPCASP mg(u"MG"_qs, u"2020"_qs, acesso(), -1);
+    EXPECT_EQ(mg.getComposicaoMSC(12, u"TCEG"_qs).toString(),
+              u"CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE, "_qs + mg.filtroFonte());
+}
+
+TEST_F(Compositions, The2018FormChoosesTheRevenueJoinByTheLevelsOfTheAccountCode)
+{
+    // SP from 2019 has nine levels: the two-step join, the revenue row through its origin
+    const QString juncao = TPCASP(u"SP"_qs, u"2020"_qs, acesso(), -1).getComposicaoMSC2018(6, u"L"_qs).toString();
+    EXPECT_TRUE(juncao.contains(u"LEFT JOIN RECTAB F ON F.CODRENUMERO = CASE"_qs)) << juncao.toStdString();
+    EXPECT_TRUE(juncao.contains(u"substring(A.CODRE from 1 for 8)||'0000'"_qs)) << juncao.toStdString();
+    // before 2019 the same state has eight: the direct join of the 2018 form
+    EXPECT_EQ(TPCASP(u"SP"_qs, u"2018"_qs, acesso(), -1).getComposicaoMSC2018(6, u"L"_qs).toString(),
+              u" LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG  LEFT JOIN RECTAB D ON D.CODRENUMERO = substring(A.CODRE FROM 1 FOR 8)||'00' "_qs);
+    EXPECT_FALSE(TPCASP(u"SP"_qs, u"2018"_qs, acesso(), -1).getComposicaoMSC2018(6, u"A"_qs).isValid());
 }
 
 TEST(CompositionAnswers, RequestsWithoutACompositionAnswerNothing)

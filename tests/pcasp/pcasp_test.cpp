@@ -159,6 +159,7 @@ TEST_F(Pcasp, AssignRefusesATargetOfAnotherClass)
         int getTamanhoSubdesdobro(const QString&) const override { return 0; }
         QString getContaContrapartida(const QString&) const override { return {}; }
         QVariant getComposicaoMSC(int, const QString&) const override { return {}; }
+        QVariant getComposicaoMSC2018(int, const QString&) const override { return {}; }
         QVariant getComposicaoMSC2022(int, const QString&) const override { return {}; }
         QVariant getArquivoAuxiliar(const QString&) const override { return {}; }
         bool isUFPlanoRegra2022() const override { return false; }
