@@ -2,7 +2,9 @@
 
 #include "core/data/data_set.h"
 #include "pcasp/despesa_result.h"
+#include "pcasp/list_target.h"
 #include "pcasp/receita_result.h"
+#include "pcasp/tied_resources.h"
 
 #include <QString>
 #include <QVariant>
@@ -50,6 +52,21 @@ public:
     virtual bool isCatecEspecial(const QString& catec) const = 0;
     // periodo: 0 opening, 1 to 12 a month; above 12 there is no movement to look for.
     virtual bool possuiMovimentoMes(quint8 periodo, const QString& entidade) const = 0;
+
+    // Valid complements of a source of funds, put into a screen's control (see list_widgets.h);
+    // true when some rule besides "not applicable" offered one. Never throws: a failure is false.
+    virtual bool carregaComplementoFonte(AlvoLista alvo, const QString& fonte, const QString& tipo, const QString& funcao,
+                                         const QString& natureza, int tipoEntidade) const = 0;
+    virtual bool carregaPickListComplementoFonte(AlvoLista alvo, const QString& fonte, int tipoEntidade) const = 0;
+
+    // Tied-resource filters of report screens. itemOuModo is an item's ordinal, or one of the two
+    // values after the last item: the condition of the items ticked in `lista`, then filling
+    // `lista` (a QListWidget) with the captions. The answer is "(" conditions ")" or empty.
+    virtual QString filtroEmendaCovid(const QString& alias, quint8 itemOuModo, AlvoLista lista) const = 0;
+    virtual QString filtroVinculo(const QString& alias, quint8 itemOuModo, AlvoLista lista) const = 0;
+    // Also reads the ticked items from a list of ordinals.
+    virtual QString filtroVinculoDetalhado(const QString& alias1, const QString& alias2, TTipoVinculo itemOuModo,
+                                           AlvoLista lista) const = 0;
     // Copies this object's state into pObj, creating it when empty; a target of another
     // class throws Error.
     virtual void Assign(std::shared_ptr<IPCASP>& pObj) const = 0;

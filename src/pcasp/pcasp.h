@@ -45,6 +45,13 @@ public:
     data::DataSet getCatecNacional() const override;
     bool isCatecEspecial(const QString& catec) const override;
     bool possuiMovimentoMes(quint8 periodo, const QString& entidade) const override;
+    bool carregaComplementoFonte(AlvoLista alvo, const QString& fonte, const QString& tipo, const QString& funcao,
+                                 const QString& natureza, int tipoEntidade) const override;
+    bool carregaPickListComplementoFonte(AlvoLista alvo, const QString& fonte, int tipoEntidade) const override;
+    QString filtroEmendaCovid(const QString& alias, quint8 itemOuModo, AlvoLista lista) const override;
+    QString filtroVinculo(const QString& alias, quint8 itemOuModo, AlvoLista lista) const override;
+    QString filtroVinculoDetalhado(const QString& alias1, const QString& alias2, TTipoVinculo itemOuModo,
+                                   AlvoLista lista) const override;
 
     // The source-of-funds key expression of the MG compositions; empty for other states.
     const QString& filtroFonte() const { return FFiltroFonte; }

@@ -171,6 +171,14 @@ TEST_F(Pcasp, AssignRefusesATargetOfAnotherClass)
         data::DataSet getCatecNacional() const override { return {}; }
         bool isCatecEspecial(const QString&) const override { return false; }
         bool possuiMovimentoMes(quint8, const QString&) const override { return false; }
+        bool carregaComplementoFonte(AlvoLista, const QString&, const QString&, const QString&, const QString&, int) const override
+        {
+            return false;
+        }
+        bool carregaPickListComplementoFonte(AlvoLista, const QString&, int) const override { return false; }
+        QString filtroEmendaCovid(const QString&, quint8, AlvoLista) const override { return {}; }
+        QString filtroVinculo(const QString&, quint8, AlvoLista) const override { return {}; }
+        QString filtroVinculoDetalhado(const QString&, const QString&, TTipoVinculo, AlvoLista) const override { return {}; }
         void Assign(std::shared_ptr<IPCASP>&) const override {}
     };
     std::shared_ptr<IPCASP> alvo = std::make_shared<Outro>();
