@@ -81,12 +81,8 @@ FirebirdServer::FirebirdServer()
 
 FirebirdServer::~FirebirdServer()
 {
-    if (running()) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(2000);
-    }
+    if (running())
+        stop();   // its folder goes with it, so nothing needs an orderly shutdown
 }
 
 void FirebirdServer::start()
