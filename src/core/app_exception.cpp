@@ -187,6 +187,16 @@ QString linhaSeguinte(const QString& m, const QString& marca)
 }
 
 constexpr long isc_dsql_field_err = 335544578L;
+constexpr long isc_net_read_err = 335544726L;
+constexpr long isc_net_write_err = 335544727L;
+
+// The server went away: the attachment is dead, and only a reconnect brings the program back.
+// Firebird on Linux says so without the "Unable to complete" text of a failed connect.
+bool conexaoPerdida(const data::DatabaseError& e)
+{
+    return e.message().toUpper().contains(QLatin1String("UNABLE TO COMPLETE")) || e.hasCode(isc_net_read_err)
+        || e.hasCode(isc_net_write_err);
+}
 constexpr long isc_dsql_relation_err = 335544580L;
 
 void erroDeBanco(const data::DatabaseError& e)
@@ -203,6 +213,8 @@ void erroDeBanco(const data::DatabaseError& e)
         tabelaDesconhecida(linhaSeguinte(m, QStringLiteral("Table unknown")));
     } else if (e.hasCode(isc_dsql_field_err)) {
         colunaDesconhecida(linhaSeguinte(m, QStringLiteral("Column unknown")));
+    } else if (conexaoPerdida(e)) {
+        reconecta(1, m);
     } else if (!traduzErroIB(e)) {
         tabelaMensagens(m, 1);
     }

@@ -29,6 +29,7 @@ void TdmBase::conectaBase()
 void TdmBase::setConexao(data::Connection* conexao)
 {
     m_conexao = conexao;
+    _Log->setConexaoProjeto(conexao);
     for (data::Query* q : m_consultas)
         q->setConnection(conexao);
 }

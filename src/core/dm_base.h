@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/data/connection.h"
+#include "core/dm_log.h"
 
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace zumar {
@@ -49,6 +51,7 @@ public:
     data::Query sqlBusca{QStringLiteral("sqlBusca")};
     data::Query sqlAtualiza{QStringLiteral("sqlAtualiza")};
     data::Query sqlPGE{QStringLiteral("sqlPGE")};
+    std::unique_ptr<TdmNewLog> _Log = std::make_unique<TdmNewLog>();   // the module's own audit log
 
 protected:
     // Descendants register their own queries so that a new connection reaches them too.

@@ -51,6 +51,10 @@ Installation Installation::load(const QString& folder)
     i.hostSocketFolder = ini.readString(section, QStringLiteral("PastaCanalHost"), d.hostSocketFolder);
     i.analyticsMeasurementId = ini.readString(section, QStringLiteral("IdMedicaoAnalytics"));
     i.analyticsAddress = ini.readString(section, QStringLiteral("EnderecoAnalytics"));
+    i.adminPassword = ini.readString(section, QStringLiteral("SenhaAdministradorBanco"), d.adminPassword);
+    i.hostProgram = ini.readString(section, QStringLiteral("ProgramaHost"), d.hostProgram);
+    i.scriptProgram = ini.readString(section, QStringLiteral("ProgramaScripts"), d.scriptProgram);
+    i.sessionProofKey = ini.readString(section, QStringLiteral("ChaveSessaoLog"), d.sessionProofKey);
     return i;
 }
 

@@ -21,6 +21,13 @@ struct Installation {
     // Usage analytics: without both nothing is sent.
     QString analyticsMeasurementId;   // IdMedicaoAnalytics
     QString analyticsAddress;         // EnderecoAnalytics: scheme and host of the service
+    // Firebird administration: the server administrator's password, and the programs whose
+    // connections the helper lists (the host product, the suite's script runner).
+    QString adminPassword = QStringLiteral("quiltbarn");        // SenhaAdministradorBanco
+    QString hostProgram = QStringLiteral("krdo");               // ProgramaHost
+    QString scriptProgram = QStringLiteral("krdoscripts");      // ProgramaScripts
+    // Key of the audit log's session proof (32 characters).
+    QString sessionProofKey = QStringLiteral("Zm8#rT2!vQ9@kL4$wX7%bN1^cH6&pJ3*");   // ChaveSessaoLog
 
     static Installation& current();
     static Installation load(const QString& programFolder);

@@ -6,6 +6,7 @@
 #include "core/data/format_settings.h"
 #include "core/dm.h"
 #include "core/dm_base.h"
+#include "core/dm_log.h"
 #include "core/installation.h"
 #include "core/messages.h"
 
@@ -33,6 +34,12 @@ std::unique_ptr<TdmBase>& moduloBase()
     return base;
 }
 
+std::unique_ptr<TdmNewLog>& moduloLog()
+{
+    static std::unique_ptr<TdmNewLog> log;
+    return log;
+}
+
 } // namespace
 
 void solicitaTermino() { termino() = true; }
@@ -56,10 +63,12 @@ void iniciaModulos(const QStringList& arguments)
         solicitaTermino();
     }
     moduloBase() = std::make_unique<TdmBase>();
+    moduloLog() = std::make_unique<TdmNewLog>();
 }
 
 void finalizaModulos()
 {
+    moduloLog().reset();
     moduloBase().reset();
     modulo().reset();
 }

@@ -1,0 +1,213 @@
+#include "core/data/service.h"
+
+#include "core/data/firebird_client.h"
+
+#include <array>
+#include <vector>
+
+using namespace Firebird;
+
+namespace zumar::data {
+
+namespace {
+
+// Service answers are clumplets: a tag, a two-byte little-endian length, the bytes.
+unsigned readLength(const unsigned char*& p)
+{
+    const unsigned n = p[0] | (p[1] << 8);
+    p += 2;
+    return n;
+}
+
+QString readText(const unsigned char*& p)
+{
+    const unsigned n = readLength(p);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+    p += n;
+    return text;
+}
+
+} // namespace
+
+struct ServiceManager::Impl {
+    fb::Ref<IService> service;
+
+    void start(IXpbBuilder* spb)
+    {
+        fb::Status st;
+        service->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st));
+    }
+
+    // Asks for one item and answers the raw buffer.
+    std::vector<unsigned char> query(unsigned char item)
+    {
+        fb::Status st;
+        std::vector<unsigned char> buffer(32000);   // the service API counts the length in 16 bits
+        const unsigned char items[] = {item};
+        service->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
+        return buffer;
+    }
+
+    QString textItem(unsigned char item)
+    {
+        const std::vector<unsigned char> answer = query(item);
+        const unsigned char* p = answer.data();
+        if (*p++ != item)
+            return {};
+        return readText(p);
+    }
+
+    // Reads the service's output line by line until it has finished.
+    void drainLines(const Lines& line)
+    {
+        for (;;) {
+            const std::vector<unsigned char> answer = query(isc_info_svc_line);
+            const unsigned char* p = answer.data();
+            if (*p++ != isc_info_svc_line)
+                return;
+            if ((p[0] | p[1]) == 0)
+                return;   // an empty line: the service has finished
+            const QString text = readText(p);
+            if (line)
+                line(text);
+        }
+    }
+
+    fb::Ref<IXpbBuilder> action(unsigned char tag)
+    {
+        fb::Status st;
+        fb::Ref<IXpbBuilder> spb(fb::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0));
+        spb->insertTag(&st, tag);
+        return spb;
+    }
+};
+
+ServiceManager::ServiceManager(const QString& host, const QString& user, const QString& password)
+    : m_impl(std::make_unique<Impl>())
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> spb(fb::util()->getXpbBuilder(&st, IXpbBuilder::SPB_ATTACH, nullptr, 0));
+    spb->insertString(&st, isc_spb_user_name, user.toUtf8().constData());
+    if (!password.isEmpty())
+        spb->insertString(&st, isc_spb_password, password.toUtf8().constData());
+    const QByteArray name = (host.isEmpty() ? QString() : host + u':').toUtf8() + "service_mgr";
+    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    m_impl->service.reset(provider->attachServiceManager(&st, name.constData(), spb->getBufferLength(&st), spb->getBuffer(&st)));
+}
+
+ServiceManager::~ServiceManager()
+{
+    if (!m_impl->service)
+        return;
+    try {
+        fb::Status st;
+        m_impl->service->detach(&st);
+        m_impl->service.forget();
+    } catch (const DatabaseError& e) {
+        qWarning("%s", e.what());
+    }
+}
+
+QString ServiceManager::serverVersion()
+{
+    return m_impl->textItem(isc_info_svc_server_version);
+}
+
+QString ServiceManager::installationPath()
+{
+    return m_impl->textItem(isc_info_svc_get_env);
+}
+
+void ServiceManager::backup(const QString& database, const QString& backupFile, const Lines& line)
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_backup);
+    spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
+    spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+    spb->insertTag(&st, isc_spb_verbose);
+    m_impl->start(spb.get());
+    m_impl->drainLines(line);
+}
+
+void ServiceManager::restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line)
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_restore);
+    spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+    spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
+    spb->insertInt(&st, isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space);
+    if (pageSize > 0)
+        spb->insertInt(&st, isc_spb_res_page_size, pageSize);
+    spb->insertTag(&st, isc_spb_verbose);
+    m_impl->start(spb.get());
+    m_impl->drainLines(line);
+}
+
+void ServiceManager::validate(const QString& database, const Lines& line)
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_repair);
+    spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
+    spb->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    m_impl->start(spb.get());
+    m_impl->drainLines(line);
+}
+
+void ServiceManager::sweep(const QString& database, const Lines& line)
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_repair);
+    spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
+    spb->insertInt(&st, isc_spb_options, isc_spb_rpr_sweep_db);
+    m_impl->start(spb.get());
+    m_impl->drainLines(line);
+}
+
+QStringList ServiceManager::users()
+{
+    fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_display_user);
+    m_impl->start(spb.get());
+    const std::vector<unsigned char> answer = m_impl->query(isc_info_svc_get_users);
+    const unsigned char* p = answer.data();
+    if (*p++ != isc_info_svc_get_users)
+        return {};
+    const unsigned total = readLength(p);
+    const unsigned char* end = p + total;
+    QStringList names;
+    while (p < end) {
+        const unsigned char tag = *p++;
+        switch (tag) {
+        case isc_spb_sec_username:
+            names << readText(p);
+            break;
+        case isc_spb_sec_firstname:
+        case isc_spb_sec_middlename:
+        case isc_spb_sec_lastname:
+        case isc_spb_sec_groupname:
+            readText(p);
+            break;
+        case isc_spb_sec_userid:
+        case isc_spb_sec_groupid:
+        case isc_spb_sec_admin:
+            p += 4;
+            break;
+        default:
+            return names;   // isc_info_end, or an item this reader does not know
+        }
+    }
+    return names;
+}
+
+void ServiceManager::addUser(const QString& user, const QString& password)
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_add_user);
+    spb->insertString(&st, isc_spb_sec_username, user.toUtf8().constData());
+    spb->insertString(&st, isc_spb_sec_password, password.toUtf8().constData());
+    spb->insertString(&st, isc_spb_sec_firstname, "");
+    spb->insertString(&st, isc_spb_sec_middlename, "");
+    spb->insertString(&st, isc_spb_sec_lastname, "");
+    m_impl->start(spb.get());
+}
+
+} // namespace zumar::data

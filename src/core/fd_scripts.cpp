@@ -1,0 +1,459 @@
+#include "core/fd_scripts.h"
+
+#include "core/data/service.h"
+#include "core/dm.h"
+#include "core/installation.h"
+#include "core/log_db.h"
+#include "core/paths.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zumar {
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+struct Familia {
+    const char* nome;
+    const char* sigla;
+    const char* clienteExigido;
+};
+
+const Familia kFamilias[] = {
+    {"FireBird 1.0", "FB10", ""}, {"FireBird 1.5", "FB15", ""}, {"FireBird 2.0", "FB20", ""},
+    {"FireBird 2.1", "FB21", ""}, {"FireBird 2.5", "FB25", "2.5.9.27139"}, {"FireBird 3.0", "FB30", ""},
+    {"FireBird 4.0", "FB40", ""}, {"FireBird 5.0", "FB50", "5.0.0.0"},
+};
+
+const std::pair<const char*, Familia> kOds[] = {
+    {"10.0", {"FireBird 1.0", "FB10", ""}}, {"10.1", {"FireBird 1.5", "FB15", ""}}, {"11.0", {"FireBird 2.0", "FB20", ""}},
+    {"11.1", {"FireBird 2.1", "FB21", ""}}, {"11.2", {"FireBird 2.5", "FB25", ""}}, {"12.2", {"FireBird 3.0", "FB30", ""}},
+    {"13.0", {"FireBird 4.0", "FB40", ""}}, {"13.1", {"FireBird 5.0", "FB50", ""}},
+};
+
+// The file a connection text names, comparable with another: the server in lower case and
+// the path as given, or a local file's canonical path.
+QString identidadeBase(const QString& texto)
+{
+    const PartesConexao p = separaServidorPortaBase(texto.trimmed(), {}, {});
+    if (p.remoto)
+        return p.servidor.toLower() + u'/' + p.porta + u':' + p.database;
+    const QFileInfo arquivo(p.database);
+    return arquivo.exists() ? arquivo.canonicalFilePath() : arquivo.absoluteFilePath();
+}
+
+bool comandoCommit(const QString& comando)
+{
+    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
+    return commit.match(comando.simplified()).hasMatch();
+}
+
+} // namespace
+
+PartesConexao separaServidorPortaBase(const QString& texto, const QString& servidor, const QString& porta)
+{
+    PartesConexao p{servidor, porta, texto.trimmed(), false};
+    if (texto.trimmed().isEmpty())
+        return p;
+    const qsizetype doisPontos = texto.count(u':');
+    const bool separa = texto.contains(u'\\') ? doisPontos >= 2 : doisPontos == 1;
+    const qsizetype barra = texto.indexOf(u'/');
+    if (!separa || barra < 0)
+        return p;
+    const QString resto = texto.mid(barra + 1);
+    const qsizetype sep = resto.indexOf(u':');
+    if (sep < 0)
+        return p;
+    p.servidor = texto.left(barra).trimmed();
+    p.porta = resto.left(sep).trimmed();
+    p.database = resto.mid(sep + 1).trimmed();
+    p.remoto = true;
+    return p;
+}
+
+QString listaProcessos(const QList<QPair<QString, QString>>& ipProcesso, int limite)
+{
+    QString lista;
+    for (const auto& [ip, processo] : ipProcesso)
+        lista += ip.trimmed() + u' ' + processo.trimmed() + u'\r';
+    if (ipProcesso.size() == limite)
+        lista += QStringLiteral("...");
+    return lista;
+}
+
+QStringList comandosScript(const QString& script)
+{
+    static const QRegularExpression setTerm(QStringLiteral("^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList comandos;
+    QString terminador = QStringLiteral(";");
+    QString atual;
+    for (qsizetype i = 0; i < script.size();) {
+        const QChar c = script[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype fim = script.indexOf(c, i + 1);
+            const qsizetype ate = fim < 0 ? script.size() : fim + 1;
+            atual += script.mid(i, ate - i);
+            i = ate;
+        } else if (script.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype fim = script.indexOf(u'\n', i);
+            i = fim < 0 ? script.size() : fim + 1;
+        } else if (script.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype fim = script.indexOf(QLatin1String("*/"), i + 2);
+            i = fim < 0 ? script.size() : fim + 2;
+        } else if (script.mid(i, terminador.size()) == terminador) {
+            const QString comando = atual.trimmed();
+            atual.clear();
+            i += terminador.size();
+            if (const auto termo = setTerm.match(comando); termo.hasMatch())
+                terminador = termo.captured(1);
+            else if (!comando.isEmpty())
+                comandos << comando;
+        } else {
+            atual += c;
+            ++i;
+        }
+    }
+    if (!atual.trimmed().isEmpty())
+        comandos << atual.trimmed();
+    return comandos;
+}
+
+TFDScripts::TFDScripts()
+{
+    _paramsConfig.Default_Password = Installation::current().adminPassword;
+    setParamsConfig();
+}
+
+TFDScripts::~TFDScripts() = default;
+
+void TFDScripts::setParamsConfig()
+{
+    m_partes = separaServidorPortaBase(_paramsConfig.Server_Port_Database, QStringLiteral("localhost"), QStringLiteral("3050"));
+    montaParametrosConexao(false);
+}
+
+void TFDScripts::montaParametrosConexao(bool separado)
+{
+    closeCnx();
+    data::Connection::Parameters& p = _FDConnection.parameters();
+    p.database = separado && m_partes.remoto ? m_partes.servidor + u'/' + m_partes.porta + u':' + m_partes.database
+                                             : separado ? m_partes.database : _paramsConfig.Server_Port_Database.trimmed();
+    p.user = _paramsConfig.User_Name.trimmed();
+    p.password = _paramsConfig.Password.trimmed();
+    p.characterSet = _paramsConfig.DefaultCharacter.trimmed();
+}
+
+bool TFDScripts::testCnx(bool vMsgError)
+{
+    try {
+        closeCnx();
+        _FDConnection.open();
+        return true;
+    } catch (const Error&) {
+        closeCnx();
+        if (vMsgError)
+            throw;
+        return false;
+    }
+}
+
+void TFDScripts::closeCnx()
+{
+    try {
+        _FDConnection.close();
+    } catch (const Error& e) {
+        qWarning("%s", e.what());   // a lost attachment is dropped all the same
+    }
+}
+
+void TFDScripts::executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros)
+{
+    try {
+        if (comandoCommit(comando)) {
+            _FDConnection.commit();
+            return;
+        }
+        if (transacoesDoScript && !_FDConnection.inTransaction())
+            _FDConnection.beginTransaction();
+        _FDConnection.executeDirect(comando);
+    } catch (const Error& e) {
+        ++erros;
+        if (!e.message().trimmed().isEmpty())
+            pErrorScriptExec += (pErrorScriptExec.isEmpty() ? QString() : QStringLiteral("\r")) + e.message();
+    }
+}
+
+bool TFDScripts::execScripts(const QString& sqls, int nroScript, bool usaTransaction, bool logLigado, const QString& logUsuarioSistema)
+{
+    if (sqls.trimmed().isEmpty())
+        return true;
+    FNroScriptExec = nroScript;
+    m_textoScript = sqls;
+    pErrorScriptExec.clear();
+    try {
+        montaParametrosConexao(true);
+        const QString maiusculo = sqls.toUpper();
+        // a script that commits by itself runs its statements in transactions it ends
+        const bool transacoesDoScript = maiusculo.contains(QLatin1String("COMMIT WORK;")) || maiusculo.contains(QLatin1String("COMMIT;"));
+        if (!logUsuarioSistema.trimmed().isEmpty()) {
+            try {
+                TLogDB::GetInstance(&_FDConnection)->iniciaLog().logNomeUsuarioKRDO(logUsuarioSistema);
+            } catch (const Error&) {
+            }
+        }
+        if (!logLigado) {
+            try {
+                TLogDB::GetInstance(&_FDConnection)->logDesligado();
+            } catch (const Error&) {
+            }
+        }
+        if (usaTransaction && !_FDConnection.inTransaction())
+            _FDConnection.beginTransaction();
+        int erros = 0;
+        for (const QString& comando : comandosScript(sqls))
+            executaComandoScript(comando, transacoesDoScript, erros);
+        if (usaTransaction && _FDConnection.inTransaction()) {
+            if (erros > 0)
+                throw Error(QStringLiteral("Erro script ") + QString::number(FNroScriptExec));
+            _FDConnection.commit();
+        }
+        montaParametrosConexao(false);
+        return true;
+    } catch (const Error& e) {
+        if (!e.message().trimmed().isEmpty())
+            pErrorScriptExec += (pErrorScriptExec.isEmpty() ? QString() : QStringLiteral("\r")) + e.message();
+        if (usaTransaction && _FDConnection.inTransaction()) {
+            try {
+                _FDConnection.rollback();
+            } catch (const Error& r) {
+                qWarning("%s", r.what());
+            }
+        }
+        return false;
+    }
+}
+
+std::unique_ptr<data::ServiceManager> TFDScripts::servico(bool administrador) const
+{
+    const QString host = m_partes.remoto ? m_partes.servidor + u'/' + m_partes.porta : QString();
+    return administrador
+        ? std::make_unique<data::ServiceManager>(host, _paramsConfig.Default_User_Name.trimmed(), _paramsConfig.Default_Password)
+        : std::make_unique<data::ServiceManager>(host, _paramsConfig.User_Name.trimmed(), _paramsConfig.Password);
+}
+
+QString& TFDScripts::errosDe(Servico servico)
+{
+    switch (servico) {
+    case Servico::Validacao: return pErrorValidateExec;
+    case Servico::Backup: return pErrorBackupExec;
+    case Servico::Restauracao: return pErrorRestoreExec;
+    }
+    return pErrorValidateExec;
+}
+
+template <typename Passo>
+void TFDScripts::executaServico(Servico servico, Passo&& passo)
+{
+    try {
+        passo();
+    } catch (const Error& e) {
+        QString& erros = errosDe(servico);
+        if (!e.message().trimmed().isEmpty())
+            erros += (erros.isEmpty() ? QString() : QStringLiteral("\r")) + e.message();
+        throw;
+    }
+}
+
+void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const
+{
+    if (!linhas || linha.trimmed().isEmpty())
+        return;
+    QString texto = linha;
+    if (!mostraUsuario)
+        for (const QString& nome : {_paramsConfig.User_Name.trimmed(), _paramsConfig.Default_User_Name.trimmed()})
+            if (!nome.isEmpty())
+                texto.replace(nome, QStringLiteral("*****"));
+    *linhas << texto;
+}
+
+bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    pErrorBackupExec.clear();
+    if (pathBackupFile.trimmed().isEmpty())
+        return false;
+    executaServico(Servico::Backup, [&] {
+        servico(false)->backup(m_partes.database, pathBackupFile.trimmed(),
+                               [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+    });
+    return true;
+}
+
+void TFDScripts::recusaRestauracaoEmUso() const
+{
+    const QString destino = identidadeBase(_paramsConfig.Server_Port_Database);
+    if (DM)
+        for (const data::Connection* aberta : {&DM->Conexao, &DM->ConexaoPCASP})
+            if (!aberta->parameters().database.trimmed().isEmpty() && identidadeBase(aberta->parameters().database) == destino)
+                throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino é a que o sistema está usando."));
+    if (!m_partes.remoto && !QFileInfo::exists(m_partes.database))
+        return;
+    data::Connection sonda(QStringLiteral("sondaRestauracao"));
+    sonda.parameters() = _FDConnection.parameters();
+    sonda.parameters().database = _paramsConfig.Server_Port_Database.trimmed();
+    int outras = 0;
+    try {
+        outras = sonda.query(QStringLiteral("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                            "AND A.MON$SYSTEM_FLAG = 0"))
+                     .asInteger(QStringLiteral("N"));
+    } catch (const Error&) {
+        return;   // a database that cannot be opened is in nobody's use
+    }
+    if (outras > 0)
+        throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino está em uso por outra conexão."));
+}
+
+bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    pErrorRestoreExec.clear();
+    if (pathBackupFile.trimmed().isEmpty())
+        return false;
+    executaServico(Servico::Restauracao, [&] {
+        recusaRestauracaoEmUso();
+        closeCnx();
+        servico(false)->restore(pathBackupFile.trimmed(), m_partes.database, (u'0' + _paramsConfig.PageSize.trimmed()).toInt(),
+                                [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+    });
+    return true;
+}
+
+bool TFDScripts::execSweep(bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    pErrorValidateExec.clear();
+    executaServico(Servico::Validacao, [&] {
+        servico(false)->sweep(m_partes.database, [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+    });
+    return true;
+}
+
+bool TFDScripts::execAnalyze(bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    pErrorValidateExec.clear();
+    executaServico(Servico::Validacao, [&] {
+        servico(false)->validate(m_partes.database, [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+    });
+    return true;
+}
+
+QString TFDScripts::getVrsFD()
+{
+    _getParams.GetFD.clear();
+    _getParams.GetDescFD.clear();
+    _getParams.GetSiglaFD.clear();
+    _getParams.GetVrsFBClientRequired.clear();
+    if (_paramsConfig.User_Name.trimmed().isEmpty())
+        return {};
+    _getParams.GetFD = servico(false)->serverVersion();
+    const QString versao = _getParams.GetFD.toUpper();
+    for (const Familia& f : kFamilias) {
+        if (!versao.contains(QString::fromLatin1(f.nome).toUpper()))
+            continue;
+        _getParams.GetDescFD = QString::fromLatin1(f.nome);
+        _getParams.GetSiglaFD = QString::fromLatin1(f.sigla);
+        _getParams.GetVrsFBClientRequired = QString::fromLatin1(f.clienteExigido);
+        if (_getParams.GetSiglaFD == QLatin1String("FB50")) {
+            if (const qsizetype p = _getParams.GetFD.indexOf(QLatin1String("5.")); p >= 0)
+                _getParams.GetVrsFBClientRequired = _getParams.GetFD.mid(p).section(u' ', 0, 0);
+        }
+        return _getParams.GetFD;
+    }
+    _getParams.GetDescFD = _getParams.GetODS;
+    _getParams.GetSiglaFD = _getParams.GetODS;
+    return _getParams.GetFD;
+}
+
+QString TFDScripts::getVrsDB()
+{
+    TGetParams& g = _getParams;
+    g.GetODS.clear();
+    g.GetDescODS.clear();
+    g.GetSiglaODS.clear();
+    g.GetPageSize.clear();
+    g.GetDescPageSize.clear();
+    testCnx(true);
+    data::DataSet linha;
+    try {
+        linha = _FDConnection.query(QStringLiteral("SELECT I.MON$ODS_MAJOR AS ODS_MAJOR, I.MON$ODS_MINOR AS ODS_MINOR, "
+                                                   "I.MON$PAGE_SIZE AS PAGE_SIZE FROM MON$DATABASE I"));
+    } catch (const Error&) {
+        try {
+            linha = _FDConnection.query(QStringLiteral("SELECT * FROM MON$DATABASE"));
+        } catch (const Error&) {
+            g.GetODS = QStringLiteral("10.1");
+            g.GetDescODS = QStringLiteral("FireBird 1.5");
+            g.GetSiglaODS = QStringLiteral("FB15");
+            g.GetPageSize = QStringLiteral("4096");
+            g.GetDescPageSize = QStringLiteral("Pag. 4096");
+            return g.GetDescODS;
+        }
+    }
+    if (linha.isEmpty())
+        return g.GetDescODS;
+    auto coluna = [&](const char* curto, const char* completo) {
+        return linha.text(linha.hasField(QLatin1String(curto)) ? QLatin1String(curto) : QLatin1String(completo)).trimmed();
+    };
+    g.GetODS = coluna("ODS_MAJOR", "MON$ODS_MAJOR") + u'.' + coluna("ODS_MINOR", "MON$ODS_MINOR");
+    g.GetPageSize = coluna("PAGE_SIZE", "MON$PAGE_SIZE");
+    g.GetDescPageSize = QStringLiteral("Pag. ") + g.GetPageSize;
+    g.GetDescODS = QStringLiteral("FireBird OSD ") + g.GetODS;
+    g.GetSiglaODS = g.GetODS;
+    for (const auto& [ods, familia] : kOds)
+        if (g.GetODS == QLatin1String(ods)) {
+            g.GetDescODS = QString::fromLatin1(familia.nome);
+            g.GetSiglaODS = QString::fromLatin1(familia.sigla);
+        }
+    return g.GetDescODS;
+}
+
+QString TFDScripts::getCaminhoFD()
+{
+    return servico(true)->installationPath();
+}
+
+QString TFDScripts::getListaProcessosConectados()
+{
+    testCnx(true);
+    const Installation& inst = Installation::current();
+    QStringList filtros;
+    for (const QString& nome : {inst.hostProgram, inst.scriptProgram, nomeModulo()})
+        filtros << QStringLiteral("(UPPER(A.MON$REMOTE_PROCESS) LIKE UPPER(%1))").arg(quoted(u'%' + nome + u'%'));
+    const QString endereco = QStringLiteral("SUBSTRING(A.MON$REMOTE_ADDRESS FROM 1 FOR POSITION('/' IN A.MON$REMOTE_ADDRESS))");
+    const data::DataSet linhas = _FDConnection.query(
+        QStringLiteral("SELECT FIRST 20 DISTINCT %1 AS IP, COALESCE(A.MON$REMOTE_PROCESS, '') AS PROCESSO FROM MON$ATTACHMENTS A "
+                       "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$REMOTE_ADDRESS IS DISTINCT FROM "
+                       "(SELECT B.MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS B WHERE B.MON$ATTACHMENT_ID = CURRENT_CONNECTION) "
+                       "AND (%2) ORDER BY 2, 1")
+            .arg(endereco, filtros.join(QStringLiteral(" OR "))));
+    QList<QPair<QString, QString>> pares;
+    for (int i = 0; i < linhas.recordCount(); ++i)
+        pares.append({linhas.textAt(linhas.rowOfRecNo(i + 1), 0), linhas.textAt(linhas.rowOfRecNo(i + 1), 1)});
+    return listaProcessos(pares, 20);
+}
+
+bool TFDScripts::verifFD_addUsrDB()
+{
+    auto seguranca = servico(true);
+    const QStringList usuarios = seguranca->users();
+    if (usuarios.isEmpty())
+        return false;
+    const QString usuario = _paramsConfig.User_Name.trimmed();
+    if (!usuarios.contains(usuario, Qt::CaseInsensitive))
+        servico(true)->addUser(usuario, _paramsConfig.Password);
+    return true;
+}
+
+} // namespace zumar

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/data/connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace zumar {
+
+namespace data {
+class ServiceManager;
+}
+
+struct TParamsConfig {
+    QString Server_Port_Database;   // "server/port:path", or a path alone (embedded engine)
+    QString User_Name;
+    QString Password;
+    QString PageSize = QStringLiteral("8192");
+    QString DefaultCharacter = QStringLiteral("WIN1252");
+    QString Default_User_Name = QStringLiteral("SYSDBA");
+    QString Default_Password;       // the installation's administrator password
+};
+
+struct TGetParams {
+    QString GetFD, GetDescFD, GetSiglaFD, GetVrsFBClientRequired;
+    QString GetODS, GetDescODS, GetSiglaODS, GetPageSize, GetDescPageSize;
+};
+
+// The parts of a connection text. A text without a server part names a database of the
+// embedded engine; `remoto` tells which.
+struct PartesConexao {
+    QString servidor;
+    QString porta;
+    QString database;
+    bool remoto = false;
+};
+PartesConexao separaServidorPortaBase(const QString& texto, const QString& servidor, const QString& porta);
+
+// Administers one Firebird database and its server from `_paramsConfig`: scripts, backup and
+// restore, validation and sweep, versions, connected programs and the database user. Service
+// messages collect in the p*Exec texts; progress lines go to the caller's list. Passwords are
+// never put into a message or a progress line.
+class TFDScripts {
+public:
+    TFDScripts();
+    ~TFDScripts();
+    TFDScripts(const TFDScripts&) = delete;
+    TFDScripts& operator=(const TFDScripts&) = delete;
+
+    TParamsConfig _paramsConfig;
+    TGetParams _getParams;
+    QString pErrorScriptExec, pErrorValidateExec, pErrorBackupExec, pErrorRestoreExec;
+
+    void setParamsConfig();   // after every change of _paramsConfig
+    const QString& pDatabase() const { return m_partes.database; }
+    const PartesConexao& partes() const { return m_partes; }
+
+    bool testCnx(bool vMsgError);
+    void closeCnx();
+    bool execScripts(const QString& sqls, int nroScript, bool usaTransaction, bool logLigado, const QString& logUsuarioSistema);
+    bool execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
+    // Refuses a database in use, and the databases the program itself has open.
+    bool execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
+    bool execSweep(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
+    bool execAnalyze(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
+    QString getVrsFD();
+    QString getVrsDB();
+    QString getCaminhoFD();
+    QString getListaProcessosConectados();
+    bool verifFD_addUsrDB();
+
+private:
+    enum class Servico { Validacao, Backup, Restauracao };
+    void montaParametrosConexao(bool separado);
+    std::unique_ptr<data::ServiceManager> servico(bool administrador) const;
+    QString& errosDe(Servico servico);
+    // Runs a service step, collecting its error message before passing the error on.
+    template <typename Passo>
+    void executaServico(Servico servico, Passo&& passo);
+    void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const;
+    void recusaRestauracaoEmUso() const;
+    void executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros);
+
+    data::Connection _FDConnection{QStringLiteral("_FDConnection")};
+    PartesConexao m_partes;
+    int FNroScriptExec = -1;
+    QString m_textoScript;
+};
+
+// Joins the rows of connected computers and programs, one per line, "..." after a full page.
+QString listaProcessos(const QList<QPair<QString, QString>>& ipProcesso, int limite);
+
+// The statements of a script: ";" ends one unless SET TERM chose another terminator; quotes
+// and comments are kept whole.
+QStringList comandosScript(const QString& script);
+
+} // namespace zumar

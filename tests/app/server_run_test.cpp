@@ -1,0 +1,153 @@
+// The demo month produced through a Firebird server that the test starts, and what a run does
+// when that server goes away in the middle of it.
+#include "core/app_exception.h"
+#include "core/dm.h"
+#include "core/installation.h"
+#include "core/startup.h"
+#include "engine/generator_screen.h"
+#include "support/firebird_server.h"
+#include "support/qt_printers.h"
+#include "support/recording_messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using zumar::test::FirebirdServer;
+
+namespace {
+
+void copiaPasta(const QString& de, const QString& para)
+{
+    QDirIterator it(de, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origem = it.next();
+        const QString destino = para + origem.mid(de.size());
+        QDir().mkpath(QFileInfo(destino).path());
+        QFile::copy(origem, destino);
+        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+void escreve(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conteudo);
+}
+
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> arquivos(const QString& pasta)
+{
+    QMap<QString, QByteArray> todos;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        f.open(QIODevice::ReadOnly);
+        todos.insert(f.fileName().mid(pasta.size()), f.readAll());
+    }
+    return todos;
+}
+
+class ServerRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString pasta = m_dir.path();
+        copiaPasta(QStringLiteral(ZUMAR_DEMO_DIR "/KRDO_8"), pasta + u"/KRDO_8"_qs);
+        escreve(pasta + u"/KRDO.INI"_qs, "[KRDO]\r\nAno=2026\r\nServidor=" + m_server.host().toUtf8()
+                                             + "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" + pasta.toUtf8() + "/KRDO_8/\r\nDiretorio_Servidor=" + pasta.toUtf8()
+                                             + "/KRDO_8/\r\n");
+        escreve(pasta + u"/ZUMAR.INI"_qs, "[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nSenhaBanco=" + FirebirdServer::password().toUtf8() + "\r\n");
+        setProgramFolder(pasta);
+        Installation::current() = Installation::load(pasta);
+        iniciaModulos({u"zumar"_qs});
+        ASSERT_TRUE(m_mensagens.shown().empty()) << m_mensagens.texts().join(u'\n').toStdString();
+        m_tela = new engine::TFrmGerador;
+        m_tela->show();
+    }
+
+    void TearDown() override
+    {
+        delete m_tela;
+        finalizaModulos();
+        setProgramFolder({});
+        Installation::current() = Installation{};
+    }
+
+    // March, the demo's entity, the works files; errors end as the program's handler shows them.
+    void geraObras()
+    {
+        auto* mes = m_tela->findChild<QComboBox*>(u"cbRef"_qs);
+        mes->setCurrentIndex(mes->findText(u"03"_qs, Qt::MatchStartsWith));
+        emit mes->activated(mes->currentIndex());
+        for (QCheckBox* box : m_tela->findChildren<QCheckBox*>())
+            if (box->objectName().startsWith(u"chkModulo"_qs))
+                box->setChecked(box->objectName() == u"chkModulo_VII"_qs);
+        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        try {
+            m_tela->RzBitBtn1Click();
+        } catch (const std::exception& e) {
+            AppException(e);
+        }
+    }
+
+    QString obras() const { return m_saida.path() + u"/MES032026/OBRAS"_qs; }
+
+    FirebirdServer m_server;
+    QTemporaryDir m_dir;
+    QTemporaryDir m_saida;
+    test::RecordingMessages m_mensagens;
+    QPointer<engine::TFrmGerador> m_tela;
+};
+
+TEST_F(ServerRun, TheDemoMonthIsProducedThroughTheServer)
+{
+    EXPECT_TRUE(DM->Conexao.parameters().database.startsWith(m_server.host() + u':'));
+    geraObras();
+    EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    QFile obra(obras() + u"/Obra.xml"_qs);
+    ASSERT_TRUE(obra.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(obra.readAll().contains("<SIAP>"));
+}
+
+TEST_F(ServerRun, AServerStoppedMidRunEndsTheRunAndKeepsThePreviousFiles)
+{
+    geraObras();
+    ASSERT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    const QMap<QString, QByteArray> antes = arquivos(obras());
+    ASSERT_FALSE(antes.isEmpty());
+
+    m_mensagens.clear();
+    QTimer::singleShot(0, [this] { m_server.stop(); });   // at the run's first pause for events
+    geraObras();
+    // The lost connection is reopened; with no server the database is not found and the
+    // program is asked to end, as at start.
+    const QStringList vistas = m_mensagens.texts();
+    ASSERT_GE(vistas.size(), 2) << vistas.join(u'\n').toStdString();
+    EXPECT_TRUE(vistas[0].startsWith(u"FALHA DE CONEXÃO. TENTE NOVAMENTE!!"_qs)) << vistas[0].toStdString();
+    EXPECT_EQ(vistas[1], u"Base de Dados do sistema não encontrada KRDO2026.FDB!!! O Sistema será finalizado."_qs);
+    EXPECT_FALSE(vistas.contains(u"Arquivos gerados com sucesso!"_qs));
+    EXPECT_TRUE(terminoSolicitado());
+    EXPECT_FALSE(vistas.join(u'\n').contains(FirebirdServer::password()));
+    EXPECT_EQ(arquivos(obras()), antes);   // no partial file, none lost
+
+    // With the server back in time the next run connects again.
+    limpaTermino();
+    m_server.start();
+    m_mensagens.clear();
+    geraObras();
+    EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_TRUE(DM->Conexao.connected());
+}
+
+} // namespace

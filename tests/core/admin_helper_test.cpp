@@ -1,0 +1,214 @@
+#include "core/dm.h"
+#include "core/fd_scripts.h"
+#include "support/test_databases.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using zumar::test::KrdoDatabase;
+
+namespace {
+
+struct Divisao {
+    const char* nome;
+    QString texto;
+    PartesConexao esperado;
+};
+
+class ConnectionText : public ::testing::TestWithParam<Divisao> {};
+
+TEST_P(ConnectionText, SplitsServerPortAndDatabase)
+{
+    const PartesConexao p = separaServidorPortaBase(GetParam().texto, u"localhost"_qs, u"3050"_qs);
+    EXPECT_EQ(p.servidor, GetParam().esperado.servidor);
+    EXPECT_EQ(p.porta, GetParam().esperado.porta);
+    EXPECT_EQ(p.database, GetParam().esperado.database);
+    EXPECT_EQ(p.remoto, GetParam().esperado.remoto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConnectionText,
+    ::testing::Values(
+        Divisao{"ServerPortAndDrivePath", u"srvcontab/3051:C:\\KRDO_8\\ARQ2026\\KRDO2026.FDB"_qs,
+                {u"srvcontab"_qs, u"3051"_qs, u"C:\\KRDO_8\\ARQ2026\\KRDO2026.FDB"_qs, true}},
+        Divisao{"DrivePathAloneIsTakenWhole", u"C:\\KRDO_8\\KRDO2026.FDB"_qs, {u"localhost"_qs, u"3050"_qs, u"C:\\KRDO_8\\KRDO2026.FDB"_qs, false}},
+        Divisao{"ServerPortAndSlashPath", u" 10.0.0.2 / 3050 : /dados/KRDO2026.FDB "_qs, {u"10.0.0.2"_qs, u"3050"_qs, u"/dados/KRDO2026.FDB"_qs, true}},
+        Divisao{"LocalPathIsTakenWhole", u"/dados/KRDO2026.FDB"_qs, {u"localhost"_qs, u"3050"_qs, u"/dados/KRDO2026.FDB"_qs, false}},
+        Divisao{"AliasIsTakenWhole", u"KRDO2026"_qs, {u"localhost"_qs, u"3050"_qs, u"KRDO2026"_qs, false}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(ConnectedPrograms, OneLinePerRowAndDotsAfterAFullPage)
+{
+    EXPECT_EQ(listaProcessos({{u" 10.0.0.7/ "_qs, u"krdo.exe "_qs}}, 20), u"10.0.0.7/ krdo.exe\r"_qs);
+    const QList<QPair<QString, QString>> cheia(20, {u"10.0.0.7/"_qs, u"zumar"_qs});
+    EXPECT_TRUE(listaProcessos(cheia, 20).endsWith(u"zumar\r..."_qs));
+    EXPECT_EQ(listaProcessos({}, 20), QString());
+}
+
+TEST(ScriptText, StatementsByTerminatorKeepingQuotesAndDroppingComments)
+{
+    const QString script = u"-- comentário\ncreate table T (A varchar(10));\ninsert into T values ('a;b');\n"
+                           "SET TERM ^ ;\ncreate procedure P as begin insert into T values ('x'); end^\nSET TERM ; ^\n"
+                           "/* fim */ commit work;\n"_qs;
+    EXPECT_EQ(comandosScript(script),
+              (QStringList{u"create table T (A varchar(10))"_qs, u"insert into T values ('a;b')"_qs,
+                           u"create procedure P as begin insert into T values ('x'); end"_qs, u"commit work"_qs}));
+}
+
+// The helper on a copy of the stand-in database, on the embedded engine.
+class AdminHelper : public KrdoDatabase {
+protected:
+    void SetUp() override
+    {
+        KrdoDatabase::SetUp();
+        m_conexao.close();
+        m_helper._paramsConfig.Server_Port_Database = m_path;
+        m_helper._paramsConfig.User_Name = u"SYSDBA"_qs;
+        m_helper.setParamsConfig();
+    }
+    QStringList rows(const QString& path, const QString& sql)
+    {
+        data::Connection c;
+        c.parameters().database = path;
+        const data::DataSet d = c.query(sql);
+        QStringList out;
+        for (int i = 1; i <= d.recordCount(); ++i)
+            out << d.textAt(d.rowOfRecNo(i), 0);
+        return out;
+    }
+
+    TFDScripts m_helper;
+};
+
+TEST_F(AdminHelper, VersionsOfTheEngineAndOfTheDatabase)
+{
+    EXPECT_TRUE(m_helper.getVrsFD().contains(u"Firebird 3.0"_qs));
+    EXPECT_EQ(m_helper._getParams.GetDescFD, u"FireBird 3.0"_qs);
+    EXPECT_EQ(m_helper._getParams.GetSiglaFD, u"FB30"_qs);
+    EXPECT_TRUE(m_helper._getParams.GetVrsFBClientRequired.isEmpty());
+    // Firebird 3 writes ODS 12.0, which the family table does not list
+    EXPECT_EQ(m_helper.getVrsDB(), u"FireBird OSD 12.0"_qs);
+    EXPECT_EQ(m_helper._getParams.GetSiglaODS, u"12.0"_qs);
+    EXPECT_EQ(m_helper._getParams.GetDescPageSize, u"Pag. "_qs + m_helper._getParams.GetPageSize);
+
+    m_helper._paramsConfig.User_Name.clear();
+    EXPECT_EQ(m_helper.getVrsFD(), QString());
+    EXPECT_TRUE(m_helper._getParams.GetDescFD.isEmpty());
+}
+
+TEST_F(AdminHelper, BackupThenRestoreGivesTheSameRows)
+{
+    const QString sql = u"select CLNT1 || '|' || coalesce(CID, '') from CADCLI"_qs;
+    {
+        data::Connection c;
+        c.parameters().database = m_path;
+        c.execute(u"update CADCLI set CID = 'BOA VISTA D''OESTE'"_qs);
+    }
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    QStringList progresso;
+    ASSERT_TRUE(m_helper.execBackup(backup, false, &progresso));
+    EXPECT_TRUE(QFile::exists(backup));
+    EXPECT_FALSE(progresso.isEmpty());
+    EXPECT_FALSE(progresso.join(u'\n').contains(u"SYSDBA"_qs));   // user names masked
+
+    const QString restaurada = m_dir.filePath(u"RESTAURADA.FDB"_qs);
+    m_helper._paramsConfig.Server_Port_Database = restaurada;
+    m_helper.setParamsConfig();
+    QStringList linhas;
+    ASSERT_TRUE(m_helper.execRestore(backup, true, &linhas));
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.isEmpty()) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(rows(restaurada, sql), rows(m_path, sql));
+    EXPECT_EQ(rows(restaurada, sql).value(0).section(u'|', 1), u"BOA VISTA D'OESTE"_qs);
+    EXPECT_FALSE(m_helper.execBackup(u"  "_qs));   // no file: nothing done
+}
+
+TEST_F(AdminHelper, RestoreNeverReplacesADatabaseInUseNorTheProgramsOwn)
+{
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    const QString antes = rows(m_path, u"select count(*) from RDB$RELATIONS"_qs).join(u',');
+    {
+        data::Connection emUso;
+        emUso.parameters().database = m_path;
+        emUso.open();
+        EXPECT_THROW(m_helper.execRestore(backup), Error);
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    }
+    {
+        TDM dm;   // the program's own connection names the same file, even while closed
+        dm.Conexao.parameters().database = m_path;
+        EXPECT_THROW(m_helper.execRestore(backup), Error);
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"que o sistema está usando"_qs));
+    }
+    EXPECT_EQ(rows(m_path, u"select count(*) from RDB$RELATIONS"_qs).join(u','), antes);
+    EXPECT_TRUE(m_helper.execRestore(backup));   // nobody uses it any more
+}
+
+TEST_F(AdminHelper, ValidationAndSweepOfAHealthyDatabaseReportNothing)
+{
+    QStringList linhas;
+    EXPECT_TRUE(m_helper.execAnalyze(false, &linhas));
+    EXPECT_TRUE(m_helper.pErrorValidateExec.isEmpty());
+    EXPECT_TRUE(m_helper.execSweep(false, &linhas));
+    EXPECT_TRUE(m_helper.pErrorValidateExec.isEmpty());
+}
+
+TEST_F(AdminHelper, ValidationOfADamagedCopyReportsIt)
+{
+    {
+        data::Connection c;
+        c.parameters().database = m_path;
+        c.executeDirect(u"create table DANO (A varchar(200))"_qs);
+        for (int i = 0; i < 200; ++i)   // varied text, so that it is stored as written
+            c.execute(u"insert into DANO values (?)"_qs,
+                      {u"ZDANO"_qs + QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Sha1).toHex())});
+    }
+    QFile arquivo(m_path);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    const QByteArray bytes = arquivo.readAll();
+    const qsizetype pagina = bytes.lastIndexOf("ZDANO");
+    ASSERT_GT(pagina, 0);
+    arquivo.seek(pagina - pagina % 8192);   // the data page that holds a row of the table
+    arquivo.write(QByteArray(64, '\xEE'));
+    arquivo.close();
+
+    QStringList linhas;
+    bool relatado = false;
+    try {
+        m_helper.execAnalyze(false, &linhas);
+        relatado = !linhas.isEmpty() || !m_helper.pErrorValidateExec.isEmpty();
+    } catch (const Error&) {
+        relatado = !m_helper.pErrorValidateExec.isEmpty();
+    }
+    EXPECT_TRUE(relatado) << linhas.join(u'\n').toStdString();
+}
+
+TEST_F(AdminHelper, ScriptsRunInATransactionOrStatementByStatement)
+{
+    const QString script = u"create table T1 (A varchar(20));\ncommit;\ninsert into T1 values ('um');\n"
+                           "insert into TABELA_QUE_NAO_EXISTE values (1);\ninsert into T1 values ('dois');\n"_qs;
+    EXPECT_FALSE(m_helper.execScripts(script, 7, true, true, QString()));
+    EXPECT_TRUE(m_helper.pErrorScriptExec.contains(u"TABELA_QUE_NAO_EXISTE"_qs));
+    EXPECT_TRUE(m_helper.pErrorScriptExec.endsWith(u"Erro script 7"_qs)) << m_helper.pErrorScriptExec.toStdString();
+    // the table was committed by the script; the rows of the failed transaction were not
+    EXPECT_EQ(rows(m_path, u"select count(*) from T1"_qs), QStringList{u"0"_qs});
+
+    EXPECT_TRUE(m_helper.execScripts(u"insert into T1 values ('três');\ninsert into NAO_EXISTE values (1);\n"_qs, 8, false, true, QString()));
+    EXPECT_TRUE(m_helper.pErrorScriptExec.contains(u"NAO_EXISTE"_qs));
+    EXPECT_EQ(rows(m_path, u"select A from T1"_qs), QStringList{u"três"_qs});
+    EXPECT_TRUE(m_helper.execScripts(u"   "_qs, 9, true, true, QString()));
+}
+
+TEST_F(AdminHelper, ScriptRunsNameTheUserAndSwitchTheLog)
+{
+    ASSERT_TRUE(m_helper.execScripts(u"SET TERM ^ ;\ncreate procedure P_TESTE as begin end^\nSET TERM ; ^\n"_qs, 1, true, false, u"ANA"_qs));
+    const QStringList recebidos = rows(m_path, u"select NOME || '=' || coalesce(VALOR, '') from CONTEXTO_RECEBIDO "
+                                                "where NOME in ('SESSION_USER', 'SESSION_LOG') order by SEQ"_qs);
+    EXPECT_EQ(recebidos, (QStringList{u"SESSION_USER=ANA"_qs, u"SESSION_LOG=N"_qs}));
+    EXPECT_EQ(rows(m_path, u"select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'P_TESTE'"_qs), QStringList{u"1"_qs});
+}
+
+} // namespace

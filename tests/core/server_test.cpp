@@ -1,0 +1,128 @@
+#include "core/dm.h"
+#include "core/fd_scripts.h"
+#include "core/installation.h"
+#include "core/startup.h"
+#include "support/firebird_server.h"
+#include "support/installed_program.h"
+#include "support/qt_printers.h"
+#include "support/recording_messages.h"
+#include "support/test_databases.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace zumar;
+using zumar::test::FirebirdServer;
+using zumar::test::InstalledProgram;
+using zumar::test::RecordingMessages;
+
+namespace {
+
+// An installation whose databases are reached through a Firebird server of the test's own.
+class ServerInstallation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_program.writeKrdoIni(u"Ano=2026\r\nServidor=%1\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=%2KRDO_8/\r\n"_qs
+                                   .arg(m_server.host(), m_program.folder()));
+        QFile zumar(m_program.folder() + u"ZUMAR.INI"_qs);
+        ASSERT_TRUE(zumar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        zumar.write(u"[Instalacao]\r\nUsuarioBanco=%1\r\nSenhaBanco=%2\r\n"_qs.arg(FirebirdServer::user(), FirebirdServer::password()).toUtf8());
+        zumar.close();
+        Installation::current() = Installation::load(m_program.folder());
+    }
+    void TearDown() override { finalizaModulos(); }
+
+    InstalledProgram m_program;
+    FirebirdServer m_server;
+    RecordingMessages m_messages;
+};
+
+TEST_F(ServerInstallation, TheProgramConnectsByHostPortAndPath)
+{
+    iniciaModulos({u"zumar"_qs});
+    ASSERT_NE(DM, nullptr);
+    ASSERT_TRUE(m_messages.shown().empty()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(DM->Conexao.parameters().database, m_server.address(m_program.accountingDatabase()));
+    EXPECT_EQ(DM->CadCli->Exercicio(), u"2026"_qs);
+    const QString protocolo = u"select MON$REMOTE_PROTOCOL as P from MON$ATTACHMENTS where MON$ATTACHMENT_ID = CURRENT_CONNECTION"_qs;
+    EXPECT_EQ(DM->Conexao.query(protocolo).text(u"P"_qs), u"TCPv4"_qs);
+    EXPECT_EQ(DM->ConexaoPCASP.query(protocolo).text(u"P"_qs), u"TCPv4"_qs);
+    EXPECT_EQ(DM->ConexaoPCASP.parameters().database, m_server.address(m_program.eventsDatabase()));
+}
+
+// The administration helper against the server: versions, path, users, backup and restore.
+class ServerHelper : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = test::copyTemplate(u"krdo"_qs, m_server.folder() + u"dados"_qs, u"KRDO2026.FDB"_qs);
+        m_helper._paramsConfig.Server_Port_Database = m_server.address(m_path);
+        m_helper._paramsConfig.User_Name = FirebirdServer::user();
+        m_helper._paramsConfig.Password = FirebirdServer::password();
+        m_helper._paramsConfig.Default_Password = FirebirdServer::password();
+        m_helper.setParamsConfig();
+    }
+    QString cidade(const QString& base)
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(base);
+        c.parameters().password = FirebirdServer::password();
+        return c.query(u"select CID from CADCLI"_qs).text(u"CID"_qs);
+    }
+
+    FirebirdServer m_server;
+    QString m_path;
+    TFDScripts m_helper;
+};
+
+TEST_F(ServerHelper, VersionsPathAndTheDatabaseUser)
+{
+    EXPECT_TRUE(m_helper.partes().remoto);
+    EXPECT_EQ(m_helper.partes().porta, QString::number(m_server.port()));
+    EXPECT_TRUE(m_helper.getVrsFD().contains(u"Firebird 3.0"_qs));
+    EXPECT_EQ(m_helper._getParams.GetSiglaFD, u"FB30"_qs);
+    EXPECT_EQ(m_helper.getVrsDB(), u"FireBird OSD 12.0"_qs);
+    EXPECT_FALSE(m_helper.getCaminhoFD().isEmpty());
+    EXPECT_EQ(m_helper.getListaProcessosConectados(), QString());   // nobody else connected
+
+    m_helper._paramsConfig.User_Name = u"BJPLBSV3"_qs;
+    m_helper._paramsConfig.Password = u"senha-nova"_qs;
+    EXPECT_TRUE(m_helper.verifFD_addUsrDB());
+    EXPECT_TRUE(m_helper.verifFD_addUsrDB());   // there now: nothing to add
+    data::Connection novo;
+    novo.parameters().database = m_server.address(m_path);
+    novo.parameters().user = u"BJPLBSV3"_qs;
+    novo.parameters().password = u"senha-nova"_qs;
+    EXPECT_NO_THROW(novo.open());
+}
+
+TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
+{
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        c.execute(u"update CADCLI set CID = 'PELO SERVIDOR'"_qs);
+    }
+    const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
+    QStringList linhas;
+    ASSERT_TRUE(m_helper.execBackup(backup, false, &linhas));
+    EXPECT_FALSE(linhas.isEmpty());
+    const QString restaurada = m_server.folder() + u"dados/RESTAURADA.FDB"_qs;
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(restaurada);
+    m_helper.setParamsConfig();
+    ASSERT_TRUE(m_helper.execRestore(backup));
+    EXPECT_EQ(cidade(restaurada), u"PELO SERVIDOR"_qs);
+
+    // The restored database in use by another connection is not replaced.
+    data::Connection emUso;
+    emUso.parameters().database = m_server.address(restaurada);
+    emUso.parameters().password = FirebirdServer::password();
+    emUso.open();
+    EXPECT_THROW(m_helper.execRestore(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs));
+}
+
+} // namespace

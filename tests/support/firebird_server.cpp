@@ -1,0 +1,113 @@
+#include "support/firebird_server.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <csignal>
+#include <stdexcept>
+#include <sys/prctl.h>
+
+namespace zumar::test {
+
+namespace {
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("no free loopback port");
+    return probe.serverPort();
+}
+
+// The installed Firebird's own folder: the server looks for its messages and character sets
+// beside its configuration. It refuses a character-set module reached through a link, so
+// that one is copied.
+QString firebirdRoot()
+{
+    for (const QString& arch : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = QStringLiteral("/usr/lib/%1/firebird/3.0/").arg(arch);
+        if (QFile::exists(candidate + QStringLiteral("firebird.msg")))
+            return candidate;
+    }
+    throw std::runtime_error("the Firebird installation was not found");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+QString FirebirdServer::password()
+{
+    return QStringLiteral(ZUMAR_TEST_SERVER_PASSWORD);
+}
+
+FirebirdServer::FirebirdServer()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder for the server");
+    m_port = freeLoopbackPort();
+    const QString security = folder() + QStringLiteral("security3.fdb");
+    if (!QFile::copy(QStringLiteral(ZUMAR_TEST_SECURITY_DB), security))
+        throw std::runtime_error("cannot copy the security database");
+    QFile::setPermissions(security, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::link(firebirdRoot() + QStringLiteral("firebird.msg"), folder() + QStringLiteral("firebird.msg"));
+    QDir().mkpath(folder() + QStringLiteral("intl"));
+    QFile::copy(firebirdRoot() + QStringLiteral("intl/libfbintl.so"), folder() + QStringLiteral("intl/libfbintl.so"));
+    QDir().mkpath(folder() + QStringLiteral("lock"));
+    writeFile(folder() + QStringLiteral("databases.conf"), {});
+    writeFile(folder() + QStringLiteral("firebird.conf"),
+              QStringLiteral("ServerMode = Super\nRemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nSecurityDatabase = %2\n")
+                  .arg(m_port)
+                  .arg(security)
+                  .toUtf8());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD"), m_dir.path());
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), folder() + QStringLiteral("lock"));
+    m_process.setProcessEnvironment(env);
+    m_process.setProgram(QStringLiteral("/usr/sbin/firebird"));
+    m_process.setStandardOutputFile(folder() + QStringLiteral("server.log"));
+    m_process.setStandardErrorFile(folder() + QStringLiteral("server.log"), QIODevice::Append);
+    // A test that crashes must not leave its server behind.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    start();
+}
+
+FirebirdServer::~FirebirdServer()
+{
+    if (running())
+        stop();   // its folder goes with it, so nothing needs an orderly shutdown
+}
+
+void FirebirdServer::start()
+{
+    m_process.start();
+    if (!m_process.waitForStarted(5000))
+        throw std::runtime_error("the Firebird server did not start: " + m_process.errorString().toStdString());
+    // Ready once it accepts a connection on its port.
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(m_port));
+        if (probe.waitForConnected(100))
+            return;
+        if (!running())
+            break;
+        m_process.waitForFinished(20);   // lets the server work instead of spinning
+    }
+    throw std::runtime_error("the Firebird server does not listen on its port");
+}
+
+void FirebirdServer::stop()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+} // namespace zumar::test

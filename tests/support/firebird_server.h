@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zumar::test {
+
+// A Firebird server of one test: its configuration, security database and lock folder in a
+// temporary folder, listening on a free loopback port. Never the system's service. Stopped
+// when it goes out of scope.
+class FirebirdServer {
+public:
+    FirebirdServer();   // starts it; throws when it does not listen
+    ~FirebirdServer();
+    FirebirdServer(const FirebirdServer&) = delete;
+    FirebirdServer& operator=(const FirebirdServer&) = delete;
+
+    void start();
+    void stop();   // as a crash would: the clients lose their connections at once
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
+    int port() const { return m_port; }
+    QString host() const { return QStringLiteral("127.0.0.1/") + QString::number(m_port); }
+    // "host/port:path", as the client library names a database on a server.
+    QString address(const QString& path) const { return host() + u':' + path; }
+    QString folder() const { return m_dir.path() + u'/'; }
+    static QString user() { return QStringLiteral("SYSDBA"); }
+    static QString password();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+} // namespace zumar::test
