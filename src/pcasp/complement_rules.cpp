@@ -121,7 +121,7 @@ struct Fonte {
     int y = 0;
     int e = 0;
     QString uf, k, f2;
-    QString s, p, pd, p2d;   // the source without points; specification; d: of the digits only
+    QString s, p, pd, p2d;   // the source without points; its detail part; d: of the digits only
     QString n, nd;           // the nature without points; its digits only
 
     QString nat(int k) const { return n.left(k); }

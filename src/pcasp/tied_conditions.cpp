@@ -9,7 +9,7 @@ namespace {
 
 using Padroes = std::vector<const char*>;
 
-// Sources by their specification (the characters after the first point of FONTE_STN).
+// Sources by their detail part (the characters after the first point of FONTE_STN).
 const Padroes kEnsinoVinculadoAte2021 = {"_.120%", "_.121%", "_.122%", "_.123%", "_.124%", "_.125%", "_.130%", "_.140%", "_.150%", "_.190%"};
 const Padroes kEnsinoVinculadoDesde2022 = {"_.550%", "_.551%", "_.552%", "_.553%", "_.569%", "_.570%",
                                            "_.571%", "_.572%", "_.574%", "_.573%", "_.599%"};

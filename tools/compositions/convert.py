@@ -50,10 +50,10 @@ def names(cell):
     return out
 
 
-def apply_letters(keys, letters, spec):
+def apply_letters(keys, letters, actions):
     items = list(keys)
     for letter in letters:
-        for action in spec.get(letter, "?" + letter).split(";"):
+        for action in actions.get(letter, "?" + letter).split(";"):
             kind, _, arg = action.partition(":")
             if kind == "replace":
                 key, item = arg.split("=")
