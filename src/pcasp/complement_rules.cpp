@@ -87,7 +87,7 @@ QString textoDe(const char* codigo, Texto variante)
     throw std::logic_error(std::string("complemento sem texto: ") + codigo);
 }
 
-// Specifications (characters 2 to 4 of the source) that exclude the amendment groups.
+// Detail parts (characters 2 to 4 of the source) that exclude the amendment groups.
 const QStringList kForaUniao = {
     u"500"_qs, u"501"_qs, u"502"_qs, u"718"_qs, u"540"_qs, u"541"_qs, u"542"_qs, u"543"_qs, u"544"_qs, u"545"_qs, u"546"_qs,
     u"550"_qs, u"551"_qs, u"552"_qs, u"553"_qs, u"571"_qs, u"572"_qs, u"574"_qs, u"576"_qs, u"621"_qs, u"622"_qs, u"632"_qs,
