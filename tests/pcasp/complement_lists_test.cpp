@@ -48,7 +48,7 @@ TEST_P(ComplementoFonte, OffersTheComplementsOfTheRulesInOrder)
 INSTANTIATE_TEST_SUITE_P(Rules, ComplementoFonte, ::testing::Values(
     ComplementoCase{"PensionPlanBefore2022", 2021, "SP", "1.410", "D", "", "", 1, "1111 1121 1123 0", true},
     ComplementoCase{"FinancialPlanBefore2022", 2021, "SP", "1.420", "R", "", "", 1, "2111 2121 2123 0", true},
-    ComplementoCase{"Specification97HasNoneBefore2022", 2021, "SP", "1.970", "D", "", "", 1, "", false},
+    ComplementoCase{"DetailPart97HasNoneBefore2022", 2021, "SP", "1.970", "D", "", "", 1, "", false},
     ComplementoCase{"DefaultGroupBefore2022", 2021, "SP", "1.100", "X", "", "", 1, "0 3110 3120", true},
     ComplementoCase{"EducationExpense", 2024, "SP", "1.500.0000", "D", "12.361", "", 1, "0 1001 1010", true},
     ComplementoCase{"EducationExpenseOfAPensionEntity", 2024, "SP", "1.500.0000", "D", "12.361", "", 8,
