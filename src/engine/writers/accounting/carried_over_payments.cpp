@@ -46,15 +46,6 @@ const Campo kPagamento[] = {
     {"NumeroLiquidacaoRestosPagar", "NumeroLiquidacaoRestosPagar", Formato::Lido, 0, only(2026)},
 };
 
-// The payment order that paid a sub-commitment: the latest of them when there are several, so
-// that a settlement paid through more than one order does not end the run.
-QString ordemQuePagou(const QString& pkemp, const QString& numsub)
-{
-    return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
-           " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
-        + numsub + u" and z.db = a.db)"_qs;
-}
-
 // The return of an advance names the advance's sub-commitment (h), paid to its commitment (ha).
 const QString kDevolucao = u"b.TPEM_RESTO = 'DA'"_qs;
 
@@ -62,8 +53,8 @@ const TrechoSql kColunasAnulacaoPagamento[] = {
     {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + chaves::numeroPagamento(u"b.pkemp"_qs, u"b"_qs) + u" ELSE "_qs
      + chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" END as Numero"_qs},
     {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs
-     + chaves::numeroPagamento(ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
-     + chaves::numeroPagamento(ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
+     + chaves::numeroPagamento(regras::ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
+     + chaves::numeroPagamento(regras::ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
      + u" END as NumeroPagamentoRestosPagar"_qs},
     {u"b.nempg as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs, before(2024)},

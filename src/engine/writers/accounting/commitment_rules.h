@@ -22,4 +22,9 @@ QString fonteRetencao();
 // What the payment splits of a sub-commitment paid (0 when none), within the entity of row a.
 QString totalPago(const QString& pkemp, const QString& numsub);
 
+// A payment annulment names the payment it annuls: the order that paid the annulled
+// sub-commitment or, for the return of an advance ("DA"), the advance's sub-commitment. The
+// latest order is taken, so a sub-commitment paid by several orders does not fail the query.
+QString ordemQuePagou(const QString& pkemp, const QString& numsub);
+
 } // namespace zumar::engine::regras

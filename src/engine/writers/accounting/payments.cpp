@@ -42,17 +42,6 @@ const Campo kPagamento[] = {
     {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, from(2026)},
 };
 
-// A payment annulment names the payment it annuls: the order that paid the annulled
-// sub-commitment (e.numsuba) or, for the return of an advance ("DA"), the advance's
-// sub-commitment (h), whose payment carries the advance's commitment (ha). More than one such
-// order makes the database refuse the query.
-QString ordemQuePagou(const QString& pkemp, const QString& numsub)
-{
-    return u"(select x.ordpgseq from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
-           " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
-        + numsub + u" and z.db = a.db)"_qs;
-}
-
 const QString kDevolucao = u"b.tpem = 'DA'"_qs;
 
 // Columns of the annulment splits; the outer select groups the first seven (eight in 2026).
@@ -60,8 +49,8 @@ const TrechoSql kColunasAnulacaoPagamento[] = {
     {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + chaves::numeroPagamento(u"b.pkemp"_qs, u"b"_qs) + u" ELSE "_qs
      + chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" END as Numero"_qs},
     {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs
-     + chaves::numeroPagamento(ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
-     + chaves::numeroPagamento(ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
+     + chaves::numeroPagamento(regras::ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
+     + chaves::numeroPagamento(regras::ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
      + u" END as NumeroPagamentoEmpenho"_qs},
     {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
@@ -146,6 +135,13 @@ QString regras::totalPago(const QString& pkemp, const QString& numsub)
 {
     return u"coalesce((select sum(r.valor) from rateio_pagamento r where r.pkemp = "_qs + pkemp + u" and r.numsub = "_qs
         + numsub + u" and r.db = a.db), 0)"_qs;
+}
+
+QString regras::ordemQuePagou(const QString& pkemp, const QString& numsub)
+{
+    return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
+           " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
+        + numsub + u" and z.db = a.db)"_qs;
 }
 
 QString regras::fonteRetencao()
