@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace zumar::siap {
@@ -18,21 +19,32 @@ bool precisaEscape(char16_t c)
     return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r');
 }
 
+// "&amp;" is the longest a character becomes.
+constexpr qsizetype kMaiorEscape = 5;
+
+char* copia(char* destino, const QByteArray& bytes)
+{
+    std::memcpy(destino, bytes.constData(), bytes.size());
+    return destino + bytes.size();
+}
+
 // A value in Windows-1252, the three markup characters escaped and the controls XML 1.0
-// forbids dropped, straight onto the end of `saida`.
-void acrescentaValor(QByteArray& saida, const QString& valor)
+// forbids dropped, written at `destino` (room for kMaiorEscape bytes a character); answers the
+// end of what it wrote. Raw writes: QByteArray's append costs more than the character.
+char* escreveValor(char* destino, const QString& valor)
 {
     for (const QChar caractere : valor) {
         const char16_t c = caractere.unicode();
         if (!precisaEscape(c))
-            saida += toWin1252(c);
+            *destino++ = toWin1252(c);
         else if (c == u'&')
-            saida += "&amp;";
+            destino = std::copy_n("&amp;", 5, destino);
         else if (c == u'<')
-            saida += "&lt;";
+            destino = std::copy_n("&lt;", 4, destino);
         else if (c == u'>')
-            saida += "&gt;";
+            destino = std::copy_n("&gt;", 4, destino);
     }
+    return destino;
 }
 
 // The two tags of one element, encoded once per file.
@@ -43,17 +55,32 @@ struct Tags {
         : abre(toWin1252(u'<' + nome + u'>')), fecha(toWin1252(QStringLiteral("</") + nome + u'>') + "\r\n") {}
 };
 
-void acrescentaElemento(QByteArray& saida, const Tags& tags, const QString& valor)
+char* escreveElemento(char* destino, const Tags& tags, const QString& valor)
 {
-    saida += tags.abre;
-    acrescentaValor(saida, valor);
-    saida += tags.fecha;
+    return copia(escreveValor(copia(destino, tags.abre), valor), tags.fecha);
+}
+
+// Room at the end of `saida` for `maximo` bytes; `escreve` answers where it stopped.
+template <typename Escrita>
+void acrescentaAte(QByteArray& saida, qsizetype maximo, Escrita escreve)
+{
+    const qsizetype inicio = saida.size();
+    saida.resize(inicio + maximo);
+    char* fim = escreve(saida.data() + inicio);
+    saida.resize(fim - saida.constData());
+}
+
+qsizetype maximoElemento(const Tags& tags, const QString& valor)
+{
+    return tags.abre.size() + valor.size() * kMaiorEscape + tags.fecha.size();
 }
 
 QByteArray elemento(const QString& nome, const QString& valor)
 {
     QByteArray saida;
-    acrescentaElemento(saida, Tags(nome), valor);
+    const Tags tags(nome);
+    acrescentaAte(saida, maximoElemento(tags, valor),
+                  [&](char* destino) { return escreveElemento(destino, tags, valor); });
     return saida;
 }
 
@@ -102,10 +129,15 @@ void ArquivoXml::acrescenta(const std::vector<QString>& valores)
 {
     if (!m->ok)
         return;
-    m->bloco += m->abre;
+    qsizetype maximo = m->abre.size() + m->fecha.size();
     for (std::size_t campo = 0; campo < m->tags.size(); ++campo)
-        acrescentaElemento(m->bloco, m->tags[campo], valores[campo]);
-    m->bloco += m->fecha;
+        maximo += maximoElemento(m->tags[campo], valores[campo]);
+    acrescentaAte(m->bloco, maximo, [&](char* destino) {
+        destino = copia(destino, m->abre);
+        for (std::size_t campo = 0; campo < m->tags.size(); ++campo)
+            destino = escreveElemento(destino, m->tags[campo], valores[campo]);
+        return copia(destino, m->fecha);
+    });
     if (m->bloco.size() >= kBloco)
         m->descarrega();
 }
