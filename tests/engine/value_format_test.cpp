@@ -142,6 +142,7 @@ TEST_F(BrazilianFormat, TypedDatesGiveWhatTheirTextGives)
     for (const QDate data : {QDate(2026, 3, 1), QDate(1, 1, 1), QDate(50, 12, 31), QDate(9999, 12, 31)})
         EXPECT_EQ(formataData(data), formataCampo(QStringLiteral("D"), 10, data.toString(u"dd/MM/yyyy"_qs), 2026))
             << data.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(formataData(QDate(50, 12, 31)), u"0050-12-31"_qs);   // four-digit year, as the court reads it
 }
 
 TEST(RemoveZerosEsquerda, KeepsFromTheFirstSignificantCharacter)

@@ -63,7 +63,7 @@ QString formataDataDoTexto(const QString& valor)
     const QDate data = QDate::fromString(texto.trimmed(), formato);
     if (!data.isValid())
         throw Error(QStringLiteral("'%1' não é uma data válida").arg(valor));
-    return data.toString(QStringLiteral("yyyy-MM-dd"));
+    return data.toString(Qt::ISODate);
 }
 
 QString formataValorDoTexto(const QString& valor, int tamanho)
@@ -107,7 +107,7 @@ QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int
 
 QString formataData(const QDate& data)
 {
-    return data.toString(QStringLiteral("yyyy-MM-dd"));
+    return data.toString(Qt::ISODate);
 }
 
 // The text an error names is the data sets' rendering of the number, as formataCampo sees it.
