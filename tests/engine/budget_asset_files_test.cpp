@@ -2,23 +2,19 @@
 // the real screen on a small fixture, for every layout year.
 #include "generator_fixture.h"
 
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
+using zumar::test::PackageFiles;
+using zumar::test::bateComEsperado;
 using zumar::test::conteudo;
 using zumar::test::mesmosBytes;
+using zumar::test::valores;
 
 namespace {
 
@@ -194,39 +190,14 @@ const char* const kFixture[] = {
     " values (9, 2, 5, '@ANO@-03-01', 'A', 70.00, 'S', '123110199', null)",
 };
 
-// Every text of `elemento` in a package file (Windows-1252).
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class BudgetAssetFiles : public GeneratorScreen {
+class BudgetAssetFiles : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // The screen of `ano` over the fixture (or the rows given), only this family's boxes ticked.
     void prepara(int ano, std::span<const char* const> linhas = kFixture)
     {
-        m_ano = ano;
-        instala(ano);
-        for (const char* sql : linhas)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
+        instalaCom(ano, linhas);
         abreTela();
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
     }
 
     // The month's presets tick boxes of their own: the family's boxes are set after choosing it.
@@ -273,8 +244,6 @@ protected:
         return linhas;
     }
 
-    QTemporaryDir m_saida;
-    int m_ano = 0;
     int m_mes = kMarco;
 };
 
@@ -285,22 +254,12 @@ TEST_P(BudgetAssetYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
     QStringList escritos;
     for (const QString& nome : kOrcamento + kContabil) {
         if (!QFile::exists(arquivo(nome)))
             continue;
         escritos << nome;
-        const QByteArray obtido = conteudo(arquivo(nome));
-        if (grava) {
-            QDir().mkpath(QFileInfo(golden(nome)).path());
-            QFile saida(golden(nome));
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(golden(nome))) << "no expected file " << golden(nome).toStdString();
-        EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden(nome)))) << nome.toStdString();
+        EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(nome))) << nome.toStdString();
     }
     QStringList esperados = kOrcamento + kContabil;
     esperados.removeOne(m_ano < 2024 ? u"CreditoAdicional.xml"_qs : u"CreditoSuplementar.xml"_qs);
