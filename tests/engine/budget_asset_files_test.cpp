@@ -10,11 +10,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::PackageFiles;
-using zumar::test::bateComEsperado;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
-using zumar::test::valores;
+using namespace zumar::test;
 
 namespace {
 
@@ -233,17 +229,6 @@ protected:
         return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(m_ano) + u'/' + nome;
     }
 
-    // The log of the run: file, kind, problem, correction.
-    QList<QStringList> log() const
-    {
-        const data::DataSet& cds = m_tela->motor()->CdsLog;
-        QList<QStringList> linhas;
-        for (int l = 0; cds.active() && l < cds.recordCount(); ++l)
-            linhas << QStringList{cds.valueAt(l, 0).toString(), cds.valueAt(l, 1).toString(),
-                                  cds.valueAt(l, 2).toString(), cds.valueAt(l, 3).toString()};
-        return linhas;
-    }
-
     int m_mes = kMarco;
 };
 
@@ -322,7 +307,7 @@ TEST_P(BudgetAssetYears, EveryBudgetLawCheckIsLoggedExactly)
         esperado << QStringList{u"ProjetoLeisOrcamentarias.xml"_qs, u"Impeditivo"_qs, linha[0], linha[1]};
     for (const QStringList& linha : leis)
         esperado << QStringList{u"LeisOrcamentarias.xml"_qs, u"Impeditivo"_qs, linha[0], linha[1]};
-    EXPECT_EQ(log(), esperado);
+    EXPECT_EQ(linhasDoLog(), esperado);
     EXPECT_EQ(valores(arquivo(u"ProjetoLeisOrcamentarias.xml"_qs), u"LimiteSuplementacao"_qs), QStringList{u"0.00"_qs});
     EXPECT_EQ(valores(arquivo(u"LeisOrcamentarias.xml"_qs), u"NumeroLOA"_qs), QStringList{QString()});
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
@@ -335,7 +320,7 @@ TEST_P(BudgetAssetYears, AssetProblemsAreLoggedAndTheRecordsStillWritten)
     prepara(GetParam());
     ASSERT_TRUE(gera());
     QList<QStringList> bens;
-    for (const QStringList& linha : log())
+    for (const QStringList& linha : linhasDoLog())
         if (!kOrcamento.contains(linha[0]))
             bens << linha;
     const auto linha = [](const char* arquivo, const char* problema, const char* correcao) {

@@ -10,10 +10,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::PackageFiles;
-using zumar::test::bateComEsperado;
-using zumar::test::comAno;
-using zumar::test::conteudo;
+using namespace zumar::test;
 
 // Readable failures of the log rows.
 QT_BEGIN_NAMESPACE
@@ -253,16 +250,6 @@ protected:
             ASSERT_TRUE(QFile::exists(caminho)) << caminho.toStdString();
             EXPECT_TRUE(bateComEsperado(conteudo(caminho), golden(a))) << a.grupo << '/' << a.nome;
         }
-    }
-
-    QList<QStringList> linhasDoLog() const
-    {
-        const data::DataSet& log = m_tela->motor()->CdsLog;
-        QList<QStringList> linhas;
-        for (int l = 0; log.active() && l < log.recordCount(); ++l)
-            linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(),
-                                  log.valueAt(l, 2).toString(), log.valueAt(l, 3).toString()};
-        return linhas;
     }
 
     int m_mes = kMarco;

@@ -11,10 +11,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::PackageFiles;
-using zumar::test::bateComEsperado;
-using zumar::test::conteudo;
-using zumar::test::valores;
+using namespace zumar::test;
 
 namespace {
 

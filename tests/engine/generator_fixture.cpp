@@ -190,4 +190,14 @@ QString PackageFiles::status(const QString& arquivo) const
     return QStringLiteral("<ausente>");
 }
 
+QList<QStringList> PackageFiles::linhasDoLog() const
+{
+    const data::DataSet& log = m_tela->motor()->CdsLog;
+    QList<QStringList> linhas;
+    for (int l = 0; log.active() && l < log.recordCount(); ++l)
+        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
+                              log.valueAt(l, 3).toString()};
+    return linhas;
+}
+
 } // namespace zumar::test

@@ -67,6 +67,8 @@ protected:
     void marcaSo(const QStringList& arquivos);
     // The status the file list shows for `arquivo`, "<ausente>" when it is not listed.
     QString status(const QString& arquivo) const;
+    // The log of the run: file, kind, problem, correction.
+    QList<QStringList> linhasDoLog() const;
 
     QTemporaryDir m_saida;
     int m_ano = 0;

@@ -11,10 +11,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::PackageFiles;
-using zumar::test::bateComEsperado;
-using zumar::test::conteudo;
-using zumar::test::valores;
+using namespace zumar::test;
 
 namespace {
 
@@ -402,11 +399,6 @@ TEST_P(TenderYears, DataProblemsAreLoggedAsBlocking)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera());
-    const data::DataSet& log = m_tela->motor()->CdsLog;
-    QList<QStringList> linhas;
-    for (int l = 0; log.active() && l < log.recordCount(); ++l)
-        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
-                              log.valueAt(l, 3).toString()};
     const QString e = u"Impeditivo"_qs;
     const QList<QStringList> esperadas = {
         {u"Licitacao.xml"_qs, e, u"Processo Adm. da Licitação: PL-5 sem informação!"_qs,
@@ -426,7 +418,7 @@ TEST_P(TenderYears, DataProblemsAreLoggedAsBlocking)
         {u"ItemLicitacao.xml"_qs, e, u"Produto: 02.010 sem unidade de medida!"_qs,
          u"Informe a unidade de medida do produto"_qs},
     };
-    EXPECT_EQ(linhas, esperadas);
+    EXPECT_EQ(linhasDoLog(), esperadas);
     for (const char* arquivo : {"Licitacao.xml", "AgenteContratacao.xml", "ContratacaoDireta.xml", "ItemLicitacao.xml"})
         EXPECT_EQ(status(QLatin1String(arquivo)), u"Arquivo com Erros Impeditivos"_qs) << arquivo;
     EXPECT_EQ(status(u"GrupoLicitacaoItem.xml"_qs), u"Arquivo Gerado com Sucesso"_qs);
