@@ -14,11 +14,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::PackageFiles;
-using zumar::test::bateComEsperado;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
-using zumar::test::valores;
+using namespace zumar::test;
 
 namespace {
 
@@ -335,11 +331,7 @@ TEST_P(CommitmentYears, AMissingProcessIsLoggedAndTheRecordStillWritten)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera());
-    const data::DataSet& log = m_tela->motor()->CdsLog;
-    QList<QStringList> linhas;
-    for (int l = 0; log.active() && l < log.recordCount(); ++l)
-        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
-                              log.valueAt(l, 3).toString()};
+    const QList<QStringList> linhas = linhasDoLog();
     const QByteArray empenho = conteudo(contabil() + u"Empenho.xml"_qs);
     EXPECT_TRUE(empenho.contains("<Valor>50.00</Valor>"));
     if (m_ano < 2024) {
