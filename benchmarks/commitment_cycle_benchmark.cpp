@@ -2,12 +2,8 @@
 // paid, written by a package run through the engine on the real screen (offscreen), against the
 // same queries fetched by a bare loop plus the same bytes written, interleaved; and the queries
 // fetched and read by the data layer alone.
-#include "core/dm.h"
-#include "engine/generator_screen.h"
 #include "screen_environment.h"
 
-#include <QComboBox>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 using namespace zumar;
@@ -44,13 +40,7 @@ void preencheMes(data::Connection& c)
 
 bench::AmbienteTela& ambiente()
 {
-    static bench::AmbienteTela& a = [] () -> bench::AmbienteTela& {
-        bench::AmbienteTela& novo = bench::ambienteTela(preencheMes);
-        novo.escolhe("cbRef", 2);
-        novo.escolhe("CbEnt", novo.tela->findChild<QComboBox*>(u"CbEnt"_qs)->count() - 1);
-        novo.marcaArquivos([](const QString& caixa) { return kArquivos.contains(caixa.mid(3)); });
-        return novo;
-    }();
+    static bench::AmbienteTela& a = bench::ambienteDeMarco(preencheMes, kArquivos);
     return a;
 }
 
@@ -75,16 +65,8 @@ void EngineAgainstLimit(benchmark::State& state)
 void DataLayerFetchesTheQueries(benchmark::State& state)
 {
     const QStringList consultas = limite().consultas;
-    for (auto _ : state) {
-        qsizetype caracteres = 0;
-        for (const QString& sql : consultas) {
-            data::DataSet linhas = DM->Conexao.query(sql);
-            for (linhas.first(); !linhas.eof(); linhas.next())
-                for (int f = 0; f < static_cast<int>(linhas.fields().size()); ++f)
-                    caracteres += linhas.text(f).size();
-        }
-        benchmark::DoNotOptimize(caracteres);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::leConsultas(consultas));
     state.SetItemsProcessed(state.iterations() * kEmpenhos);
     state.counters["queries"] = consultas.size();
 }

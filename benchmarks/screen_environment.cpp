@@ -79,6 +79,15 @@ AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados)
     return instalado()->ambiente;
 }
 
+AmbienteTela& ambienteDeMarco(const std::function<void(data::Connection&)>& dados, const QStringList& arquivos)
+{
+    AmbienteTela& ambiente = ambienteTela(dados);
+    ambiente.escolhe("cbRef", 2);
+    ambiente.escolhe("CbEnt", ambiente.tela->findChild<QComboBox*>(QStringLiteral("CbEnt"))->count() - 1);
+    ambiente.marcaArquivos([&arquivos](const QString& caixa) { return arquivos.contains(caixa.mid(3)); });
+    return ambiente;
+}
+
 void Limite::busca() const
 {
     using namespace Firebird;
@@ -127,19 +136,38 @@ bool rodaMotor(const AmbienteTela& ambiente)
     return ambiente.tela->motor()->botaoGerarArquivos();
 }
 
+QStringList consultasEcoadas(const AmbienteTela& ambiente)
+{
+    QStringList consultas;
+    for (const QString& sql : ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"))
+                                  ->toPlainText()
+                                  .split(QStringLiteral(" ------------------- \n"), Qt::SkipEmptyParts))
+        consultas << sql.trimmed();
+    return consultas;
+}
+
 Limite limiteDaExecucao(const AmbienteTela& ambiente)
 {
     Limite limite;
     if (!rodaMotor(ambiente))
         qFatal("the run was refused");
-    for (QString sql : ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"))
-                           ->toPlainText()
-                           .split(QStringLiteral(" ------------------- \n"), Qt::SkipEmptyParts))
-        limite.consultas << sql.trimmed();
+    limite.consultas = consultasEcoadas(ambiente);
     QDirIterator arquivos(ambiente.saida, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
     while (arquivos.hasNext())
         limite.bytes.push_back(arquivos.nextFileInfo().size());
     return limite;
+}
+
+qsizetype leConsultas(const QStringList& consultas)
+{
+    qsizetype caracteres = 0;
+    for (const QString& sql : consultas) {
+        data::DataSet linhas = DM->Conexao.query(sql);
+        for (linhas.first(); !linhas.eof(); linhas.next())
+            for (int f = 0; f < static_cast<int>(linhas.fields().size()); ++f)
+                caracteres += linhas.text(f).size();
+    }
+    return caracteres;
 }
 
 void comparaIntercalado(benchmark::State& state, const std::function<bool()>& motor,

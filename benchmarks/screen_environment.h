@@ -25,6 +25,9 @@ struct AmbienteTela {
     void marcaArquivos(const std::function<bool(const QString& caixa)>& marcada) const;
 };
 AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados);
+// The same, on March for the city hall (listed last) with the boxes of `arquivos` alone ticked
+// (names without ".xml"). Call it once: the choices are made on every call.
+AmbienteTela& ambienteDeMarco(const std::function<void(data::Connection&)>& dados, const QStringList& arquivos);
 
 // What a package run cannot go below: its queries fetched by a bare loop over Firebird's API
 // (rows not decoded), and its files' bytes written by a tight loop through the same checked
@@ -47,6 +50,11 @@ struct Limite {
 // the screen's SQL echo and its files from the output folder. False when the run was refused.
 bool rodaMotor(const AmbienteTela& ambiente);
 Limite limiteDaExecucao(const AmbienteTela& ambiente);
+QStringList consultasEcoadas(const AmbienteTela& ambiente);
+
+// Fetches `consultas` through the data layer, reading every field of every row as text; answers
+// the characters read.
+qsizetype leConsultas(const QStringList& consultas);
 
 // The engine and its limit, each round both in an order drawn at random, timed apart; counters:
 // the medians in milliseconds and the median of the per-round ratios. No state carried between

@@ -2,12 +2,8 @@
 // each with five items, two lots, two commission members and two winning bidders, written by a
 // package run through the engine on the real screen (offscreen), against the same queries
 // fetched and read by the data layer alone. Every process key calls PEGA_NUMERO.
-#include "core/dm.h"
-#include "engine/generator_screen.h"
 #include "screen_environment.h"
 
-#include <QComboBox>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 using namespace zumar;
@@ -73,58 +69,30 @@ void preencheProcessos(data::Connection& c)
 
 bench::AmbienteTela& ambiente()
 {
-    static bench::AmbienteTela& a = [] () -> bench::AmbienteTela& {
-        bench::AmbienteTela& novo = bench::ambienteTela(preencheProcessos);
-        novo.escolhe("cbRef", 2);
-        novo.escolhe("CbEnt", novo.tela->findChild<QComboBox*>(u"CbEnt"_qs)->count() - 1);
-        novo.marcaArquivos([](const QString& caixa) { return kArquivos.contains(caixa.mid(3)); });
-        return novo;
-    }();
+    static bench::AmbienteTela& a = bench::ambienteDeMarco(preencheProcessos, kArquivos);
     return a;
-}
-
-// The queries of the last run, from the screen's SQL echo.
-QStringList consultas()
-{
-    QStringList lista = ambiente().tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->toPlainText().split(
-        u" ------------------- \n"_qs, Qt::SkipEmptyParts);
-    for (QString& sql : lista)
-        sql = sql.trimmed();
-    return lista;
 }
 
 void EngineWritesTheFiles(benchmark::State& state)
 {
-    engine::TFrmGerador* tela = ambiente().tela;
-    for (auto _ : state) {
-        tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->clear();
-        ambiente().mensagens.clear();
-        if (!tela->motor()->botaoGerarArquivos()) {
+    for (auto _ : state)
+        if (!bench::rodaMotor(ambiente())) {
             state.SkipWithError("the run was refused");
             return;
         }
-    }
     state.SetItemsProcessed(state.iterations() * kProcessos);
 }
 
 // Run EngineWritesTheFiles first: its echo holds the queries.
 void DataLayerFetchesTheQueries(benchmark::State& state)
 {
-    const QStringList consultas = ::consultas();
+    const QStringList consultas = bench::consultasEcoadas(ambiente());
     if (consultas.isEmpty()) {
         state.SkipWithError("no queries echoed");
         return;
     }
-    for (auto _ : state) {
-        qsizetype caracteres = 0;
-        for (const QString& sql : consultas) {
-            data::DataSet linhas = DM->Conexao.query(sql);
-            for (linhas.first(); !linhas.eof(); linhas.next())
-                for (int f = 0; f < static_cast<int>(linhas.fields().size()); ++f)
-                    caracteres += linhas.text(f).size();
-        }
-        benchmark::DoNotOptimize(caracteres);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::leConsultas(consultas));
     state.SetItemsProcessed(state.iterations() * kProcessos);
     state.counters["queries"] = consultas.size();
 }

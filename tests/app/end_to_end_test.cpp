@@ -7,13 +7,13 @@
 #include "core/startup.h"
 #include "engine/generator_screen.h"
 #include "engine/log/report_preview.h"
+#include "support/file_tools.h"
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,30 +25,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <signal.h>
+#include <span>
 #include <gtest/gtest.h>
 
 using namespace zumar;
+using zumar::test::copiaPasta;
+using zumar::test::escreve;
 
 namespace {
-
-void copiaPasta(const QString& de, const QString& para)
-{
-    QDirIterator it(de, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString origem = it.next();
-        const QString destino = para + origem.mid(de.size());
-        QDir().mkpath(QFileInfo(destino).path());
-        QFile::copy(origem, destino);
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
-void escreve(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    arquivo.write(conteudo);
-}
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -111,6 +95,21 @@ protected:
             tela->findChild<QCheckBox*>(modulo)->setChecked(true);
         achado<QLineEdit>(tela, "EdtLocal")->setText(m_saida.path() + u'/');
         QTest::mouseClick(achado<QPushButton>(tela, "RzBitBtn1"), Qt::LeftButton);
+    }
+
+    // The March and closing packages of modules I and II carry a record in each of `arquivos`
+    // ("GROUP/File").
+    void confereRegistros(QWidget* tela, std::span<const char* const> arquivos)
+    {
+        for (const auto& [mes, pasta] : {std::pair{"03", "/MES032026/"}, std::pair{"13", "/ENCERRAMENTO2026/"}}) {
+            gera(tela, {u"chkModulo_I"_qs, u"chkModulo_II"_qs}, QLatin1String(mes));
+            for (const char* arquivo : arquivos) {
+                QFile xml(m_saida.path() + QLatin1String(pasta) + QString::fromUtf8(arquivo) + u".xml"_qs);
+                ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << pasta << arquivo;
+                const QByteArray registro = '<' + QString::fromUtf8(arquivo).section(u'/', 1).toLatin1() + '>';
+                EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
+            }
+        }
     }
 
     QWidget* abreGerador()
@@ -188,15 +187,7 @@ TEST_F(EndToEnd, TheDemoBudgetStructureFilesCarryRecords)
         "ORÇAMENTO/PlanoInternoInicial", "ORÇAMENTO/DotacaoInicial", "ORÇAMENTO/FonteRecursoProprio",
         "CONTÁBIL/UnidadeOrcamentaria", "CONTÁBIL/Programa", "CONTÁBIL/Acao", "CONTÁBIL/PlanoInterno",
         "CONTÁBIL/Dotacao"};
-    for (const auto& [mes, pasta] : {std::pair{"03", "/MES032026/"}, std::pair{"13", "/ENCERRAMENTO2026/"}}) {
-        gera(tela, {u"chkModulo_I"_qs, u"chkModulo_II"_qs}, QLatin1String(mes));
-        for (const char* arquivo : arquivos) {
-            QFile xml(m_saida.path() + QLatin1String(pasta) + QString::fromUtf8(arquivo) + u".xml"_qs);
-            ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << pasta << arquivo;
-            const QByteArray registro = '<' + QString::fromUtf8(arquivo).section(u'/', 1).toLatin1() + '>';
-            EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
-        }
-    }
+    confereRegistros(tela, arquivos);
 }
 
 // "Cancelar" with no run under way closes the generator's window, frame and all.
@@ -308,15 +299,7 @@ TEST_F(EndToEnd, TheDemoBudgetLawCreditAndAssetFilesCarryRecords)
         "CONTÁBIL/CreditoAdicional", "CONTÁBIL/AnulacaoDotacao", "CONTÁBIL/BemPatrimonial",
         "CONTÁBIL/VeiculoEquipamento", "CONTÁBIL/LocalizacaoImovel", "CONTÁBIL/MovimentacaoBem",
         "CONTÁBIL/LimiteCreditoAdicional"};
-    for (const auto& [mes, pasta] : {std::pair{"03", "/MES032026/"}, std::pair{"13", "/ENCERRAMENTO2026/"}}) {
-        gera(tela, {u"chkModulo_I"_qs, u"chkModulo_II"_qs}, QLatin1String(mes));
-        for (const char* arquivo : arquivos) {
-            QFile xml(m_saida.path() + QLatin1String(pasta) + QString::fromUtf8(arquivo) + u".xml"_qs);
-            ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << pasta << arquivo;
-            const QByteArray registro = '<' + QString::fromUtf8(arquivo).section(u'/', 1).toLatin1() + '>';
-            EXPECT_TRUE(xml.readAll().contains(registro)) << pasta << arquivo;
-        }
-    }
+    confereRegistros(tela, arquivos);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/installation.h"
 #include "core/startup.h"
 #include "engine/generator_screen.h"
+#include "support/file_tools.h"
 #include "support/firebird_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
@@ -23,27 +24,10 @@
 
 using namespace zumar;
 using zumar::test::FirebirdServer;
+using zumar::test::copiaPasta;
+using zumar::test::escreve;
 
 namespace {
-
-void copiaPasta(const QString& de, const QString& para)
-{
-    QDirIterator it(de, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString origem = it.next();
-        const QString destino = para + origem.mid(de.size());
-        QDir().mkpath(QFileInfo(destino).path());
-        QFile::copy(origem, destino);
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
-void escreve(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    arquivo.write(conteudo);
-}
 
 // Every file under a folder with its bytes.
 QMap<QString, QByteArray> arquivos(const QString& pasta)

@@ -2,23 +2,15 @@
 // the real screen on a small fixture, for every layout year.
 #include "generator_fixture.h"
 
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -194,39 +186,14 @@ const char* const kFixture[] = {
     " values (9, 2, 5, '@ANO@-03-01', 'A', 70.00, 'S', '123110199', null)",
 };
 
-// Every text of `elemento` in a package file (Windows-1252).
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class BudgetAssetFiles : public GeneratorScreen {
+class BudgetAssetFiles : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // The screen of `ano` over the fixture (or the rows given), only this family's boxes ticked.
     void prepara(int ano, std::span<const char* const> linhas = kFixture)
     {
-        m_ano = ano;
-        instala(ano);
-        for (const char* sql : linhas)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
+        instalaCom(ano, linhas);
         abreTela();
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
     }
 
     // The month's presets tick boxes of their own: the family's boxes are set after choosing it.
@@ -262,19 +229,6 @@ protected:
         return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(m_ano) + u'/' + nome;
     }
 
-    // The log of the run: file, kind, problem, correction.
-    QList<QStringList> log() const
-    {
-        const data::DataSet& cds = m_tela->motor()->CdsLog;
-        QList<QStringList> linhas;
-        for (int l = 0; cds.active() && l < cds.recordCount(); ++l)
-            linhas << QStringList{cds.valueAt(l, 0).toString(), cds.valueAt(l, 1).toString(),
-                                  cds.valueAt(l, 2).toString(), cds.valueAt(l, 3).toString()};
-        return linhas;
-    }
-
-    QTemporaryDir m_saida;
-    int m_ano = 0;
     int m_mes = kMarco;
 };
 
@@ -285,22 +239,12 @@ TEST_P(BudgetAssetYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
     QStringList escritos;
     for (const QString& nome : kOrcamento + kContabil) {
         if (!QFile::exists(arquivo(nome)))
             continue;
         escritos << nome;
-        const QByteArray obtido = conteudo(arquivo(nome));
-        if (grava) {
-            QDir().mkpath(QFileInfo(golden(nome)).path());
-            QFile saida(golden(nome));
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(golden(nome))) << "no expected file " << golden(nome).toStdString();
-        EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden(nome)))) << nome.toStdString();
+        EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(nome))) << nome.toStdString();
     }
     QStringList esperados = kOrcamento + kContabil;
     esperados.removeOne(m_ano < 2024 ? u"CreditoAdicional.xml"_qs : u"CreditoSuplementar.xml"_qs);
@@ -363,7 +307,7 @@ TEST_P(BudgetAssetYears, EveryBudgetLawCheckIsLoggedExactly)
         esperado << QStringList{u"ProjetoLeisOrcamentarias.xml"_qs, u"Impeditivo"_qs, linha[0], linha[1]};
     for (const QStringList& linha : leis)
         esperado << QStringList{u"LeisOrcamentarias.xml"_qs, u"Impeditivo"_qs, linha[0], linha[1]};
-    EXPECT_EQ(log(), esperado);
+    EXPECT_EQ(linhasDoLog(), esperado);
     EXPECT_EQ(valores(arquivo(u"ProjetoLeisOrcamentarias.xml"_qs), u"LimiteSuplementacao"_qs), QStringList{u"0.00"_qs});
     EXPECT_EQ(valores(arquivo(u"LeisOrcamentarias.xml"_qs), u"NumeroLOA"_qs), QStringList{QString()});
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
@@ -376,7 +320,7 @@ TEST_P(BudgetAssetYears, AssetProblemsAreLoggedAndTheRecordsStillWritten)
     prepara(GetParam());
     ASSERT_TRUE(gera());
     QList<QStringList> bens;
-    for (const QStringList& linha : log())
+    for (const QStringList& linha : linhasDoLog())
         if (!kOrcamento.contains(linha[0]))
             bens << linha;
     const auto linha = [](const char* arquivo, const char* problema, const char* correcao) {

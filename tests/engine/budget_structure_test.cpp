@@ -6,17 +6,11 @@
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeWidget>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 // Readable failures of the log rows.
 QT_BEGIN_NAMESPACE
@@ -195,14 +189,8 @@ bool dependeDoMes(const Arquivo& a)
     return nome.startsWith(u"Dotacao") || nome.startsWith(u"Acao") || nome.startsWith(u"Programa");
 }
 
-class BudgetStructure : public GeneratorScreen {
+class BudgetStructure : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // A run of `ano` and month (combo index) for the city hall over the fixture, with the
     // ORÇAMENTO and CONTÁBIL budget-structure boxes ticked and nothing else.
     void prepara(int ano, int mes = kMarco)
@@ -211,9 +199,7 @@ protected:
         m_mes = mes;
         instala(ano);
         for (const char* sql : kFixture)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1))
+            DM->Conexao.execute(comAno(sql, ano)
                                     .replace(u"@P1@"_qs, QString::number(ano + 1))
                                     .replace(u"@P2@"_qs, QString::number(ano + 2))
                                     .replace(u"@P3@"_qs, QString::number(ano + 3))
@@ -232,7 +218,7 @@ protected:
         for (const char* grupo : {"grpModulo_I", "grpModulo_II"})
             for (QCheckBox* caixa : m_tela->findChild<QWidget*>(QLatin1String(grupo))->findChildren<QCheckBox*>())
                 caixa->setChecked(caixas.contains(caixa->objectName().remove(u"ModuloII"_qs)));
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         m_messages.clear();
     }
 
@@ -257,37 +243,15 @@ protected:
     // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
     void comparaComEsperados(bool soDoMes)
     {
-        const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
         for (const Arquivo& a : kArquivos) {
             if (!(a.anos & layouts::only(m_ano)) || (soDoMes && !dependeDoMes(a)))
                 continue;
             const QString caminho = pasta(a.grupo) + QLatin1String(a.nome);
             ASSERT_TRUE(QFile::exists(caminho)) << caminho.toStdString();
-            const QByteArray obtido = conteudo(caminho);
-            if (grava) {
-                QDir().mkpath(QFileInfo(golden(a)).path());
-                QFile saida(golden(a));
-                ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                saida.write(obtido);
-                continue;
-            }
-            ASSERT_TRUE(QFile::exists(golden(a))) << "no expected file " << golden(a).toStdString();
-            EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden(a)))) << a.grupo << '/' << a.nome;
+            EXPECT_TRUE(bateComEsperado(conteudo(caminho), golden(a))) << a.grupo << '/' << a.nome;
         }
     }
 
-    QList<QStringList> linhasDoLog() const
-    {
-        const data::DataSet& log = m_tela->motor()->CdsLog;
-        QList<QStringList> linhas;
-        for (int l = 0; log.active() && l < log.recordCount(); ++l)
-            linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(),
-                                  log.valueAt(l, 2).toString(), log.valueAt(l, 3).toString()};
-        return linhas;
-    }
-
-    QTemporaryDir m_saida;
-    int m_ano = 0;
     int m_mes = kMarco;
 };
 

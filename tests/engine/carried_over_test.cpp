@@ -3,23 +3,15 @@
 // layout year.
 #include "generator_fixture.h"
 
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -35,6 +27,7 @@ const QStringList kArquivos = {
 
 // @ANO@ is the fiscal year, @ANT@ the year before. Balances are those of 31 December.
 const char* const kFixture[] = {
+    "update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7",
     "update CADCLI set DB = 1",
     // Allocations of carried-over commitments (extra, account 3211…), not processed (31) and
     // processed (32); one without the extra flag; an ordinary one; one of another entity.
@@ -163,33 +156,13 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (34, 1, 3004, 1, 900, 5.00)",
 };
 
-// Every text of `elemento` in a package file (Windows-1252).
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class CarriedOver : public GeneratorScreen {
+class CarriedOver : public PackageFiles {
 protected:
     // A run of `ano` and month (screen index) for the city hall over the fixture, with the
     // carried-over files and the current year's `outros` ticked.
     void gera(int ano, int mes, const QStringList& outros = {})
     {
-        m_ano = ano;
-        instala(ano);
-        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
-        for (const char* sql : kFixture)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
+        instalaCom(ano, kFixture);
         abreTela();
         escolheMes(mes);
         escolheEntidade(kPrefeitura);
@@ -199,7 +172,7 @@ protected:
             const QString arquivo = caixa->objectName().mid(3) + u".xml"_qs;
             caixa->setChecked(kArquivos.contains(arquivo) || outros.contains(arquivo));
         }
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         m_messages.clear();
         ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos()) << m_messages.texts().join(u'\n').toStdString();
     }
@@ -209,9 +182,6 @@ protected:
     {
         return valores(caminho(arquivo), QLatin1String(elemento));
     }
-
-    QTemporaryDir m_saida;
-    int m_ano = 0;
 };
 
 struct Execucao {
@@ -234,19 +204,11 @@ TEST_P(CarriedOverRuns, FilesMatchTheExpectedBytes)
     const Execucao e = GetParam();
     gera(e.ano, e.mes);
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
     for (const QString& arquivo : kArquivos) {
         const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2-%3.xml")
                                    .arg(e.ano)
                                    .arg(arquivo.chopped(4), QString::fromStdString(nomeMes(e.mes)));
-        const QByteArray obtido = conteudo(caminho(arquivo));
-        if (grava) {
-            QFile saida(golden);
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden))) << golden.toStdString();
+        EXPECT_TRUE(bateComEsperado(conteudo(caminho(arquivo)), golden)) << golden.toStdString();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/data/database_error.h"
 #include "core/data/format_settings.h"
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/log/report_preview.h"
 #include "engine/writer_protocol.h"
@@ -12,16 +11,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -241,53 +234,13 @@ const char* const kFixture[] = {
 };
 
 
-// The first line where two files differ, for the failure message.
-std::string primeiraDiferenca(const QByteArray& obtido, const QByteArray& esperado)
-{
-    const QList<QByteArray> a = obtido.split('\n');
-    const QList<QByteArray> b = esperado.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const QByteArray la = i < a.size() ? a[i] : QByteArray("<fim>");
-        const QByteArray lb = i < b.size() ? b[i] : QByteArray("<fim>");
-        if (la != lb)
-            return "line " + std::to_string(i + 1) + ":\n  got:      " + la.toStdString()
-                + "\n  expected: " + lb.toStdString();
-    }
-    return {};
-}
-
-// Every text of `elemento` in a package file (Windows-1252).
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class CommitmentCycle : public GeneratorScreen {
+class CommitmentCycle : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // A March run of `ano` for the city hall, CONTÁBIL files only, over the fixture.
     void prepara(int ano)
     {
-        m_ano = ano;
-        instala(ano);
+        instalaCom(ano, kFixture);
         DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
-        for (const char* sql : kFixture)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
         abreTela();
         escolheMes(kMarco);
         escolheEntidade(kPrefeitura);
@@ -296,7 +249,7 @@ protected:
         // Only these files: other CONTÁBIL writers have tests of their own.
         for (QCheckBox* caixa : m_tela->findChild<QWidget*>(u"grpModulo_II"_qs)->findChildren<QCheckBox*>())
             caixa->setChecked(kArquivos.contains(caixa->objectName().mid(3) + u".xml"_qs));
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         m_messages.clear();
     }
 
@@ -309,17 +262,6 @@ protected:
     {
         return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(m_ano) + u'/' + arquivo;
     }
-    QString status(const QString& arquivo) const
-    {
-        auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
-        for (int i = 0; i < lista->topLevelItemCount(); ++i)
-            if (lista->topLevelItem(i)->text(ColArquivo) == arquivo)
-                return lista->topLevelItem(i)->text(ColStatus);
-        return u"<ausente>"_qs;
-    }
-
-    QTemporaryDir m_saida;
-    int m_ano = 0;
 };
 
 class CommitmentYears : public CommitmentCycle, public ::testing::WithParamInterface<int> {};
@@ -329,7 +271,6 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
     for (const QString& arquivo : kArquivos) {
         const bool escrito = QFile::exists(contabil() + arquivo);
         if (arquivo == u"ModificacaoPrograma.xml" && m_ano >= 2024) {
@@ -337,17 +278,7 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
             continue;
         }
         ASSERT_TRUE(escrito) << arquivo.toStdString();
-        const QByteArray obtido = conteudo(contabil() + arquivo);
-        if (grava) {
-            QDir().mkpath(QFileInfo(golden(arquivo)).path());
-            QFile saida(golden(arquivo));
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(golden(arquivo))) << "no expected file " << golden(arquivo).toStdString();
-        const QByteArray esperado = conteudo(golden(arquivo));
-        EXPECT_EQ(obtido, esperado) << arquivo.toStdString() << ", " << primeiraDiferenca(obtido, esperado);
+        EXPECT_TRUE(bateComEsperado(conteudo(contabil() + arquivo), golden(arquivo))) << arquivo.toStdString();
     }
 }
 
@@ -400,11 +331,7 @@ TEST_P(CommitmentYears, AMissingProcessIsLoggedAndTheRecordStillWritten)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera());
-    const data::DataSet& log = m_tela->motor()->CdsLog;
-    QList<QStringList> linhas;
-    for (int l = 0; log.active() && l < log.recordCount(); ++l)
-        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
-                              log.valueAt(l, 3).toString()};
+    const QList<QStringList> linhas = linhasDoLog();
     const QByteArray empenho = conteudo(contabil() + u"Empenho.xml"_qs);
     EXPECT_TRUE(empenho.contains("<Valor>50.00</Valor>"));
     if (m_ano < 2024) {

@@ -6,24 +6,15 @@
 #include "core/app_exception.h"
 #include "core/data/database_error.h"
 #include "core/data/decimal.h"
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 #include "engine/writers/procurement/contract_rules.h"
 
-#include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -130,6 +121,7 @@ const QStringList kPorAno = {u"AdjudicacaoLicitacao.xml"_qs, u"ProponenteLicitac
 // The city hall's (entity 7) processes, contracts, amendments and agreements, @ANO@ the fiscal
 // year and @ANT@ the year before. Entity 3, April and the year before hold what must stay out.
 const char* const kFixture[] = {
+    "update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (1, 1, 1, 'Pregão Eletrônico')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (3, 1, 3, 'DISPENSA DE LICITAÇÃO')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (4, 1, 4, 'INEXIGIBILIDADE')",
@@ -317,54 +309,21 @@ const char* const kFixture[] = {
     " 1, '3.3.90.30.00')",
 };
 
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class Contracts : public GeneratorScreen {
+class Contracts : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // A March run of `ano` for the city hall over the fixture: these files and the commitments.
     void prepara(int ano)
     {
         m_ano = ano;
         instala(ano);
-        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
         const QString objeto = u"Transporte escolar "_qs.repeated(158);   // 3002 characters
         for (const char* sql : kFixture)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1))
-                                    .replace(u"@OBJETO@"_qs, objeto));
+            DM->Conexao.execute(comAno(sql, ano).replace(u"@OBJETO@"_qs, objeto));
         abreTela();
         escolheMes(kMarco);
         escolheEntidade(kPrefeitura);
-        const auto ehGrupo = [](const QCheckBox* caixa) {
-            return caixa->objectName().startsWith(u"chkModulo"_qs) || caixa->objectName() == u"chkMarcarTodos";
-        };
-        const QList<QCheckBox*> caixas = m_tela->findChildren<QCheckBox*>();
-        for (QCheckBox* caixa : caixas)
-            if (ehGrupo(caixa))
-                caixa->setChecked(false);
-        const QStringList marcados = arquivos(2023) + QStringList{u"Empenho.xml"_qs};
-        for (QCheckBox* caixa : caixas)
-            if (!ehGrupo(caixa))
-                caixa->setChecked(marcados.contains(caixa->objectName().mid(3) + u".xml"_qs));
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        marcaSo(arquivos(2023) + QStringList{u"Empenho.xml"_qs});
+        saidaTemporaria();
         m_messages.clear();
     }
 
@@ -382,8 +341,6 @@ protected:
         return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(ano) + u'/' + arquivo;
     }
 
-    QTemporaryDir m_saida;
-    int m_ano = 0;
 };
 
 class ContractYears : public Contracts, public ::testing::WithParamInterface<int> {};
@@ -394,24 +351,11 @@ TEST_P(ContractYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera());
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
-    const QByteArray ano = QByteArray::number(m_ano);
     for (const QString& arquivo : arquivos(m_ano)) {
         const bool porAno = kPorAno.contains(arquivo);
-        const QByteArray obtido = conteudo(compras(arquivo));
-        const QString esperado = golden(arquivo, porAno ? m_ano : 2026);
-        if (grava && (porAno || m_ano == 2026)) {
-            QDir().mkpath(QFileInfo(esperado).path());
-            QFile saida(esperado);
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(esperado)) << "no expected file " << esperado.toStdString();
-        QByteArray bytes = conteudo(esperado);
-        if (!porAno)
-            bytes.replace("2026", ano);
-        EXPECT_TRUE(mesmosBytes(obtido, bytes)) << arquivo.toStdString();
+        EXPECT_TRUE(bateComEsperado(conteudo(compras(arquivo)), golden(arquivo, porAno ? m_ano : 2026),
+                                    porAno ? 0 : m_ano))
+            << arquivo.toStdString();
     }
 }
 

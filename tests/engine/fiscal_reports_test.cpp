@@ -2,23 +2,16 @@
 // tables, for the city hall (entity 7, whose TIPO 2 makes it read the "L" lines of the RGF).
 #include "generator_fixture.h"
 
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -238,39 +231,14 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, VALOR, PERC_RCL) values (22, 2, 1, 1)",
 };
 
-// Every text of `elemento` in a package file.
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class FiscalReports : public GeneratorScreen {
+class FiscalReports : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // A run of `mes` for the city hall with the RREO and RGF boxes alone ticked, over `linhas`.
     void prepara(int ano, int mes, std::span<const char* const> linhas = kFixture)
     {
-        m_ano = ano;
         m_mes = mes;
-        instala(ano);
+        instalaCom(ano, linhas);
         DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234', TIPO = 2 where EMPRESA = 7"_qs);
-        for (const char* sql : linhas)
-            DM->Conexao.execute(QString::fromUtf8(sql)
-                                    .replace(u"@ANO@"_qs, QString::number(ano))
-                                    .replace(u"@ANT@"_qs, QString::number(ano - 1)));
         abreTela();
         escolheMes(mes);
         escolheEntidade(kPrefeitura);
@@ -279,7 +247,7 @@ protected:
             box(modulo)->setChecked(false);
         box("chkModulo_III")->setChecked(true);
         box("chkModulo_IV")->setChecked(true);
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         m_messages.clear();
     }
 
@@ -299,17 +267,7 @@ protected:
     {
         return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(ano) + u'/' + nome;
     }
-    QString status(const QString& nome) const
-    {
-        auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
-        for (int i = 0; i < lista->topLevelItemCount(); ++i)
-            if (lista->topLevelItem(i)->text(ColArquivo) == nome)
-                return lista->topLevelItem(i)->text(ColStatus);
-        return u"<ausente>"_qs;
-    }
 
-    QTemporaryDir m_saida;
-    int m_ano = 0;
     int m_mes = 0;
 };
 
@@ -332,19 +290,9 @@ TEST_P(FiscalGoldens, FilesMatchTheExpectedBytes)
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
     EXPECT_FALSE(m_tela->motor()->CdsLog.active() && m_tela->motor()->CdsLog.recordCount() > 0);
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
     for (const QString& nome : c.arquivos) {
         EXPECT_EQ(status(nome), u"Arquivo Gerado com Sucesso"_qs) << nome.toStdString();
-        const QByteArray obtido = conteudo(arquivo(nome));
-        if (grava) {
-            QDir().mkpath(QFileInfo(golden(c.ano, nome)).path());
-            QFile saida(golden(c.ano, nome));
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(golden(c.ano, nome))) << "no expected file " << golden(c.ano, nome).toStdString();
-        EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden(c.ano, nome)))) << nome.toStdString();
+        EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(c.ano, nome))) << nome.toStdString();
     }
 }
 

@@ -1,15 +1,22 @@
 #include "generator_fixture.h"
 
+#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "core/ini_file.h"
 #include "core/paths.h"
 #include "core/startup.h"
 #include "engine/log/report_preview.h"
+#include "engine/writer_protocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
 
 namespace zumar::test {
 
@@ -30,6 +37,43 @@ QByteArray conteudo(const QString& caminho)
             return ::testing::AssertionFailure() << "line " << i + 1 << ": got [" << a.value(i).toStdString()
                                                  << "] expected [" << b.value(i).toStdString() << "]";
     return ::testing::AssertionFailure() << "same lines, different bytes";
+}
+
+::testing::AssertionResult bateComEsperado(const QByteArray& obtido, const QString& esperado, int anoLido)
+{
+    if (qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN") && (anoLido == 0 || anoLido == 2026)) {
+        QDir().mkpath(QFileInfo(esperado).path());
+        QFile saida(esperado);
+        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate) || saida.write(obtido) != obtido.size())
+            return ::testing::AssertionFailure() << "cannot write " << esperado.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    if (!QFile::exists(esperado))
+        return ::testing::AssertionFailure() << "no expected file " << esperado.toStdString();
+    QByteArray bytes = conteudo(esperado);
+    if (anoLido != 0)
+        bytes.replace("2026", QByteArray::number(anoLido));
+    return mesmosBytes(obtido, bytes);
+}
+
+QStringList valores(const QString& caminho, const QString& elemento)
+{
+    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
+    QStringList textos;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == elemento)
+            textos << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
+    return textos;
+}
+
+QString comAno(const char* sql, int ano)
+{
+    return QString::fromUtf8(sql)
+        .replace(QStringLiteral("@ANO@"), QString::number(ano))
+        .replace(QStringLiteral("@ANT@"), QString::number(ano - 1));
 }
 
 void GeneratorScreen::SetUp()
@@ -101,6 +145,59 @@ void GeneratorScreen::escolheEntidade(int indice)
 {
     combo("CbEnt")->setCurrentIndex(indice);
     emit combo("CbEnt")->activated(indice);
+}
+
+void PackageFiles::SetUp()
+{
+    GeneratorScreen::SetUp();
+    ASSERT_TRUE(m_saida.isValid());
+}
+
+void PackageFiles::instalaCom(int ano, std::span<const char* const> linhas)
+{
+    m_ano = ano;
+    instala(ano);
+    for (const char* sql : linhas)
+        DM->Conexao.execute(comAno(sql, ano));
+}
+
+void PackageFiles::saidaTemporaria()
+{
+    m_tela->findChild<QLineEdit*>(QStringLiteral("EdtLocal"))->setText(m_saida.path() + u'/');
+}
+
+void PackageFiles::marcaSo(const QStringList& arquivos)
+{
+    const auto ehGrupo = [](const QCheckBox* caixa) {
+        return caixa->objectName().startsWith(QLatin1String("chkModulo")) || caixa->objectName() == u"chkMarcarTodos";
+    };
+    // Groups first: ticking or unticking one sets its files' boxes.
+    const QList<QCheckBox*> caixas = m_tela->findChildren<QCheckBox*>();
+    for (QCheckBox* caixa : caixas)
+        if (ehGrupo(caixa))
+            caixa->setChecked(false);
+    for (QCheckBox* caixa : caixas)
+        if (!ehGrupo(caixa))
+            caixa->setChecked(arquivos.contains(caixa->objectName().mid(3) + QStringLiteral(".xml")));
+}
+
+QString PackageFiles::status(const QString& arquivo) const
+{
+    const auto* lista = m_tela->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(engine::ColArquivo) == arquivo)
+            return lista->topLevelItem(i)->text(engine::ColStatus);
+    return QStringLiteral("<ausente>");
+}
+
+QList<QStringList> PackageFiles::linhasDoLog() const
+{
+    const data::DataSet& log = m_tela->motor()->CdsLog;
+    QList<QStringList> linhas;
+    for (int l = 0; log.active() && l < log.recordCount(); ++l)
+        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
+                              log.valueAt(l, 3).toString()};
+    return linhas;
 }
 
 } // namespace zumar::test

@@ -5,8 +5,10 @@
 #include "support/recording_messages.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +21,15 @@ namespace zumar::test {
 QByteArray conteudo(const QString& caminho);
 // Names the first line that differs, so a failure reads without a hex dump.
 ::testing::AssertionResult mesmosBytes(const QByteArray& obtido, const QByteArray& esperado);
+// A written file against the expected one at `esperado`; a file kept once for 2026 and read
+// back with the run's year gives that year as `anoLido`. ZUMAR_UPDATE_GOLDEN=1 writes the
+// expected file from the run instead (read it before trusting it); a 2026 file is written by
+// the 2026 run alone.
+::testing::AssertionResult bateComEsperado(const QByteArray& obtido, const QString& esperado, int anoLido = 0);
+// Every text of `elemento` in a package file (Windows-1252).
+QStringList valores(const QString& caminho, const QString& elemento);
+// A fixture row with @ANO@ the fiscal year and @ANT@ the year before.
+QString comAno(const char* sql, int ano);
 
 class GeneratorScreen : public ::testing::Test {
 protected:
@@ -42,6 +53,25 @@ protected:
     RecordingMessages m_messages;
     QPointer<engine::TFrmGerador> m_tela;
     int m_relatorios = 0;
+};
+
+// The screen writing a package of fixture rows into a temporary folder.
+class PackageFiles : public GeneratorScreen {
+protected:
+    void SetUp() override;
+
+    // Installs `ano` and runs `linhas` through comAno.
+    void instalaCom(int ano, std::span<const char* const> linhas);
+    void saidaTemporaria();
+    // Unticks the group boxes and ticks the file boxes of `arquivos` alone.
+    void marcaSo(const QStringList& arquivos);
+    // The status the file list shows for `arquivo`, "<ausente>" when it is not listed.
+    QString status(const QString& arquivo) const;
+    // The log of the run: file, kind, problem, correction.
+    QList<QStringList> linhasDoLog() const;
+
+    QTemporaryDir m_saida;
+    int m_ano = 0;
 };
 
 } // namespace zumar::test

@@ -29,7 +29,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
+using zumar::test::PackageFiles;
 using zumar::test::conteudo;
 using zumar::test::mesmosBytes;
 
@@ -78,14 +78,8 @@ QByteArray soEnvelope(const char* codigo, const QString& ano, const char* mes)
 }
 
 
-class PackageRun : public GeneratorScreen {
+class PackageRun : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // The screen of `ano` ready for a run of `mes` for the city hall, whose register code is 1234,
     // with the procurement and works boxes ticked and the CONTÁBIL ones not.
     void prepara(int ano, int mes = kMarco)
@@ -98,7 +92,7 @@ protected:
         for (const char* modulo : {"chkModulo_VI", "chkModulo_VII"})
             box(modulo)->setChecked(true);
         box("chkModulo_II")->setChecked(false);   // the CONTÁBIL files are tested on data of their own
-        local()->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         m_messages.clear();
     }
 
@@ -131,8 +125,6 @@ protected:
             DM->Conexao.execute(u"insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR) values (null, 1, ?, 1, 10)"_qs,
                                 {ordem});
     }
-
-    QTemporaryDir m_saida;
 };
 
 struct RunCase {

@@ -20,7 +20,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
+using zumar::test::PackageFiles;
 using zumar::test::conteudo;
 using zumar::test::mesmosBytes;
 
@@ -75,14 +75,8 @@ QByteArray esperado(const QString& nome)
 }
 
 
-class Semester : public GeneratorScreen {
+class Semester : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     void prepara(int mes)
     {
         instala(2026);
@@ -91,7 +85,7 @@ protected:
         abreTela();
         escolheMes(mes);
         escolheEntidade(kPrefeitura);
-        edit("EdtLocal")->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         edit("edtNomeContrInterno")->setText(u"CARLOS ALBERTO DA SILVA"_qs);
         m_messages.clear();
     }
@@ -110,7 +104,6 @@ protected:
         return textos;
     }
 
-    QTemporaryDir m_saida;
 };
 
 // April: the first semester, 01.01 to 30.06. Commitment 15 gives one row per liquidation,

@@ -3,25 +3,15 @@
 // layout year; the legal-basis table and the keyword classifiers on their own.
 #include "generator_fixture.h"
 
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 #include "engine/writers/procurement/classifiers.h"
 #include "engine/writers/procurement/legal_basis.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::GeneratorScreen;
-using zumar::test::conteudo;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -160,6 +150,7 @@ const QStringList kPorAno = {u"Licitacao.xml"_qs, u"GrupoLicitacaoItem.xml"_qs};
 // The city hall's processes, @ANO@ the fiscal year. Entity 3, April and a process not
 // homologated hold what must stay out; the comments name what each row shows.
 const char* const kFixture[] = {
+    "update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7",
     "update TABEMPRESA set CGC = '12.345.678/0001-95' where EMPRESA = 7",
     // Modalities: mixed case with accents (upper-cased by the engine), a direct contracting
     // whose text begins "Dispensa" in mixed case (a tender: the test looks at the stored text).
@@ -331,51 +322,17 @@ const char* const kFixture[] = {
     " NUMLIC, CATEC) values (2, 1, 1002, 16, '@ANO@-03-06', 300.00, 'ES', 'Aluguel', 10, 1, 204, 204, 3, '3.3.90.36.00')",
 };
 
-// Every text of `elemento` in a package file (Windows-1252).
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class Tenders : public GeneratorScreen {
+class Tenders : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // A March run of `ano` for the city hall over the fixture: these files and the commitments.
     void prepara(int ano)
     {
-        m_ano = ano;
-        instala(ano);
-        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 7"_qs);
-        for (const char* sql : kFixture)
-            DM->Conexao.execute(QString::fromUtf8(sql).replace(u"@ANO@"_qs, QString::number(ano)));
+        instalaCom(ano, kFixture);
         abreTela();
         escolheMes(kMarco);
         escolheEntidade(kPrefeitura);
-        const auto ehGrupo = [](const QCheckBox* caixa) {
-            return caixa->objectName().startsWith(u"chkModulo"_qs) || caixa->objectName() == u"chkMarcarTodos";
-        };
-        const QList<QCheckBox*> caixas = m_tela->findChildren<QCheckBox*>();
-        for (QCheckBox* caixa : caixas)
-            if (ehGrupo(caixa))
-                caixa->setChecked(false);
-        for (QCheckBox* caixa : caixas)
-            if (!ehGrupo(caixa))
-                caixa->setChecked(kArquivos.contains(caixa->objectName().mid(3) + u".xml"_qs)
-                                  || caixa->objectName() == u"chkEmpenho");
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        marcaSo(kArquivos + QStringList{u"Empenho.xml"_qs});
+        saidaTemporaria();
         m_messages.clear();
     }
 
@@ -388,17 +345,7 @@ protected:
     {
         return QStringLiteral(ZUMAR_GOLDEN_DIR) + u'/' + QString::number(ano) + u'/' + arquivo;
     }
-    QString status(const QString& arquivo) const
-    {
-        auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
-        for (int i = 0; i < lista->topLevelItemCount(); ++i)
-            if (lista->topLevelItem(i)->text(ColArquivo) == arquivo)
-                return lista->topLevelItem(i)->text(ColStatus);
-        return u"<ausente>"_qs;
-    }
 
-    QTemporaryDir m_saida;
-    int m_ano = 0;
 };
 
 class TenderYears : public Tenders, public ::testing::WithParamInterface<int> {};
@@ -409,24 +356,11 @@ TEST_P(TenderYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera());
-    const bool grava = qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN");
-    const QByteArray ano = QByteArray::number(m_ano);
     for (const QString& arquivo : kArquivos) {
         const bool porAno = kPorAno.contains(arquivo);
-        const QByteArray obtido = conteudo(compras(arquivo));
-        const QString esperado = golden(arquivo, porAno ? m_ano : 2026);
-        if (grava && (porAno || m_ano == 2026)) {
-            QDir().mkpath(QFileInfo(esperado).path());
-            QFile saida(esperado);
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(esperado)) << "no expected file " << esperado.toStdString();
-        QByteArray bytes = conteudo(esperado);
-        if (!porAno)
-            bytes.replace("2026", ano);
-        EXPECT_TRUE(mesmosBytes(obtido, bytes)) << arquivo.toStdString();
+        EXPECT_TRUE(bateComEsperado(conteudo(compras(arquivo)), golden(arquivo, porAno ? m_ano : 2026),
+                                    porAno ? 0 : m_ano))
+            << arquivo.toStdString();
     }
 }
 
@@ -465,11 +399,6 @@ TEST_P(TenderYears, DataProblemsAreLoggedAsBlocking)
 {
     prepara(GetParam());
     ASSERT_TRUE(gera());
-    const data::DataSet& log = m_tela->motor()->CdsLog;
-    QList<QStringList> linhas;
-    for (int l = 0; log.active() && l < log.recordCount(); ++l)
-        linhas << QStringList{log.valueAt(l, 0).toString(), log.valueAt(l, 1).toString(), log.valueAt(l, 2).toString(),
-                              log.valueAt(l, 3).toString()};
     const QString e = u"Impeditivo"_qs;
     const QList<QStringList> esperadas = {
         {u"Licitacao.xml"_qs, e, u"Processo Adm. da Licitação: PL-5 sem informação!"_qs,
@@ -489,7 +418,7 @@ TEST_P(TenderYears, DataProblemsAreLoggedAsBlocking)
         {u"ItemLicitacao.xml"_qs, e, u"Produto: 02.010 sem unidade de medida!"_qs,
          u"Informe a unidade de medida do produto"_qs},
     };
-    EXPECT_EQ(linhas, esperadas);
+    EXPECT_EQ(linhasDoLog(), esperadas);
     for (const char* arquivo : {"Licitacao.xml", "AgenteContratacao.xml", "ContratacaoDireta.xml", "ItemLicitacao.xml"})
         EXPECT_EQ(status(QLatin1String(arquivo)), u"Arquivo com Erros Impeditivos"_qs) << arquivo;
     EXPECT_EQ(status(u"GrupoLicitacaoItem.xml"_qs), u"Arquivo Gerado com Sucesso"_qs);

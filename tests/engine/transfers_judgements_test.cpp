@@ -2,22 +2,15 @@
 // real screen for the chamber (the judgement file's box is a chamber's only).
 #include "generator_fixture.h"
 
-#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "engine/writer_protocol.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using namespace zumar;
 using namespace zumar::engine;
-using zumar::test::conteudo;
-using zumar::test::GeneratorScreen;
-using zumar::test::mesmosBytes;
+using namespace zumar::test;
 
 namespace {
 
@@ -71,34 +64,12 @@ const char* const kFixture[] = {
     " values (3, 2, 2022, '2025-03-01', 'Parecer 7', '2025-06-10', 12, 'http://diario.example.org/7', 3, '2025-05-20')",
 };
 
-// Every text of `elemento` in a package file (Windows-1252).
-QStringList valores(const QString& caminho, const QString& elemento)
-{
-    QXmlStreamReader xml(fromWin1252(conteudo(caminho)));
-    QStringList textos;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == elemento)
-            textos << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << caminho.toStdString() << ": " << xml.errorString().toStdString();
-    return textos;
-}
-
-class TransfersJudgements : public GeneratorScreen {
+class TransfersJudgements : public PackageFiles {
 protected:
-    void SetUp() override
-    {
-        GeneratorScreen::SetUp();
-        ASSERT_TRUE(m_saida.isValid());
-    }
-
     // A 2026 run of the month at `indice` for the chamber, these three files only.
     void gera(int indice)
     {
-        instala(2026);
-        for (const char* sql : kFixture)
-            DM->Conexao.execute(QString::fromUtf8(sql));
+        instalaCom(2026, kFixture);
         abreTela();
         escolheMes(indice);
         escolheEntidade(kCamara);
@@ -107,7 +78,7 @@ protected:
         const QStringList caixas{u"ckRepasseDuoDecimo"_qs, u"ckRecebimentoDuoDecimo"_qs, u"ckConjugarContas"_qs};
         for (QCheckBox* caixa : m_tela->findChild<QWidget*>(u"grpModulo_II"_qs)->findChildren<QCheckBox*>())
             caixa->setChecked(caixas.contains(caixa->objectName()));
-        m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
+        saidaTemporaria();
         m_messages.clear();
         ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos()) << m_messages.texts().join(u'\n').toStdString();
         m_pasta = m_saida.path() + (indice == kEncerramento ? u"/ENCERRAMENTO2026/CONTÁBIL/"_qs : u"/MES032026/CONTÁBIL/"_qs);
@@ -115,7 +86,6 @@ protected:
 
     QString golden(const QString& arquivo) const { return QStringLiteral(ZUMAR_GOLDEN_DIR) + u"/2026/"_qs + arquivo; }
 
-    QTemporaryDir m_saida;
     QString m_pasta;
 };
 
@@ -125,17 +95,8 @@ TEST_F(TransfersJudgements, MarchFilesMatchTheExpectedBytes)
     gera(kMarco);
     EXPECT_EQ(QDir(m_pasta).entryList(QDir::Files), (QStringList{u"JulgamentoContas.xml"_qs, u"RecebimentoDuodecimo.xml"_qs,
                                                                  u"RepasseDuodecimo.xml"_qs}));
-    for (const QString& arquivo : kArquivos) {
-        const QByteArray obtido = conteudo(m_pasta + arquivo);
-        if (qEnvironmentVariableIsSet("ZUMAR_UPDATE_GOLDEN")) {
-            QFile saida(golden(arquivo));
-            ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            saida.write(obtido);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(golden(arquivo))) << "no expected file " << golden(arquivo).toStdString();
-        EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden(arquivo)))) << arquivo.toStdString();
-    }
+    for (const QString& arquivo : kArquivos)
+        EXPECT_TRUE(bateComEsperado(conteudo(m_pasta + arquivo), golden(arquivo))) << arquivo.toStdString();
 }
 
 // The closing package reports every transfer again and every judgement published by
