@@ -59,9 +59,8 @@ QString consulta(const RelatorioFiscal& r)
     }
     if (r.lidas)
         colunas << QString::fromUtf8(r.lidas);
-    const QString leitura = r.soma ? u"sum(R.%1) %2"_qs : u"coalesce(R.%1,0) %2"_qs;
     for (const fiscal::Montante& m : r.montantes)
-        colunas << leitura.arg(QLatin1String(m.coluna), QLatin1String(m.apelido));
+        colunas << QString::fromUtf8(r.leitura).arg(QLatin1String(m.coluna), QLatin1String(m.apelido));
     return u"SELECT "_qs + colunas.join(u",\n "_qs) + u"\nFROM "_qs + QLatin1String(r.anexo) + u" R\nWHERE "_qs
         + QString::fromUtf8(r.filtro);
 }

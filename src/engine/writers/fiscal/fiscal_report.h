@@ -24,9 +24,9 @@ struct LinhaEsparsa {
     const char* percentual = nullptr;
 };
 
-// An amount or percentage of the report table: read through coalesce with 0 (summed in a
-// summed report) under its alias, and written into its element; a report with sparse lines
-// only reads it, and the sparse line places it.
+// An amount or percentage of the report table: read under its alias as the report reads its
+// amounts, and written into its element; a report with sparse lines only reads it, and the
+// sparse line places it.
 struct Montante {
     const char* elemento;
     const char* coluna;
@@ -50,7 +50,7 @@ struct RelatorioFiscal {
     const char* lidas = nullptr;
     std::span<const Montante> montantes = {};
     const char* filtro = nullptr;
-    bool soma = false;   // amounts summed; `filtro` then ends with its grouping
+    const char* leitura = "coalesce(R.%1,0) %2";   // an amount: its column %1, its alias %2
     std::span<const Campo> campos = {};   // elements read as they are, besides the code
     CodigoDaLinha codigo = nullptr;
     bool dataUltimoMovimento = false;

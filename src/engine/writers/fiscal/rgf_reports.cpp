@@ -103,6 +103,9 @@ const Campo kTrajetoria[] = {
     valor20("PercentualAtingidoSegundoAjuste", "PercentualAtingidoSegAjuste"),
 };
 
+// The debt, guarantee and credit-operation queries spell their amounts this way.
+const char* const kLeituraMaiuscula = "COALESCE (R.%1,0) %2";
+
 // Debt and guarantees (ANEXO_RGF_02, ANEXO_RGF_03) by four-month period: each skips one code.
 const Montante kSaldosQuadrimestrais[] = {
     {"SaldoExercicioAnterior", "SALDO_ANTERIOR", "SALDO_ANTERIOR"},
@@ -151,13 +154,13 @@ const RelatorioFiscal kRelatorios[] = {
      .periodo = quadrimestreDoMes, .campos = kTrajetoria, .sql = kSqlTrajetoria.constData()},
     {.registro = "DemonstrativoDividaConsolidadaLiquida", .anexo = "ANEXO_RGF_02", .periodo = quadrimestreDoMes,
      .prefixo = "202", .linha = "IIF(R.CODIGO<33,R.CODIGO+2,R.CODIGO+3)", .montantes = kSaldosQuadrimestrais,
-     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO <42"},
+     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO <42", .leitura = kLeituraMaiuscula},
     {.registro = "GarantiasConcedidasEContragarantiasRecebidas", .anexo = "ANEXO_RGF_03", .periodo = quadrimestreDoMes,
      .prefixo = "203", .linha = "IIF(R.CODIGO<18,R.CODIGO+2,R.CODIGO+3)", .montantes = kSaldosQuadrimestrais,
-     .filtro = "R.QUADRIMESTRE = {periodo}"},
+     .filtro = "R.QUADRIMESTRE = {periodo}", .leitura = kLeituraMaiuscula},
     {.registro = "OperacoesDeCredito", .anexo = "ANEXO_RGF_04", .periodo = quadrimestreDoMes, .prefixo = "204",
      .linha = "R.CODIGO+1", .montantes = kOperacoesDeCredito,
-     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO BETWEEN 1 AND 17"},
+     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO BETWEEN 1 AND 17", .leitura = kLeituraMaiuscula},
     {.registro = "ApuracaoCumprimentoLimitesOperacaoDeCredito", .anexo = "ANEXO_RGF_04", .periodo = quadrimestreDoMes,
      .prefixo = "204", .linha = "R.CODIGO+2", .montantes = kLimiteOperacaoSobreRcl,
      .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO = 22", .anos = from(2025)},

@@ -270,7 +270,7 @@ const RelatorioFiscal kRelatorios[] = {
      .montantes = kRestosAPagarRREO,
      .filtro = "R.BIMESTRE = {periodo} AND (R.ORGAO IS NULL OR CHAR_LENGTH(R.ORGAO) = 2 AND R.ORGAO <> '99')"
                " AND NIVEL_3 = 0\nGROUP BY 1,2",
-     .soma = true, .codigo = codigoRestosAPagarRREO},
+     .leitura = "sum(R.%1) %2", .codigo = codigoRestosAPagarRREO},
     {.registro = "ImpactoContratacoesParceriaPublicoPrivada", .anexo = "ANEXO_RREO_13", .periodo = bimestreDoMes,
      .prefixo = "108", .linha = "R.CODIGO+2", .digitos = 2, .montantes = kImpactoPPP,
      .filtro = "R.BIMESTRE = {periodo} AND R.TIPO_RELATORIO = 'IMPACTOS_PPP'"},
