@@ -1,31 +1,12 @@
 /* Carried-over commitments (restos a pagar): the columns a commitment keeps from the year it
    was issued, the processed flag of its allocation, the creditor's tax number as typed, and
    the commitment number of a payment split. */
-SET TERM ^ ;
-
-/* A column is added only when no other script has created it already. */
-CREATE PROCEDURE TMP_GARANTE_COLUNA (TABELA VARCHAR(31), COLUNA VARCHAR(31), TIPO VARCHAR(100)) AS
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA)) THEN
-        EXECUTE STATEMENT 'CREATE TABLE ' || TABELA || ' (' || COLUNA || ' ' || TIPO || ')';
-    ELSE IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA AND RDB$VIEW_BLR IS NOT NULL)
-             AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-                             WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA)) THEN
-        EXECUTE STATEMENT 'ALTER TABLE ' || TABELA || ' ADD ' || COLUNA || ' ' || TIPO;
-END^
-
-SET TERM ; ^
-COMMIT;
-
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('DESPES', 'VAORIGINAL', 'NUMERIC(15,2)');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('DESPES', 'FK_CONTRATOS', 'BIGINT');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('DESPES', 'FK_CADCONV', 'BIGINT');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('DESDIS', 'RPROC', 'VARCHAR(1)');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('DESFOR', 'INSMF', 'VARCHAR(20)');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('RATEIO_PAGAMENTO', 'NEMPG', 'INTEGER');
-COMMIT;
-
-DROP PROCEDURE TMP_GARANTE_COLUNA;
 COMMIT;
 
 /* The situation of each commitment at a date, as the host product computes it: committed,

@@ -2,31 +2,6 @@
    opinions, commissions and their members, items, products, units of measure, lots, bids,
    the bodies joining a price registration, winning item values and price registrations.
    The tables shared with the commitment cycle get only the columns they still lack. */
-SET TERM ^ ;
-
-CREATE OR ALTER PROCEDURE TMP_GARANTE_COLUNA (TABELA VARCHAR(31), COLUNA VARCHAR(31), TIPO VARCHAR(100)) AS
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA)) THEN
-        EXECUTE STATEMENT 'CREATE TABLE ' || TABELA || ' (' || COLUNA || ' ' || TIPO || ')';
-    ELSE IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA AND RDB$VIEW_BLR IS NOT NULL)
-             AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-                             WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA)) THEN
-        EXECUTE STATEMENT 'ALTER TABLE ' || TABELA || ' ADD ' || COLUNA || ' ' || TIPO;
-END^
-
-CREATE OR ALTER PROCEDURE TMP_GARANTE_CHAVE (TABELA VARCHAR(31), COLUNA VARCHAR(31)) AS
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_' || :TABELA)) THEN
-        EXECUTE STATEMENT 'CREATE GENERATOR GEN_' || TABELA;
-    IF (NOT EXISTS (SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :TABELA || '_BI')) THEN
-        EXECUTE STATEMENT 'CREATE TRIGGER ' || TABELA || '_BI FOR ' || TABELA || ' BEFORE INSERT AS BEGIN '
-            || 'IF (NEW.' || COLUNA || ' IS NULL OR NEW.' || COLUNA || ' < 0) THEN '
-            || 'NEW.' || COLUNA || ' = GEN_ID(GEN_' || TABELA || ', 1); END';
-END^
-
-SET TERM ; ^
-COMMIT;
-
 /* The process: judgement criterion (DISCR7), price registration and works flags, execution
    regime, estimated value, short and detailed object, legal basis of a direct contracting,
    year, and a joined price registration with the creditor code of its managing body. */
@@ -169,10 +144,6 @@ EXECUTE PROCEDURE TMP_GARANTE_COLUNA('REGPRECO', 'SUBEM', 'INTEGER');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('REGPRECO', 'STATUS', 'VARCHAR(1)');
 EXECUTE PROCEDURE TMP_GARANTE_CHAVE('REGPRECO', 'PK_REGPRECO');
 
-COMMIT;
-
-DROP PROCEDURE TMP_GARANTE_CHAVE;
-DROP PROCEDURE TMP_GARANTE_COLUNA;
 COMMIT;
 
 /* The lookups by which a process finds its rows in the other tables. */

@@ -2,31 +2,6 @@
    and bid columns of the processes, the contractor's person type as text of two digits, the
    accounts bound to an agreement and the revenue entries posted to them. The tables shared
    with earlier scripts get only the columns they still lack. */
-SET TERM ^ ;
-
-CREATE OR ALTER PROCEDURE TMP_GARANTE_COLUNA (TABELA VARCHAR(31), COLUNA VARCHAR(31), TIPO VARCHAR(100)) AS
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA)) THEN
-        EXECUTE STATEMENT 'CREATE TABLE ' || TABELA || ' (' || COLUNA || ' ' || TIPO || ')';
-    ELSE IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA AND RDB$VIEW_BLR IS NOT NULL)
-             AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-                             WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA)) THEN
-        EXECUTE STATEMENT 'ALTER TABLE ' || TABELA || ' ADD ' || COLUNA || ' ' || TIPO;
-END^
-
-CREATE OR ALTER PROCEDURE TMP_GARANTE_CHAVE (TABELA VARCHAR(31), COLUNA VARCHAR(31)) AS
-BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_' || :TABELA)) THEN
-        EXECUTE STATEMENT 'CREATE GENERATOR GEN_' || TABELA;
-    IF (NOT EXISTS (SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :TABELA || '_BI')) THEN
-        EXECUTE STATEMENT 'CREATE TRIGGER ' || TABELA || '_BI FOR ' || TABELA || ' BEFORE INSERT AS BEGIN '
-            || 'IF (NEW.' || COLUNA || ' IS NULL OR NEW.' || COLUNA || ' < 0) THEN '
-            || 'NEW.' || COLUNA || ' = GEN_ID(GEN_' || TABELA || ', 1); END';
-END^
-
-SET TERM ; ^
-COMMIT;
-
 /* The process: adjudication and result publication dates, the minutes number of a price
    registration. A bid: brand, unit value, state ('C' classified) and winning flag (SUBEM 1). */
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('CADLIC', 'DTADJ', 'DATE');
@@ -118,10 +93,6 @@ EXECUTE PROCEDURE TMP_GARANTE_COLUNA('RECEIT', 'VAREC', 'NUMERIC(15,2)');
 EXECUTE PROCEDURE TMP_GARANTE_COLUNA('RECEIT', 'DTLAN', 'DATE');
 EXECUTE PROCEDURE TMP_GARANTE_CHAVE('RECEIT', 'PK_RECEIT');
 
-COMMIT;
-
-DROP PROCEDURE TMP_GARANTE_CHAVE;
-DROP PROCEDURE TMP_GARANTE_COLUNA;
 COMMIT;
 
 /* The creditor files compare the person type as a number and the contract file as the text

@@ -5,6 +5,9 @@
 #include "engine/siap/value_format.h"
 #include "engine/writers/fiscal/report_codes.h"
 
+#include <QStringList>
+#include <vector>
+
 namespace zumar::engine {
 
 namespace {
@@ -44,6 +47,38 @@ void preencheEsparsa(layouts::RecordTable& tabela, const RelatorioFiscal& r, con
     }
 }
 
+// SELECT the code, the columns read as they are and the amounts FROM the report table WHERE the filter.
+QString consulta(const RelatorioFiscal& r)
+{
+    if (r.sql)
+        return QString::fromUtf8(r.sql);
+    QStringList colunas;
+    if (r.prefixo) {
+        colunas << u"'%1'||RIGHT('%2'||CAST(%3 AS VARCHAR(%4)),%4) CODIGO"_qs.arg(
+            QLatin1String(r.prefixo), QString(r.digitos, u'0'), QLatin1String(r.linha), QString::number(r.digitos));
+    }
+    if (r.lidas)
+        colunas << QString::fromUtf8(r.lidas);
+    for (const fiscal::Montante& m : r.montantes)
+        colunas << QString::fromUtf8(r.leitura).arg(QLatin1String(m.coluna), QLatin1String(m.apelido));
+    return u"SELECT "_qs + colunas.join(u",\n "_qs) + u"\nFROM "_qs + QLatin1String(r.anexo) + u" R\nWHERE "_qs
+        + QString::fromUtf8(r.filtro);
+}
+
+// The elements a row fills directly: the query's code, those read as they are, and the amounts,
+// unless the sparse lines place them.
+std::vector<Campo> camposDoRegistro(const RelatorioFiscal& r)
+{
+    std::vector<Campo> campos;
+    if (r.prefixo)
+        campos.push_back({"CodigoLRF", "CODIGO"});
+    campos.insert(campos.end(), r.campos.begin(), r.campos.end());
+    if (r.esparsa.empty())
+        for (const fiscal::Montante& m : r.montantes)
+            campos.push_back({m.elemento, m.apelido, m.formato, m.tamanho});
+    return campos;
+}
+
 } // namespace
 
 // "E", or "L" for an entity whose TIPO is 2; read apart from the screen's entity list.
@@ -58,17 +93,19 @@ void MotorGerador::geraRelatorioFiscal(const char* registro)
     const int ano = anoLayout();
     const RelatorioFiscal& r = relatorioDoAno(registro, ano);
     const QString arquivo = QLatin1String(r.registro) + u".xml"_qs;
-    QString sql = QString::fromUtf8(r.sql).replace(u"{periodo}"_qs, r.periodo(MesRef));
+    QString sql = consulta(r).replace(u"{periodo}"_qs, r.periodo(MesRef));
     if (sql.contains(u"{ano}"))
         sql.replace(u"{ano}"_qs, numeroSql(Ano));
     if (sql.contains(u"{tipo}"))
         sql.replace(u"{tipo}"_qs, tipoEntidadeRgf());
     const QString ultimoMovimento = UltMov.date().toString(u"yyyy-MM-dd"_qs);
 
-    const auto preenche = [&r, ano, ultimoMovimento](layouts::RecordTable& tabela, const data::DataSet& linha) {
+    const std::vector<Campo> campos = camposDoRegistro(r);
+    const auto preenche = [&r, &campos, ano, ultimoMovimento](layouts::RecordTable& tabela,
+                                                              const data::DataSet& linha) {
         if (!r.esparsa.empty())
             preencheEsparsa(tabela, r, linha, ano);
-        preencheCampos(tabela, r.campos, linha, ano);
+        preencheCampos(tabela, campos, linha, ano);
         if (r.codigo)
             tabela.setField(u"CodigoLRF"_qs, r.codigo(linha));
         if (r.dataUltimoMovimento)

@@ -24,19 +24,40 @@ struct LinhaEsparsa {
     const char* percentual = nullptr;
 };
 
-// One file. The query holds {periodo} (the period function's value), {ano} (the fiscal year) and
-// {tipo} (the entity-type letter) where the run values go. The file is named after its record.
+// An amount or percentage of the report table: read under its alias as the report reads its
+// amounts, and written into its element; a report with sparse lines only reads it, and the
+// sparse line places it.
+struct Montante {
+    const char* elemento;
+    const char* coluna;
+    const char* apelido;
+    Formato formato = Formato::Valor;
+    int tamanho = 2;
+};
+
+// One file. Its query reads the report table `anexo` (alias R): the CODIGO column the prefix
+// and the line expression make, the columns `lidas` (as they are), the amounts, and the rows
+// `filtro` selects. The query holds {periodo} (the period function's value), {ano} (the fiscal
+// year) and {tipo} (the entity-type letter) where the run values go. The file is named after
+// its record.
 struct RelatorioFiscal {
     const char* registro;
-    const char* anexo;   // the report table, named in errors
-    const char* sql;
+    const char* anexo;   // the report table, also named in errors
     QString (*periodo)(const QString& mesRef);
-    std::span<const Campo> campos;
+    const char* prefixo = nullptr;   // without it the row's code comes from `codigo` or `campos`
+    const char* linha = "R.CODIGO";  // the line number the code is made of
+    int digitos = 3;
+    const char* lidas = nullptr;
+    std::span<const Montante> montantes = {};
+    const char* filtro = nullptr;
+    const char* leitura = "coalesce(R.%1,0) %2";   // an amount: its column %1, its alias %2
+    std::span<const Campo> campos = {};   // elements read as they are, besides the code
     CodigoDaLinha codigo = nullptr;
     bool dataUltimoMovimento = false;
-    std::span<const LinhaEsparsa> esparsa = {};   // with the columns VALOR and `percentual`
+    std::span<const LinhaEsparsa> esparsa = {};   // with the amounts VALOR and `percentual`
     const char* percentual = nullptr;
     layouts::Years anos = layouts::kEveryYear;
+    const char* sql = nullptr;   // a query of another shape, whole
 };
 
 std::span<const RelatorioFiscal> relatoriosRreo();

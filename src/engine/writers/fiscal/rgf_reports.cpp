@@ -1,4 +1,5 @@
-// The RGF files in run order: record, report table, query, period, elements, layout years.
+// The RGF files in run order: record, report table, period, code, amounts (element, column of
+// the report table, query alias), filter, layout years.
 #include "engine/writers/fiscal/fiscal_report.h"
 #include "engine/writers/fiscal/report_codes.h"
 
@@ -11,60 +12,31 @@ namespace {
 using layouts::before;
 using layouts::from;
 
-constexpr Campo valor(const char* elemento, const char* coluna, int tamanho = 2)
-{
-    return {elemento, coluna, Formato::Valor, tamanho};
-}
-
-constexpr Campo kCodigo{"CodigoLRF", "CODIGO"};
-
 // Personnel expense (ANEXO_RGF_01), by month and entity-type letter: DespesaMesReferencia N is
 // the month N months before the reference month, column MES(12 - N).
-const Campo kDespesaComPessoalDetalhada[] = {
-    kCodigo,
-    valor("DespesaMesReferencia11", "MES1"),
-    valor("DespesaMesReferencia10", "MES2"),
-    valor("DespesaMesReferencia9", "MES3"),
-    valor("DespesaMesReferencia8", "MES4"),
-    valor("DespesaMesReferencia7", "MES5"),
-    valor("DespesaMesReferencia6", "MES6"),
-    valor("DespesaMesReferencia5", "MES7"),
-    valor("DespesaMesReferencia4", "MES8"),
-    valor("DespesaMesReferencia3", "MES9"),
-    valor("DespesaMesReferencia2", "MES10"),
-    valor("DespesaMesReferencia1", "MES11"),
-    valor("DespesaMesReferencia", "MES12"),
-    valor("ValorTotal", "TOTAL"),
-    valor("RestosAPagarNaoProcessados", "RNPROC"),
+const Montante kDespesaComPessoalDetalhada[] = {
+    {"DespesaMesReferencia11", "MES1", "MES1"},
+    {"DespesaMesReferencia10", "MES2", "MES2"},
+    {"DespesaMesReferencia9", "MES3", "MES3"},
+    {"DespesaMesReferencia8", "MES4", "MES4"},
+    {"DespesaMesReferencia7", "MES5", "MES5"},
+    {"DespesaMesReferencia6", "MES6", "MES6"},
+    {"DespesaMesReferencia5", "MES7", "MES7"},
+    {"DespesaMesReferencia4", "MES8", "MES8"},
+    {"DespesaMesReferencia3", "MES9", "MES9"},
+    {"DespesaMesReferencia2", "MES10", "MES10"},
+    {"DespesaMesReferencia1", "MES11", "MES11"},
+    {"DespesaMesReferencia", "MES12", "MES12"},
+    {"ValorTotal", "TOTAL", "TOTAL"},
+    {"RestosAPagarNaoProcessados", "RNPROC", "RNPROC"},
 };
-
-const char* const kSqlDespesaComPessoalDetalhada = R"(SELECT '201'||RIGHT('000'||CAST(R.CODIGO+2 AS VARCHAR(3)),3) CODIGO,
- coalesce(R.MES1,0) MES1, coalesce(R.MES2,0) MES2, coalesce(R.MES3,0) MES3, coalesce(R.MES4,0) MES4,
- coalesce(R.MES5,0) MES5, coalesce(R.MES6,0) MES6, coalesce(R.MES7,0) MES7, coalesce(R.MES8,0) MES8,
- coalesce(R.MES9,0) MES9, coalesce(R.MES10,0) MES10, coalesce(R.MES11,0) MES11, coalesce(R.MES12,0) MES12,
- coalesce(R.TOTAL,0) TOTAL, coalesce(R.RNPROC,0) RNPROC
-FROM ANEXO_RGF_01 R
-WHERE R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.CODIGO BETWEEN 1 AND 16)";
 
 // The limits: from 2025 one record per line of section RCL with its rounded percentage; before,
-// one sparse record per line 17 to 24.
-const Campo kLimiteSobreRcl[] = {
-    kCodigo,
-    valor("Valor", "VALOR"),
-    {"PercentualSobreRCL", "PERC1", Formato::ValorArredondado, 1},
+// one sparse record per line 17 to 24, its amount and percentage in the line's own elements.
+const Montante kLimiteSobreRcl[] = {
+    {"Valor", "VALOR", "VALOR"},
+    {"PercentualSobreRCL", "PERC1", "PERC1", Formato::ValorArredondado, 1},
 };
-
-const char* const kSqlCumprimentoLimiteRcl = R"(SELECT '201'||RIGHT('000'||CAST(R.CODIGO+3 AS VARCHAR(3)),3) CODIGO,
- coalesce(R.VALOR,0) VALOR, coalesce(R.PERC1,0) PERC1
-FROM ANEXO_RGF_01 R
-WHERE R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.TIPO_RELATORIO = 'RCL')";
-
-const char* const kSqlCumprimentoLimiteLinhas = R"(SELECT '201'||RIGHT('000'||CAST(R.CODIGO+3 AS VARCHAR(3)),3) CODIGO,
- coalesce(R.VALOR,0) VALOR, coalesce(R.PERC1,0) PERC1
-FROM ANEXO_RGF_01 R
-WHERE R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.CODIGO BETWEEN 17 AND 24)";
-
-const Campo kSoCodigo[] = {kCodigo};
 
 const LinhaEsparsa kLinhasLimitePessoal[] = {
     {"201020", "ReceitaCorrenteLiquida"},
@@ -106,73 +78,52 @@ QByteArray sqlTrajetoria()
 
 const QByteArray kSqlTrajetoria = sqlTrajetoria();
 
+// Its amounts are formatted with size 20, read under the element's name (one alias is shorter).
+constexpr Campo valor20(const char* elemento, const char* coluna)
+{
+    return {elemento, coluna, Formato::Valor, 20};
+}
+
 const Campo kTrajetoria[] = {
     {"CodigoLRF", "201001", Formato::Constante},
     {"ExercicioDeDescumprimento", "ExercicioDeDescumprimento"},
     {"PeriodoExcedente", "PeriodoExcedente"},
-    valor("LimiteMaximo", "LimiteMaximo", 20),
-    valor("PercentualAtingido", "PercentualAtingido", 20),
-    valor("PercentualExcedente", "PercentualExcedente", 20),
-    valor("ExercicioAjuste", "ExercicioAjuste", 20),
-    valor("PeriodoAjuste", "PeriodoAjuste", 20),
-    valor("RedutorMinimoExcedente", "RedutorMinimoExcedente", 20),
-    valor("LimiteMaximoAjuste", "LimiteMaximoAjuste", 20),
-    valor("PercentualAtingidoAjuste", "PercentualAtingidoAjuste", 20),
-    valor("ExercicioSegundoAjuste", "ExercicioSegundoAjuste", 20),
-    valor("PeriodoSegundoAjuste", "PeriodoSegundoAjuste", 20),
-    valor("RedutorResidual", "RedutorResidual", 20),
-    valor("LimiteMaximoSegundoAjuste", "LimiteMaximoSegundoAjuste", 20),
-    valor("PercentualAtingidoSegundoAjuste", "PercentualAtingidoSegAjuste", 20),
+    valor20("LimiteMaximo", "LimiteMaximo"),
+    valor20("PercentualAtingido", "PercentualAtingido"),
+    valor20("PercentualExcedente", "PercentualExcedente"),
+    valor20("ExercicioAjuste", "ExercicioAjuste"),
+    valor20("PeriodoAjuste", "PeriodoAjuste"),
+    valor20("RedutorMinimoExcedente", "RedutorMinimoExcedente"),
+    valor20("LimiteMaximoAjuste", "LimiteMaximoAjuste"),
+    valor20("PercentualAtingidoAjuste", "PercentualAtingidoAjuste"),
+    valor20("ExercicioSegundoAjuste", "ExercicioSegundoAjuste"),
+    valor20("PeriodoSegundoAjuste", "PeriodoSegundoAjuste"),
+    valor20("RedutorResidual", "RedutorResidual"),
+    valor20("LimiteMaximoSegundoAjuste", "LimiteMaximoSegundoAjuste"),
+    valor20("PercentualAtingidoSegundoAjuste", "PercentualAtingidoSegAjuste"),
 };
+
+// The debt, guarantee and credit-operation queries spell their amounts this way.
+const char* const kLeituraMaiuscula = "COALESCE (R.%1,0) %2";
 
 // Debt and guarantees (ANEXO_RGF_02, ANEXO_RGF_03) by four-month period: each skips one code.
-const Campo kSaldosQuadrimestrais[] = {
-    kCodigo,
-    valor("SaldoExercicioAnterior", "SALDO_ANTERIOR"),
-    valor("SaldoPrimeiroQuadrimestre", "QUAD_1"),
-    valor("SaldoSegundoQuadrimestre", "QUAD_2"),
-    valor("SaldoTerceiroQuadrimestre", "QUAD_3"),
+const Montante kSaldosQuadrimestrais[] = {
+    {"SaldoExercicioAnterior", "SALDO_ANTERIOR", "SALDO_ANTERIOR"},
+    {"SaldoPrimeiroQuadrimestre", "QUAD_1", "QUAD_1"},
+    {"SaldoSegundoQuadrimestre", "QUAD_2", "QUAD_2"},
+    {"SaldoTerceiroQuadrimestre", "QUAD_3", "QUAD_3"},
 };
-
-const char* const kSqlDividaConsolidada = R"(SELECT '202'||RIGHT('000'||CAST(IIF(R.CODIGO<33,R.CODIGO+2,R.CODIGO+3) AS VARCHAR(3)),3) CODIGO,
- COALESCE (R.SALDO_ANTERIOR,0) SALDO_ANTERIOR, COALESCE (R.QUAD_1,0) QUAD_1, COALESCE (R.QUAD_2,0) QUAD_2,
- COALESCE (R.QUAD_3,0) QUAD_3
-FROM ANEXO_RGF_02 R
-WHERE R.QUADRIMESTRE = {periodo} AND R.CODIGO <42)";
-
-const char* const kSqlGarantias = R"(SELECT '203'||RIGHT('000'||CAST(IIF(R.CODIGO<18,R.CODIGO+2,R.CODIGO+3) AS VARCHAR(3)),3) CODIGO,
- COALESCE (R.SALDO_ANTERIOR,0) SALDO_ANTERIOR, COALESCE (R.QUAD_1,0) QUAD_1, COALESCE (R.QUAD_2,0) QUAD_2,
- COALESCE (R.QUAD_3,0) QUAD_3
-FROM ANEXO_RGF_03 R
-WHERE R.QUADRIMESTRE = {periodo})";
 
 // Credit operations (ANEXO_RGF_04): lines 1 to 17, then the limit lines.
-const Campo kOperacoesDeCredito[] = {
-    kCodigo,
-    valor("ValorNoPeriodo", "NO_QUAD"),
-    valor("ValorAtePeriodo", "ATE_QUAD"),
+const Montante kOperacoesDeCredito[] = {
+    {"ValorNoPeriodo", "NO_QUAD", "NO_QUAD"},
+    {"ValorAtePeriodo", "ATE_QUAD", "ATE_QUAD"},
 };
 
-const char* const kSqlOperacoesDeCredito = R"(SELECT '204'||RIGHT('000'||CAST(R.CODIGO+1 AS VARCHAR(3)),3) CODIGO,
- COALESCE (R.NO_QUAD,0) NO_QUAD, COALESCE (R.ATE_QUAD,0) ATE_QUAD
-FROM ANEXO_RGF_04 R
-WHERE R.QUADRIMESTRE = {periodo} AND R.CODIGO BETWEEN 1 AND 17)";
-
-const Campo kLimiteOperacaoSobreRcl[] = {
-    kCodigo,
-    valor("Valor", "VALOR"),
-    {"PercentualSobreRCL", "PERC_RCL", Formato::ValorArredondado, 1},
+const Montante kLimiteOperacaoSobreRcl[] = {
+    {"Valor", "VALOR", "VALOR"},
+    {"PercentualSobreRCL", "PERC_RCL", "PERC_RCL", Formato::ValorArredondado, 1},
 };
-
-const char* const kSqlApuracaoLinha22 = R"(SELECT '204'||RIGHT('000'||CAST(R.CODIGO+2 AS VARCHAR(3)),3) CODIGO,
- coalesce(R.VALOR,0) VALOR, coalesce(R.PERC_RCL,0) PERC_RCL
-FROM ANEXO_RGF_04 R
-WHERE R.QUADRIMESTRE = {periodo} AND R.CODIGO = 22)";
-
-const char* const kSqlApuracaoLinhas = R"(SELECT '204'||RIGHT('000'||CAST(R.CODIGO+2 AS VARCHAR(3)),3) CODIGO,
- coalesce(R.VALOR,0) VALOR, coalesce(R.PERC_RCL,0) PERC_RCL
-FROM ANEXO_RGF_04 R
-WHERE R.QUADRIMESTRE = {periodo} AND R.CODIGO BETWEEN 18 AND 31)";
 
 // Lines 27 to 31 are read and carry zeros only.
 const LinhaEsparsa kLinhasLimiteOperacao[] = {
@@ -188,26 +139,35 @@ const LinhaEsparsa kLinhasLimiteOperacao[] = {
 };
 
 const RelatorioFiscal kRelatorios[] = {
-    {.registro = "DespesaComPessoalDetalhada", .anexo = "ANEXO_RGF_01", .sql = kSqlDespesaComPessoalDetalhada,
-     .periodo = mesDoisDigitos, .campos = kDespesaComPessoalDetalhada, .dataUltimoMovimento = true},
-    {.registro = "CumprimentoLimiteLegalDespesaPessoal", .anexo = "ANEXO_RGF_01", .sql = kSqlCumprimentoLimiteRcl,
-     .periodo = mesDoisDigitos, .campos = kLimiteSobreRcl, .anos = from(2025)},
-    {.registro = "CumprimentoLimiteLegalDespesaPessoal", .anexo = "ANEXO_RGF_01", .sql = kSqlCumprimentoLimiteLinhas,
-     .periodo = mesDoisDigitos, .campos = kSoCodigo, .esparsa = kLinhasLimitePessoal, .percentual = "PERC1",
-     .anos = before(2025)},
+    {.registro = "DespesaComPessoalDetalhada", .anexo = "ANEXO_RGF_01", .periodo = mesDoisDigitos, .prefixo = "201",
+     .linha = "R.CODIGO+2", .montantes = kDespesaComPessoalDetalhada,
+     .filtro = "R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.CODIGO BETWEEN 1 AND 16",
+     .dataUltimoMovimento = true},
+    {.registro = "CumprimentoLimiteLegalDespesaPessoal", .anexo = "ANEXO_RGF_01", .periodo = mesDoisDigitos,
+     .prefixo = "201", .linha = "R.CODIGO+3", .montantes = kLimiteSobreRcl,
+     .filtro = "R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.TIPO_RELATORIO = 'RCL'", .anos = from(2025)},
+    {.registro = "CumprimentoLimiteLegalDespesaPessoal", .anexo = "ANEXO_RGF_01", .periodo = mesDoisDigitos,
+     .prefixo = "201", .linha = "R.CODIGO+3", .montantes = kLimiteSobreRcl,
+     .filtro = "R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.CODIGO BETWEEN 17 AND 24",
+     .esparsa = kLinhasLimitePessoal, .percentual = "PERC1", .anos = before(2025)},
     {.registro = "TrajetoriaRetornoLimiteDespesaTotalPessoal", .anexo = "ANEXO_RGF_01_TRAJETORIA",
-     .sql = kSqlTrajetoria.constData(), .periodo = quadrimestreDoMes, .campos = kTrajetoria},
-    {.registro = "DemonstrativoDividaConsolidadaLiquida", .anexo = "ANEXO_RGF_02", .sql = kSqlDividaConsolidada,
-     .periodo = quadrimestreDoMes, .campos = kSaldosQuadrimestrais},
-    {.registro = "GarantiasConcedidasEContragarantiasRecebidas", .anexo = "ANEXO_RGF_03", .sql = kSqlGarantias,
-     .periodo = quadrimestreDoMes, .campos = kSaldosQuadrimestrais},
-    {.registro = "OperacoesDeCredito", .anexo = "ANEXO_RGF_04", .sql = kSqlOperacoesDeCredito,
-     .periodo = quadrimestreDoMes, .campos = kOperacoesDeCredito},
-    {.registro = "ApuracaoCumprimentoLimitesOperacaoDeCredito", .anexo = "ANEXO_RGF_04", .sql = kSqlApuracaoLinha22,
-     .periodo = quadrimestreDoMes, .campos = kLimiteOperacaoSobreRcl, .anos = from(2025)},
-    {.registro = "ApuracaoCumprimentoLimitesOperacaoDeCredito", .anexo = "ANEXO_RGF_04", .sql = kSqlApuracaoLinhas,
-     .periodo = quadrimestreDoMes, .campos = kSoCodigo, .esparsa = kLinhasLimiteOperacao, .percentual = "PERC_RCL",
-     .anos = before(2025)},
+     .periodo = quadrimestreDoMes, .campos = kTrajetoria, .sql = kSqlTrajetoria.constData()},
+    {.registro = "DemonstrativoDividaConsolidadaLiquida", .anexo = "ANEXO_RGF_02", .periodo = quadrimestreDoMes,
+     .prefixo = "202", .linha = "IIF(R.CODIGO<33,R.CODIGO+2,R.CODIGO+3)", .montantes = kSaldosQuadrimestrais,
+     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO <42", .leitura = kLeituraMaiuscula},
+    {.registro = "GarantiasConcedidasEContragarantiasRecebidas", .anexo = "ANEXO_RGF_03", .periodo = quadrimestreDoMes,
+     .prefixo = "203", .linha = "IIF(R.CODIGO<18,R.CODIGO+2,R.CODIGO+3)", .montantes = kSaldosQuadrimestrais,
+     .filtro = "R.QUADRIMESTRE = {periodo}", .leitura = kLeituraMaiuscula},
+    {.registro = "OperacoesDeCredito", .anexo = "ANEXO_RGF_04", .periodo = quadrimestreDoMes, .prefixo = "204",
+     .linha = "R.CODIGO+1", .montantes = kOperacoesDeCredito,
+     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO BETWEEN 1 AND 17", .leitura = kLeituraMaiuscula},
+    {.registro = "ApuracaoCumprimentoLimitesOperacaoDeCredito", .anexo = "ANEXO_RGF_04", .periodo = quadrimestreDoMes,
+     .prefixo = "204", .linha = "R.CODIGO+2", .montantes = kLimiteOperacaoSobreRcl,
+     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO = 22", .anos = from(2025)},
+    {.registro = "ApuracaoCumprimentoLimitesOperacaoDeCredito", .anexo = "ANEXO_RGF_04", .periodo = quadrimestreDoMes,
+     .prefixo = "204", .linha = "R.CODIGO+2", .montantes = kLimiteOperacaoSobreRcl,
+     .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO BETWEEN 18 AND 31", .esparsa = kLinhasLimiteOperacao,
+     .percentual = "PERC_RCL", .anos = before(2025)},
 };
 
 } // namespace
