@@ -353,6 +353,37 @@ TEST_P(CommitmentYears, AMissingProcessIsLoggedAndTheRecordStillWritten)
     EXPECT_EQ(m_relatorios, 1);
 }
 
+// A text field takes the first characters of the stored text and only then drops line breaks:
+// the settlement's justification keeps what its first 10240 characters leave ("Acao f"), not
+// the end of the text, nor what its 4096-character description leaves; the reinforcement's
+// description what its first 255 leave, with its justification the whole text.
+TEST_P(CommitmentYears, LongTextsAreCutBeforeTheirLineBreaksGo)
+{
+    prepara(GetParam());
+    const QString ano = QString::number(m_ano);
+    DM->Conexao.execute(u"insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+                        " values (11, 1, 1, 1001, 9, '%1-03-28', 10.00, 'RECIBO',"
+                        " 'Ação ' || rpad('', 10234, ascii_char(10)) || 'fim do texto')"_qs.arg(ano));
+    DM->Conexao.execute(u"insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FICHA, FK_DESDIS,"
+                        " CODIF, FK_DESFOR, FK_DESPES) values (24, 1, 1024, 105, '%1-03-28', 30.00, 'S',"
+                        " rpad('', 250, 'a') || 'Ç' || rpad('', 10, ascii_char(13) || ascii_char(10)) || 'fim',"
+                        " 10, 1, 101, 1, 1)"_qs.arg(ano));
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+
+    // The element of the record whose `chave` element is `valor`.
+    const auto doRegistro = [this](const char* arquivo, const char* chave, const QString& valor, const char* elemento) {
+        const QString caminho = contabil() + QLatin1String(arquivo);
+        const qsizetype i = valores(caminho, QLatin1String(chave)).indexOf(valor);
+        const QStringList textos = valores(caminho, QLatin1String(elemento));
+        return (i < 0 || i >= textos.size() ? u"<ausente>"_qs : textos[i]).toStdString();
+    };
+    EXPECT_EQ(doRegistro("LiquidacaoEmpenho.xml", "Numero", u"000000150009"_qs, "Justificativa"), "Acao f");
+    const std::string inicio = std::string(250, 'a') + 'C';
+    EXPECT_EQ(doRegistro("ReforcoEmpenho.xml", "NumeroReforco", u"105"_qs, "Descricao"), inicio);
+    if (m_ano >= 2026)
+        EXPECT_EQ(doRegistro("ReforcoEmpenho.xml", "NumeroReforco", u"105"_qs, "JustificativaReforco"), inicio + "fim");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, CommitmentYears, ::testing::Values(2023, 2024, 2025, 2026));
 
 // Regression: a letter in characters 5 to 8 of a source of funds ended the whole run with the

@@ -32,10 +32,13 @@ QString numeroRetencao(const QString& despes, const QString& subnumero, const QS
     return preenche(despes + u".nempg"_qs, 8) + u"||"_qs + preenche(subnumero, 3) + u"||"_qs + preenche(ficha, 5);
 }
 
+// Without the process's entity the key is null whatever the procedure answers, so the procedure
+// is asked only where there is one: a commitment without a bid no longer calls it.
 QString numeroProcessoCompra(const QString& cadlic)
 {
-    return preenche(cadlic + u".EMPRESA"_qs, 8) + u"||"_qs
-        + preenche(u"(SELECT NUMERO FROM pega_numero("_qs + cadlic + u".proclic))"_qs, 8);
+    const QString empresa = cadlic + u".EMPRESA"_qs;
+    return u"CASE WHEN "_qs + empresa + u" IS NOT NULL THEN "_qs + preenche(empresa, 8) + u"||"_qs
+        + preenche(u"(SELECT NUMERO FROM pega_numero("_qs + cadlic + u".proclic))"_qs, 8) + u" END"_qs;
 }
 
 // A stored text that closes with "/" and the year keeps it too: a one-digit number such as

@@ -23,7 +23,8 @@ QString numeroLiquidacaoRestos(const QString& despes, const QString& subnumero, 
 QString numeroPagamento(const QString& sequencia, const QString& despes);
 // The commitment's NEMPG to 8 digits, the paid sub-commitment to 3 and the revenue account record to 5.
 QString numeroRetencao(const QString& despes, const QString& subnumero, const QString& ficha);
-// The bidding process's entity to 8 digits, then the number PEGA_NUMERO gives for its process code.
+// The bidding process's entity to 8 digits, then the number PEGA_NUMERO gives for its process code;
+// null, without calling PEGA_NUMERO, when there is no process.
 QString numeroProcessoCompra(const QString& cadlic);
 // The process's administrative number as stored when its year stands in it from the 4th
 // character on or closes it after "/", else with "/" and the year appended; null when either

@@ -100,6 +100,14 @@ const char* const kDeMovimento =
     " inner join DESPES f on f.pk_despes = a.fk_despes"
     " where b.extra = 'N' and b.empresa = ";
 
+// The row's text once: its first 255 characters where the description alone is written, the whole
+// text where the justification is too. "S" keeps the first characters before it replaces or
+// drops any, so the description is the same from either.
+const TrechoSql kTextoMovimento[] = {
+    {u"cast(substring(a.produ from 1 for 255) as varchar(255)) as Texto"_qs, before(2026)},
+    {u"A.PRODU as Texto"_qs, from(2026)},
+};
+
 const Campo kReforco[] = {
     {"NumeroReforco", "NumeroReforco"},
     {"NumeroEmpenho", "NumeroEmpenho"},
@@ -107,9 +115,9 @@ const Campo kReforco[] = {
     {"Data", "Data", Formato::Data, 10},
     {"ContaContabil", "522920102", Formato::Constante, 0, before(2024)},
     {"ValorReforco", "valorReforco", Formato::Valor, 20},
-    {"Descricao", "Descricao", Formato::Texto, 255},
+    {"Descricao", "Texto", Formato::Texto, 255},
     {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, only(2026)},
-    {"JustificativaReforco", "JustificativaReforco", Formato::Texto, 4096, only(2026)},
+    {"JustificativaReforco", "Texto", Formato::Texto, 4096, only(2026)},
 };
 
 const Campo kAnulacao[] = {
@@ -120,9 +128,9 @@ const Campo kAnulacao[] = {
     {"ContaContabil", "522920103", Formato::Constante, 0, before(2024)},
     {"AnulacaoParcial", "AnulacaoParcial"},
     {"ValorAnulacao", "valorAnulado", Formato::Valor, 20},
-    {"Descricao", "Descricao", Formato::Texto, 255},
+    {"Descricao", "Texto", Formato::Texto, 255},
     {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, only(2026)},
-    {"JustificativaAnulacao", "JustificativaAnulacao", Formato::Texto, 4096, only(2026)},
+    {"JustificativaAnulacao", "Texto", Formato::Texto, 4096, only(2026)},
 };
 
 QString tipoContratacao(const data::DataSet& linha)
@@ -192,9 +200,9 @@ void MotorGerador::geraReforcoEmpenho()
 {
     const int ano = anoLayout();
     const QString sql = u"select a.nempg as NumeroReforco, "_qs + chaves::numeroEmpenho(u"f"_qs)
-        + u" as NumeroEmpenho, a.datae as Data, cast(a.vadem as numeric(14,2)) as valorReforco, "
-          "cast(substring(a.produ from 1 for 255) as varchar(255)) as Descricao, c.codaudesp as CodigoUnidadeGestora, "
-          "A.PRODU as JustificativaReforco, b.codlo as CodigoUnidadeOrcamentaria"_qs
+        + u" as NumeroEmpenho, a.datae as Data, cast(a.vadem as numeric(14,2)) as valorReforco, "_qs
+        + trechosDoAno(kTextoMovimento, ano).join(QString())
+        + u", c.codaudesp as CodigoUnidadeGestora, b.codlo as CodigoUnidadeOrcamentaria"_qs
         + QLatin1String(kDeMovimento) + numeroSql(Entidade)
         + u" and coalesce(a.reforco, 'N') = 'S' and cast(a.vadem as numeric(14,2)) > 0"
           " and extract(month from a.datae) = "_qs + numeroSql(MesRef);
@@ -208,9 +216,9 @@ void MotorGerador::geraAnulacaoEmpenho()
 {
     const int ano = anoLayout();
     const QString sql = u"select a.nempg as NumeroAnulacao, "_qs + chaves::numeroEmpenho(u"f"_qs)
-        + u" as NumeroEmpenho, a.datae as Data, cast(a.vadem * -1 as numeric(14,2)) as valorAnulado, "
-          "cast(substring(a.produ from 1 for 255) as varchar(255)) as Descricao, c.codaudesp as CodigoUnidadeGestora, "
-          "A.PRODU as JustificativaAnulacao, b.codlo as CodigoUnidadeOrcamentaria, "
+        + u" as NumeroEmpenho, a.datae as Data, cast(a.vadem * -1 as numeric(14,2)) as valorAnulado, "_qs
+        + trechosDoAno(kTextoMovimento, ano).join(QString())
+        + u", c.codaudesp as CodigoUnidadeGestora, b.codlo as CodigoUnidadeOrcamentaria, "
           "CASE WHEN EXISTS (SELECT 1 FROM DESPES x WHERE x.pkemp = a.pkempa AND coalesce(x.reforco, 'N') <> 'S'"
           " AND cast(x.vadem as numeric(14,2)) > 0 AND cast(x.vadem as numeric(14,2)) = cast(a.vadem * -1 as numeric(14,2)))"
           " THEN '2' ELSE '1' END as AnulacaoParcial"_qs

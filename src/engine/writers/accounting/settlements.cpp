@@ -36,7 +36,9 @@ const Campo kLiquidacao[] = {
     {"NumeroDocumentoFiscal", "NumeroDocumentoFiscal", Formato::Digitos},
     {"SerieDocumentoFiscal", "serie", Formato::Digitos},
     {"Valor", "ValorLiquidacao", Formato::Valor, 20},
-    {"Justificativa", "Justificativa", Formato::Texto, 10240},
+    // "S" keeps the first 10240 characters before it replaces or drops any, so the whole text
+    // gives what its first 10240 characters would.
+    {"Justificativa", "Descricao", Formato::Texto, 10240},
     {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, only(2026)},
     {"Descricao", "Descricao", Formato::Texto, 4096, only(2026)},
 };
@@ -86,8 +88,7 @@ void MotorGerador::geraLiquidacaoEmpenho()
     QString sql = u"select "_qs + kNumero + u" as Numero, "_qs + chaves::numeroEmpenho(u"b"_qs)
         + u" as NumeroEmpenho, a.datae as Data, "_qs + regras::tipoDocumentoLiquidacao() + u" as TipoDocumento, "_qs + regras::numeroDocumentoLiquidacao()
         + u" as NumeroDocumentoFiscal, "_qs + regras::primeiraNota("nfe_chave_acesso") + u" as danfe, "_qs + regras::primeiraNota("serie")
-        + u" as serie, cast(a.vadem as numeric(14,2)) as ValorLiquidacao, "
-          "cast(substring(a.produ from 1 for 10240) as varchar(10240)) as Justificativa, "_qs
+        + u" as serie, cast(a.vadem as numeric(14,2)) as ValorLiquidacao, "_qs
         + (ano >= 2026 ? u"T.codaudesp as CodigoUnidadeGestora, "_qs : QString())
         + u"A.PRODU as Descricao, c.codlo as CodigoUnidadeOrcamentaria"_qs + trechosDoAno(kFonteLiquidacao, ano).join(QString())
         + u" where ((c.extra = 'N' and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = "_qs + mes
@@ -125,7 +126,8 @@ void MotorGerador::geraAnulacaoLiquidacaoEmpenho()
         + anulado + u" THEN 2 ELSE 1 END) WHEN EXISTS (select 1 from VIEWLIQ k where k.fk_despes = a.fk_despes"
           " and k.numsub = a.numsuba and cast(k.vadem as numeric(14,2)) = "_qs + anulado
         + u") THEN 2 ELSE 1 END as AnulacaoParcial, "_qs + anulado
-        + u" as ValorAnulacaoLiquidacao, A.PRODU as JustificativaAnulacao, c.codlo as CodigoUnidadeOrcamentaria"
+        + u" as ValorAnulacaoLiquidacao, "_qs + (ano >= 2026 ? u"A.PRODU as JustificativaAnulacao, "_qs : QString())
+        + u"c.codlo as CodigoUnidadeOrcamentaria"
           " from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
           " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
           " where c.extra = 'N' and cast(a.vadem as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)

@@ -1,0 +1,10 @@
+/* Lookups of the commitment cycle that the host indexes: without them every commitment reads
+   the whole bid link table, and every payment split the whole payment-order table. */
+CREATE INDEX IX270_CADLICITACAO_NLICITACAO ON CADLICITACAO (NLICITACAO);
+CREATE INDEX IX270_ORDPAG_ORDPG ON ORDPAG (ORDPG, DB);
+/* The creditors named in the month: without these every creditor reads the whole commitment,
+   contract and bidder tables. */
+CREATE INDEX IX270_DESPES_FK_DESFOR ON DESPES (FK_DESFOR);
+CREATE INDEX IX270_CONTRATOS_FK_CODIF ON CONTRATOS (FK_CODIF);
+CREATE INDEX IX270_PROLICS_FK_DESFOR ON PROLICS (FK_DESFOR);
+CREATE INDEX IX270_DESFOR_ATIVIDADES_FK ON DESFOR_ATIVIDADES (FK_DESFOR);
