@@ -56,6 +56,21 @@ std::unique_ptr<Instalado>& instalado()
     return unico;
 }
 
+qint64 leBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id)
+{
+    data::fb::Status st;
+    Firebird::IBlob* blob = att->openBlob(&st, tra, &id, 0, nullptr);
+    char segmento[32768];
+    qint64 total = 0;
+    unsigned lidos = 0;
+    for (int rc = blob->getSegment(&st, sizeof segmento, segmento, &lidos);
+         rc == Firebird::IStatus::RESULT_OK || rc == Firebird::IStatus::RESULT_SEGMENT;
+         rc = blob->getSegment(&st, sizeof segmento, segmento, &lidos))
+        total += lidos;
+    blob->close(&st);
+    return total;
+}
+
 } // namespace
 
 void AmbienteTela::escolhe(const char* combo, int indice) const
@@ -100,10 +115,17 @@ void Limite::busca() const
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
         std::vector<unsigned char> buffer(meta->getMessageLength(&st));
         IResultSet* cursor = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-        qint64 linhas = 0;
+        // Text blobs are part of what a row hands over: their segments are read, not kept.
+        std::vector<std::pair<unsigned, unsigned>> blobs;   // value and null offsets
+        for (unsigned i = 0; i < meta->getCount(&st); ++i)
+            if ((meta->getType(&st, i) & ~1u) == SQL_BLOB)
+                blobs.emplace_back(meta->getOffset(&st, i), meta->getNullOffset(&st, i));
+        qint64 bytes = 0;
         while (cursor->fetchNext(&st, buffer.data()) == IStatus::RESULT_OK)
-            ++linhas;
-        benchmark::DoNotOptimize(linhas);
+            for (const auto& [valor, nulo] : blobs)
+                if (!*reinterpret_cast<const short*>(&buffer[nulo]))
+                    bytes += leBlob(att, tra, *reinterpret_cast<const ISC_QUAD*>(&buffer[valor]));
+        benchmark::DoNotOptimize(bytes);
         cursor->close(&st);
         meta->release();
         stmt->free(&st);

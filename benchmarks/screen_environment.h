@@ -30,7 +30,7 @@ AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados);
 AmbienteTela& ambienteDeMarco(const std::function<void(data::Connection&)>& dados, const QStringList& arquivos);
 
 // What a package run cannot go below: its queries fetched by a bare loop over Firebird's API
-// (rows not decoded), and its files' bytes written by a tight loop through the same checked
+// (rows not decoded; text blobs read, since the rows hand them over), and its files' bytes written by a tight loop through the same checked
 // writer the engine uses.
 struct Limite {
     QStringList consultas;
