@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -150,6 +151,28 @@ protected:
 
     QTemporaryDir m_saida;
 };
+
+// The records of a file as "account amount kind nature", with the elements named in `extras`
+// appended, in file order.
+QStringList registros(const QByteArray& arquivo, const QStringList& extras = {})
+{
+    QStringList linhas;
+    static const QRegularExpression registro(u"<MatrizSaldosContabeis>(.*?)</MatrizSaldosContabeis>"_qs,
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const auto elemento = [](const QString& texto, const QString& nome) {
+        const QRegularExpression e(u'<' + nome + u">(.*?)</"_qs + nome + u'>');
+        return e.match(texto).captured(1);
+    };
+    for (const auto& m : registro.globalMatch(QString::fromLatin1(arquivo))) {
+        QStringList campos;
+        for (const char* nome : {"Conta", "Valor", "TipoValor", "NaturezaValor"})
+            campos << elemento(m.captured(1), QLatin1String(nome));
+        for (const QString& nome : extras)
+            campos << u'[' + elemento(m.captured(1), nome) + u']';
+        linhas << campos.join(u' ');
+    }
+    return linhas;
+}
 
 struct GoldenCase {
     int ano;
@@ -310,6 +333,66 @@ TEST_F(BalancesMatrix, ALetterInTheBudgetCodeNamesTheAccountAndTheRunGoesOn)
     EXPECT_TRUE(arquivo.contains("<CodigoOrcamentario>ABCD</CodigoOrcamentario>")) << arquivo.toStdString();
     EXPECT_EQ(status(kMatriz), u"Arquivo com Erros Impeditivos"_qs);
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+}
+
+// Each pass's query returns its rows sorted by all their columns, the amount before the nature,
+// and gives equal rows once; rows equal in every ordering element keep that order in the file.
+// January: the debit of the month (100) comes before its larger credit (300); two expense
+// entries whose function and subfunction read "122" either way give one row per kind; the
+// opening entries count whatever their date, the closing balance only those of January.
+TEST_F(BalancesMatrix, EachPassKeepsTheOrderAndMergingOfItsOwnQuery)
+{
+    instalaDados(2026, false);
+    for (const char* l : {
+             "7, '111110100', '2026-01-10', 2, 100.00, 0, 'F', '15000000', null, null, null, null, null",
+             "7, '111110100', '2026-01-20', 2, 0, 300.00, 'F', '15000000', null, null, null, null, null",
+             "7, '622130000', '2026-01-15', 2, 50.00, 0, null, '15000000', null, '3.3.90.39.00', '1', '22', null",
+             "7, '622130000', '2026-01-16', 2, 50.00, 0, null, '15000000', null, '3.3.90.39.00', '12', '2', null",
+             "7, '211110100', '2026-06-30', 0, 0, 150.00, 'F', '15000000', null, null, null, null, null",
+             "7, '211110100', '2026-01-05', 1, 0, 20.00, 'F', '15000000', null, null, null, null, null",
+         })
+        lanca(QString::fromLatin1(l));
+    EXPECT_EQ(registros(gera(kJaneiro), {u"FuncaoSubfuncao"_qs}),
+              (QStringList{u"111110100 200.00 ending_balance C []"_qs,
+                           u"111110100 100.00 period_change D []"_qs,
+                           u"111110100 300.00 period_change C []"_qs,
+                           u"211110100 170.00 beginning_balance C []"_qs,
+                           u"211110100 20.00 ending_balance C []"_qs,
+                           u"622130000 50.00 ending_balance D [122]"_qs,
+                           u"622130000 50.00 period_change D [122]"_qs}));
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+}
+
+// Firebird groups a text and the same text with trailing blanks as one value, and a pass shows
+// the spelling of the entries it totals: the February source "15" in the opening balance, the
+// March source "15 " in the month.
+TEST_F(BalancesMatrix, EachValueKindShowsTheSpellingOfItsOwnEntries)
+{
+    instalaDados(2026, false);
+    lanca(u"7, '113110000', '2026-02-10', 2, 10.00, 0, null, '15', null, null, null, null, null"_qs);
+    lanca(u"7, '113110000', '2026-03-10', 2, 5.00, 0, null, '15 ', null, null, null, null, null"_qs);
+    const QStringList linhas = registros(gera(kMarco), {u"CodigoFonteRecurso"_qs});
+    EXPECT_TRUE(linhas.contains(u"113110000 10.00 beginning_balance D [15]"_qs)) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(u"113110000 5.00 period_change D [15 ]"_qs)) << linhas.join(u'\n').toStdString();
+}
+
+// February entries whose debits and credits together exceed what the database can total,
+// while each balance and the month total them: every pass is still written, nothing is logged.
+TEST_F(BalancesMatrix, AGrossTotalBeyondTheDatabaseStillWritesEveryPass)
+{
+    instalaDados(2026);
+    for (const char* l : {
+             "7, '821110000', '2026-02-10', 2, 47000000000000000.00, 0, null, null, null, null, null, null, null",
+             "7, '821110000', '2026-02-11', 2, 0, 47000000000000000.00, null, null, null, null, null, null, null",
+             "7, '821110000', '2026-03-10', 2, 5.00, 0, null, null, null, null, null, null, null",
+         })
+        lanca(QString::fromLatin1(l));
+    const QStringList linhas = registros(gera(kMarco));
+    EXPECT_EQ(log(), std::vector<QStringList>{});
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_EQ(linhas.filter(u"821110000"_qs),
+              (QStringList{u"821110000 75.00 beginning_balance D"_qs, u"821110000 80.00 ending_balance D"_qs,
+                           u"821110000 5.00 period_change D"_qs}));
 }
 
 } // namespace

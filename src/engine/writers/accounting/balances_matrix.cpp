@@ -1,11 +1,17 @@
 #include "core/data/data_set.h"
+#include "core/data/database_error.h"
 #include "core/data/error.h"
+#include "core/data/win1252.h"
 #include "core/dm.h"
 #include "core/helpers.h"
 #include "core/messages.h"
 #include "engine/engine.h"
 #include "engine/siap/value_format.h"
 #include "engine/writers/record_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace zumar::engine {
 
@@ -87,49 +93,99 @@ QString consultaClasses(int mes, const QString& ug)
 
 // Entries of kind 30 and above never count; January opens with the opening entries (kinds 0
 // and 1) whatever their date.
-QString filtroPasse(TipoPasse passe, int mes, const QString& ug)
+QString condicaoPasse(TipoPasse passe, int mes)
 {
     const QString m = QString::number(mes);
-    QString filtro;
     switch (passe) {
     case TipoPasse::Abertura:
-        filtro = mes == 1 ? u" A.IE IN (0,1) "_qs : u"  A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) < "_qs + m + u' ';
-        break;
+        return mes == 1 ? u" A.IE IN (0,1) "_qs : u"  A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) < "_qs + m + u' ';
     case TipoPasse::Periodo:
-        filtro = u" A.IE >=2 AND A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) = "_qs + m + u' ';
-        break;
+        return u" A.IE >=2 AND A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) = "_qs + m + u' ';
     case TipoPasse::Encerramento:
-        filtro = u" A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) <= "_qs + m + u' ';
-        break;
+        return u" A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) <= "_qs + m + u' ';
     }
-    return filtro + u" AND A.UG = "_qs + ug + u' ';
+    return {};
 }
 
-// One pass of one class, the class bound as :CLASSE. From 2024 every class also carries the
-// items of class 3, which read the entity table (alias C): a class that joins nothing of its
-// own (class 00) takes class 3's join.
-QString consultaPasse(const pcasp::IPCASP& regras, int classe, bool comClasse3, const QString& filtro,
-                      const Somas& somas)
+QString filtroPasse(TipoPasse passe, int mes, const QString& ug)
+{
+    return condicaoPasse(passe, mes) + u" AND A.UG = "_qs + ug + u' ';
+}
+
+// The information items of a class: select items, joins and grouping. From 2024 every class
+// also carries the items of class 3, which read the entity table (alias C): a class that joins
+// nothing of its own (class 00) takes class 3's join.
+struct Fragmentos {
+    QString selecao;
+    QString juncao;
+    QString grupo;
+};
+
+Fragmentos fragmentosDaClasse(const pcasp::IPCASP& regras, int classe, bool comClasse3)
 {
     const auto fragmento = [&](int tipo, const char* especie) {
         return regras.getComposicaoMSC2022(tipo, QLatin1String(especie)).toString();
     };
-    QString selecao = fragmento(classe, "S");
-    QString juncao = fragmento(classe, "L");
-    QString grupo = fragmento(classe, "G");
+    Fragmentos f{fragmento(classe, "S"), fragmento(classe, "L"), fragmento(classe, "G")};
     if (comClasse3) {
-        selecao += fragmento(3, "S");
-        grupo += fragmento(3, "G");
-        if (juncao.isEmpty())
-            juncao = fragmento(3, "L");
+        f.selecao += fragmento(3, "S");
+        f.grupo += fragmento(3, "G");
+        if (f.juncao.isEmpty())
+            f.juncao = fragmento(3, "L");
     }
+    return f;
+}
+
+const QString kDeClasse = u"from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs;
+
+// One pass of one class, the class bound as :CLASSE.
+QString consultaPasse(const Fragmentos& f, const QString& filtro, const Somas& somas)
+{
     const auto metade = [&](const char* valor, const char* natureza, const char* condicao) {
-        return u"select A.UG, A.BALCO, "_qs + selecao + QLatin1String(valor) + QLatin1String(natureza)
-            + u"from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs + juncao + u"where "_qs + filtro
-            + u"and "_qs + kClasse + u" = :CLASSE group by A.UG, A.BALCO "_qs + grupo + QLatin1String(condicao);
+        return u"select A.UG, A.BALCO, "_qs + f.selecao + QLatin1String(valor) + QLatin1String(natureza) + kDeClasse
+            + f.juncao + u"where "_qs + filtro + u"and "_qs + kClasse + u" = :CLASSE group by A.UG, A.BALCO "_qs
+            + f.grupo + QLatin1String(condicao);
     };
     return metade(somas.debito, "'D' NATUREZA ", somas.condicaoDebito) + u"UNION "_qs
         + metade(somas.credito, "'C' NATUREZA ", somas.condicaoCredito);
+}
+
+// The sums of a class's three passes in one scan of the journal, one row per combination of
+// items: each sum takes only the entries of its own pass, so it is the sum that pass totals.
+// The item columns come first, as in a pass; then the four sums and two guards:
+// - the entries' gross total: when it fits, no partial sum of any pass can overflow in any
+//   order, so a pass of its own would not have failed either; when it does not, the query
+//   fails and the passes run apart;
+// - whether a text the items read holds a blank: Firebird groups 'X' and 'X ' as one value and
+//   a pass of its own shows the spelling of whichever of its entries it met, which the shared
+//   scan cannot tell, so such a class runs its passes apart.
+const char* const kColunasDaClasse[] = {"SALDO_ANTERIOR", "DEBITO_MES", "CREDITO_MES", "SALDO_ATUAL",
+                                        "TOTAL_BRUTO", "COM_BRANCO"};
+constexpr int kSomasNaClasse = 4;
+constexpr int kColunasNaClasse = 6;
+
+// The journal's text columns that reach a record through the items (alias A of the compositions).
+const QString kTextosDosItens =
+    u"A.BALCO || coalesce(A.FONRO, '') || coalesce(A.CODRE, '') || coalesce(A.CDCATEC, '') || "
+    "coalesce(A.CDFUNCAO, '') || coalesce(A.CDSUBFUNCAO, '')"_qs;
+
+QString consultaClasse(const Fragmentos& f, int mes, const QString& ug)
+{
+    const QString abertura = condicaoPasse(TipoPasse::Abertura, mes);
+    const QString periodo = condicaoPasse(TipoPasse::Periodo, mes);
+    const QString encerramento = condicaoPasse(TipoPasse::Encerramento, mes);
+    const auto soma = [](const QString& condicao, const char* valor, const char* nome) {
+        return u"cast(sum(case when "_qs + condicao + u"then "_qs + QLatin1String(valor)
+            + u" end) as numeric(15,2)) "_qs + QLatin1String(nome) + u", "_qs;
+    };
+    return u"select A.UG, A.BALCO, "_qs + f.selecao + soma(abertura, "a.debit-a.credi", kColunasDaClasse[0])
+        + soma(periodo, "a.debit", kColunasDaClasse[1]) + soma(periodo, "a.credi", kColunasDaClasse[2])
+        + soma(encerramento, "a.debit-a.credi", kColunasDaClasse[3])
+        + u"sum(coalesce(abs(a.debit), 0) + coalesce(abs(a.credi), 0)) "_qs + QLatin1String(kColunasDaClasse[4])
+        + u", max(case when position(' ' in "_qs + kTextosDosItens + u") > 0 then 1 else 0 end) "_qs
+        + QLatin1String(kColunasDaClasse[5]) + u' ' + kDeClasse + f.juncao + u"where (("_qs + abertura + u") or ("_qs
+        + periodo + u") or ("_qs + encerramento + u")) and A.UG = "_qs + ug + u" and "_qs + kClasse
+        + u" = :CLASSE group by A.UG, A.BALCO "_qs + f.grupo;
 }
 
 // The class as the rules object numbers it; a code that is no number brings no items.
@@ -168,40 +224,53 @@ const char* tipoValor(TipoPasse passe)
     return "";
 }
 
-// Runs one pass of a class in CdsMSCMov and appends a row per result row.
-void acrescentaPasse(MotorGerador& motor, layouts::RecordTable& tabela, const QString& classe, TipoPasse passe,
-                     int mes, const QString& ug)
-{
-    const int ano = motor.anoLayout();
-    const Somas& somas = passe == TipoPasse::Periodo ? kMovimento : kSaldo;
-    data::Query& cds = motor.CdsMSCMov;
-    cds.setSql(consultaPasse(*motor.PCASP_OBJ, numeroClasse(classe), ano >= 2024, filtroPasse(passe, mes, ug), somas));
-    cds.setParam(u"CLASSE"_qs, classe);
-    cds.open();
+// The items the current result of CdsMSCMov carries, each with its element and the first
+// column of its name.
+struct Presente {
+    Item item;
+    QString elemento;
+    int coluna;
+};
 
-    struct Presente {
-        Item item;
-        QString elemento;
-        int coluna;   // the first of that name
-    };
+std::vector<Presente> itensPresentes(const MotorGerador& motor)
+{
     std::vector<Presente> itens;
     for (const ItemMatriz& i : kItens)
         if (motor.existeCampoMSCMov(QLatin1String(i.coluna)))
-            itens.push_back({i.item, i.elemento ? QLatin1String(i.elemento) : elementoFonte(ano),
-                             cds.fieldIndex(QLatin1String(i.coluna))});
+            itens.push_back({i.item, i.elemento ? QLatin1String(i.elemento) : elementoFonte(motor.anoLayout()),
+                             motor.CdsMSCMov.fieldIndex(QLatin1String(i.coluna))});
+    return itens;
+}
+
+// One row of a pass: the result row that holds its account and items, its amount as text and
+// its nature.
+struct LinhaPasse {
+    int registro;
+    QString valor;
+    QString natureza;
+};
+
+// Appends one record per pass row.
+void acrescentaLinhas(MotorGerador& motor, layouts::RecordTable& tabela, TipoPasse passe,
+                      const std::vector<LinhaPasse>& linhas)
+{
+    const int ano = motor.anoLayout();
+    data::Query& cds = motor.CdsMSCMov;
+    const std::vector<Presente> itens = itensPresentes(motor);
     const QString tipo = QLatin1String(tipoValor(passe));
-    for (cds.first(); !cds.eof(); cds.next()) {
+    for (const LinhaPasse& linha : linhas) {
+        cds.moveTo(linha.registro);
         const QString conta = cds.text(u"balco"_qs);
         tabela.append();
         tabela.setField(u"Conta"_qs, conta);
         // A stored amount the notation cannot take is left out and logged; the run goes on.
         try {
-            tabela.setField(u"Valor"_qs, siap::formataCampo(u"V"_qs, 20, cds.text(u"valor"_qs), ano));
+            tabela.setField(u"Valor"_qs, siap::formataCampo(u"V"_qs, 20, linha.valor, ano));
         } catch (const Error& e) {
             motor.gravaErro(u"E"_qs, u"Valor inválido na conta "_qs + conta + u": "_qs + e.message(), kCorrijaValor);
         }
         tabela.setField(u"TipoValor"_qs, tipo);
-        tabela.setField(u"NaturezaValor"_qs, cds.text(u"natureza"_qs));
+        tabela.setField(u"NaturezaValor"_qs, linha.natureza);
         for (const Presente& p : itens) {
             const QString texto = cds.text(p.coluna);
             if (p.item == Item::CO && !soDigitos(texto))
@@ -213,7 +282,193 @@ void acrescentaPasse(MotorGerador& motor, layouts::RecordTable& tabela, const QS
         }
         tabela.post();
     }
+}
+
+// A failed month leaves the class without movement rows; the file then carries the database's
+// message as a blocking problem instead of passing for complete.
+void registraMesNaoGerado(MotorGerador& motor, const QString& classe, const Error& e)
+{
+    motor.gravaErro(u"E"_qs,
+                    u"Movimentação do mês da classe "_qs + classe + u" não gerada: "_qs
+                        + QString(e.message()).replace(u'\n', u' '),
+                    u"Corrija o problema apontado e gere o arquivo novamente!"_qs);
+}
+
+// One pass of a class in a query of its own.
+void acrescentaPasse(MotorGerador& motor, layouts::RecordTable& tabela, const Fragmentos& fragmentos,
+                     const QString& classe, TipoPasse passe, int mes, const QString& ug)
+{
+    data::Query& cds = motor.CdsMSCMov;
+    cds.setSql(consultaPasse(fragmentos, filtroPasse(passe, mes, ug), passe == TipoPasse::Periodo ? kMovimento : kSaldo));
+    cds.setParam(u"CLASSE"_qs, classe);
+    cds.open();
+    std::vector<LinhaPasse> linhas;
+    for (cds.first(); !cds.eof(); cds.next())
+        linhas.push_back({cds.recNo(), cds.text(u"valor"_qs), cds.text(u"natureza"_qs)});
+    acrescentaLinhas(motor, tabela, passe, linhas);
     cds.close();
+}
+
+// The three passes of a class, each in a query of its own: an error of the month is logged and
+// the balances are still written; an error of a balance ends the run.
+void acrescentaPassesApartados(MotorGerador& motor, layouts::RecordTable& tabela, const Fragmentos& fragmentos,
+                               const QString& classe, int mes, const QString& ug)
+{
+    acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Abertura, mes, ug);
+    try {
+        acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Periodo, mes, ug);
+    } catch (const Error& e) {
+        registraMesNaoGerado(motor, classe, e);
+    }
+    acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Encerramento, mes, ug);
+}
+
+// How a UNION of Firebird orders and merges rows: nulls first, numbers by value, text by its
+// code-page bytes with blanks padding the shorter ('A' and 'A ' are one value).
+int comparaValor(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return static_cast<int>(b.isNull()) - static_cast<int>(a.isNull());
+    if (a.metaType() == QMetaType::fromType<QByteArray>()) {
+        const QByteArray x = a.toByteArray();
+        const QByteArray y = b.toByteArray();
+        for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+            const auto cx = static_cast<unsigned char>(i < x.size() ? x[i] : ' ');
+            const auto cy = static_cast<unsigned char>(i < y.size() ? y[i] : ' ');
+            if (cx != cy)
+                return cx < cy ? -1 : 1;
+        }
+        return 0;
+    }
+    if (a.metaType() == QMetaType::fromType<Decimal>()) {
+        const Decimal x = a.value<Decimal>();
+        const Decimal y = b.value<Decimal>();
+        return x == y ? 0 : (x < y ? -1 : 1);
+    }
+    const QPartialOrdering ordem = QVariant::compare(a, b);
+    return ordem == QPartialOrdering::Less ? -1 : (ordem == QPartialOrdering::Greater ? 1 : 0);
+}
+
+// One row of the class's sums: the account and items (text as code-page bytes, for ordering),
+// the four sums, each as a value and as text, and whether a blank showed.
+struct Combinacao {
+    int registro;
+    std::vector<QVariant> chave;
+    std::array<std::optional<Decimal>, kSomasNaClasse> somas;
+    std::array<QString, kSomasNaClasse> textos;
+    bool comBranco;
+};
+
+std::vector<Combinacao> leCombinacoes(data::Query& cds)
+{
+    const int colunas = static_cast<int>(cds.fields().size()) - kColunasNaClasse;
+    std::vector<Combinacao> combinacoes;
+    for (cds.first(); !cds.eof(); cds.next()) {
+        Combinacao c{cds.recNo(), {}, {}, {}, cds.value(QLatin1String(kColunasDaClasse[5])).toInt() != 0};
+        for (int coluna = 0; coluna < colunas; ++coluna) {
+            const QVariant v = cds.value(coluna);
+            c.chave.push_back(cds.fields()[coluna].type == data::FieldType::Text && !v.isNull()
+                                  ? QVariant(toWin1252(v.toString()))
+                                  : v);
+        }
+        for (int s = 0; s < kSomasNaClasse; ++s)
+            if (const QVariant v = cds.value(colunas + s); !v.isNull()) {
+                c.somas[s] = v.value<Decimal>();
+                c.textos[s] = cds.text(colunas + s);
+            }
+        combinacoes.push_back(std::move(c));
+    }
+    return combinacoes;
+}
+
+// The rows a pass's own query gives, from the class's sums: its HAVING conditions on the same
+// sums, and the UNION's order (every column, the amount and the nature last) and merging of
+// equal rows.
+std::vector<LinhaPasse> linhasDoPasse(const std::vector<Combinacao>& combinacoes, TipoPasse passe)
+{
+    struct Candidata {
+        const Combinacao* combinacao;
+        Decimal valor;
+        QString texto;
+        QChar natureza;
+    };
+    std::vector<Candidata> candidatas;
+    for (const Combinacao& c : combinacoes) {
+        const auto saldo = [&](int s) {
+            if (!c.somas[s] || c.somas[s]->isZero())
+                return;
+            if (c.somas[s]->isNegative())
+                candidatas.push_back({&c, Decimal{-c.somas[s]->units, c.somas[s]->scale}, c.textos[s].mid(1), u'C'});
+            else
+                candidatas.push_back({&c, *c.somas[s], c.textos[s], u'D'});
+        };
+        const auto movimento = [&](int s, QChar natureza) {
+            if (c.somas[s] && !c.somas[s]->isZero() && !c.somas[s]->isNegative())
+                candidatas.push_back({&c, *c.somas[s], c.textos[s], natureza});
+        };
+        switch (passe) {
+        case TipoPasse::Abertura: saldo(0); break;
+        case TipoPasse::Periodo: movimento(1, u'D'); movimento(2, u'C'); break;
+        case TipoPasse::Encerramento: saldo(3); break;
+        }
+    }
+    const auto compara = [](const Candidata& a, const Candidata& b) {
+        for (std::size_t i = 0; i < a.combinacao->chave.size(); ++i)
+            if (const int c = comparaValor(a.combinacao->chave[i], b.combinacao->chave[i]); c != 0)
+                return c;
+        if (!(a.valor == b.valor))
+            return a.valor < b.valor ? -1 : 1;
+        return a.natureza == b.natureza ? 0 : (a.natureza < b.natureza ? -1 : 1);
+    };
+    std::stable_sort(candidatas.begin(), candidatas.end(),
+                     [&](const Candidata& a, const Candidata& b) { return compara(a, b) < 0; });
+    std::vector<LinhaPasse> linhas;
+    for (std::size_t i = 0; i < candidatas.size(); ++i)
+        if (i == 0 || compara(candidatas[i - 1], candidatas[i]) != 0)
+            linhas.push_back({candidatas[i].combinacao->registro, candidatas[i].texto, QString(candidatas[i].natureza)});
+    return linhas;
+}
+
+// The combinations of a class with their sums, from one scan of the journal; none when the
+// database cannot total the class in one query or a blank shows in the texts of its items.
+std::optional<std::vector<Combinacao>> somasDaClasse(data::Query& cds, const Fragmentos& fragmentos,
+                                                     const QString& classe, int mes, const QString& ug)
+{
+    try {
+        cds.setSql(consultaClasse(fragmentos, mes, ug));
+        cds.setParam(u"CLASSE"_qs, classe);
+        cds.open();
+    } catch (const data::DatabaseError&) {
+        cds.close();
+        return std::nullopt;
+    }
+    std::vector<Combinacao> combinacoes = leCombinacoes(cds);
+    if (std::any_of(combinacoes.begin(), combinacoes.end(), [](const Combinacao& c) { return c.comBranco; })) {
+        cds.close();
+        return std::nullopt;
+    }
+    return combinacoes;
+}
+
+// The three passes of a class from one scan of the journal, or from a query each when the scan
+// cannot stand for them, so that each pass keeps its own outcome.
+void acrescentaClasse(MotorGerador& motor, layouts::RecordTable& tabela, const QString& classe, int mes,
+                      const QString& ug)
+{
+    const Fragmentos fragmentos = fragmentosDaClasse(*motor.PCASP_OBJ, numeroClasse(classe), motor.anoLayout() >= 2024);
+    const auto combinacoes = somasDaClasse(motor.CdsMSCMov, fragmentos, classe, mes, ug);
+    if (!combinacoes) {
+        acrescentaPassesApartados(motor, tabela, fragmentos, classe, mes, ug);
+        return;
+    }
+    acrescentaLinhas(motor, tabela, TipoPasse::Abertura, linhasDoPasse(*combinacoes, TipoPasse::Abertura));
+    try {
+        acrescentaLinhas(motor, tabela, TipoPasse::Periodo, linhasDoPasse(*combinacoes, TipoPasse::Periodo));
+    } catch (const Error& e) {
+        registraMesNaoGerado(motor, classe, e);
+    }
+    acrescentaLinhas(motor, tabela, TipoPasse::Encerramento, linhasDoPasse(*combinacoes, TipoPasse::Encerramento));
+    motor.CdsMSCMov.close();
 }
 
 } // namespace
@@ -253,19 +508,7 @@ void MotorGerador::geraMatrizSaldosContabeis()
     }
 
     while (!CdsGeral.eof()) {
-        const QString classe = CdsGeral.text(u"CC"_qs);
-        acrescentaPasse(*this, tabela, classe, TipoPasse::Abertura, mes, ug);
-        // A failed month leaves the class without movement rows; the file then carries the
-        // database's message as a blocking problem instead of passing for complete.
-        try {
-            acrescentaPasse(*this, tabela, classe, TipoPasse::Periodo, mes, ug);
-        } catch (const Error& e) {
-            gravaErro(u"E"_qs,
-                      u"Movimentação do mês da classe "_qs + classe + u" não gerada: "_qs
-                          + QString(e.message()).replace(u'\n', u' '),
-                      u"Corrija o problema apontado e gere o arquivo novamente!"_qs);
-        }
-        acrescentaPasse(*this, tabela, classe, TipoPasse::Encerramento, mes, ug);
+        acrescentaClasse(*this, tabela, CdsGeral.text(u"CC"_qs), mes, ug);
         proximoRegistro();
         if (Cancelar)
             return;
