@@ -1,12 +1,15 @@
 // The accounting balances matrix of December over a generated year of 500,000 journal entries:
 // a package run through the real screen (offscreen) with only the matrix ticked, against the
-// same queries run and read by the data layer alone.
+// same queries run and read by the data layer alone, and against the earlier form of one query
+// per pass. Each case counts the journal scans it cost (Firebird's own count of the journal's
+// sequential reads, over the number of entries).
 #include "core/dm.h"
 #include "engine/generator_screen.h"
 #include "screen_environment.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 using namespace zumar;
 
@@ -73,61 +76,129 @@ int registros(const QString& arquivo)
     return f.open(QIODevice::ReadOnly) ? static_cast<int>(f.readAll().count("<MatrizSaldosContabeis>")) : -1;
 }
 
+// Records of the journal read in sequence by this attachment so far.
+qint64 leiturasDoDiario()
+{
+    data::DataSet ds = DM->Conexao.query(QStringLiteral(
+        "select coalesce(sum(r.MON$RECORD_SEQ_READS), 0) from MON$TABLE_STATS t "
+        "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
+        "where t.MON$STAT_GROUP = 1 and t.MON$ATTACHMENT_ID = current_connection and t.MON$TABLE_NAME = 'CONDIA_TCE'"));
+    return ds.asInteger(ds.fields().front().name);
+}
+
+// Runs `corpo` once per iteration and counts the journal scans of one iteration.
+void contaVarreduras(benchmark::State& state, const std::function<void()>& corpo)
+{
+    ambiente();
+    const qint64 antes = leiturasDoDiario();
+    for (auto _ : state)
+        corpo();
+    state.counters["journal_scans"] = static_cast<double>(leiturasDoDiario() - antes)
+        / (static_cast<double>(kLancamentos) * static_cast<double>(state.iterations()));
+}
+
 void MatrixThroughTheEngine(benchmark::State& state)
 {
     engine::MotorGerador* m = ambiente().tela->motor();
-    for (auto _ : state)
-        if (!m->botaoGerarArquivos()) {
-            state.SkipWithError("the run was refused");
-            return;
-        }
+    bool recusada = false;
+    contaVarreduras(state, [&] { recusada = recusada || !m->botaoGerarArquivos(); });
+    if (recusada)
+        state.SkipWithError("the run was refused");
     state.counters["records"] = registros(m->Caminho + QStringLiteral("CONTÁBIL/MatrizSaldosContabeis.xml"));
 }
 
-// The queries the writer runs for December, each result read column by column.
-void BareQueries(benchmark::State& state)
+const QString kClasseDa = QStringLiteral("substring(coalesce(b.especific,'(00)') from 2 for 2)");
+const QString kFiltros[] = {QStringLiteral("A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) < 12 "),
+                            QStringLiteral("A.IE >= 2 AND A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) = 12 "),
+                            QStringLiteral("A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) <= 12 ")};
+
+// The class list and the lock query, then `porClasse` for each class with its fragments.
+qint64 percorreClasses(const std::function<qint64(const QString& cc, const QString& selecao, const QString& juncao,
+                                                  const QString& grupo)>& porClasse)
 {
     const pcasp::IPCASP& regras = *ambiente().tela->motor()->PCASP_OBJ;
     const auto fragmento = [&](int tipo, const char* especie) {
         return regras.getComposicaoMSC2022(tipo, QLatin1String(especie)).toString();
     };
-    const QString classeDa = QStringLiteral("substring(coalesce(b.especific,'(00)') from 2 for 2)");
-    const QString filtros[] = {QStringLiteral("A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) < 12 "),
-                               QStringLiteral("A.IE >= 2 AND A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) = 12 "),
-                               QStringLiteral("A.IE < 30 AND EXTRACT(MONTH FROM A.DATAE) <= 12 ")};
+    DM->Conexao.query(QStringLiteral("SELECT coalesce(extract(month from trava),0) as mes FROM TABEMPRESA WHERE EMPRESA = 7"));
+    data::DataSet classes = DM->Conexao.query(
+        u"select distinct a.ug, "_qs + kClasseDa + u" as cc from condia_tce a inner join conpla_tce b on b.balco = a.balco "
+        "inner join tabempresa t on t.empresa = a.ug where extract(month from a.datae) <= 12 and a.ug = 7 "
+        "group by a.ug, coalesce(b.especific,'(00)') order by 2"_qs);
+    qint64 linhas = 0;
+    for (classes.first(); !classes.eof(); classes.next()) {
+        const QString cc = classes.text(u"CC"_qs);
+        const int n = cc.toInt();
+        const QString juncao = fragmento(n, "L").isEmpty() ? fragmento(3, "L") : fragmento(n, "L");
+        linhas += porClasse(cc, fragmento(n, "S") + fragmento(3, "S"), juncao, fragmento(n, "G") + fragmento(3, "G"));
+    }
+    return linhas;
+}
+
+// Every row of a result, column by column, as the writer reads it.
+qint64 le(const data::DataSet& ds, qsizetype& caracteres)
+{
+    for (int r = 0; r < ds.recordCount(); ++r)
+        for (int f = 0; f < static_cast<int>(ds.fields().size()); ++f)
+            caracteres += ds.textAt(r, f).size();
+    return ds.recordCount();
+}
+
+// The queries the writer runs for December: one scan per class with the sums of its three passes.
+void BareQueries(benchmark::State& state)
+{
+    qint64 linhas = 0;
+    contaVarreduras(state, [&] {
+        qsizetype caracteres = 0;
+        linhas += percorreClasses([&](const QString& cc, const QString& selecao, const QString& juncao,
+                                      const QString& grupo) {
+            const auto soma = [](const QString& filtro, const char* valor) {
+                return u"cast(sum(case when "_qs + filtro + u"then "_qs + QLatin1String(valor)
+                    + u" end) as numeric(15,2)), "_qs;
+            };
+            const QString sql = u"select A.UG, A.BALCO, "_qs + selecao + soma(kFiltros[0], "a.debit-a.credi")
+                + soma(kFiltros[1], "a.debit") + soma(kFiltros[1], "a.credi") + soma(kFiltros[2], "a.debit-a.credi")
+                + u"sum(coalesce(abs(a.debit), 0) + coalesce(abs(a.credi), 0)), max(case when position(' ' in "
+                  "A.BALCO || coalesce(A.FONRO, '') || coalesce(A.CODRE, '') || coalesce(A.CDCATEC, '') || "
+                  "coalesce(A.CDFUNCAO, '') || coalesce(A.CDSUBFUNCAO, '')) > 0 then 1 else 0 end) "
+                  "from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs
+                + juncao + u"where (("_qs + kFiltros[0] + u") or ("_qs + kFiltros[1] + u") or ("_qs + kFiltros[2]
+                + u")) and A.UG = 7 and "_qs + kClasseDa + u" = ? group by A.UG, A.BALCO "_qs + grupo;
+            return le(DM->Conexao.query(sql, {cc}), caracteres);
+        });
+        benchmark::DoNotOptimize(caracteres);
+    });
+    state.counters["combinations"] = static_cast<double>(linhas) / static_cast<double>(state.iterations());
+}
+
+// The earlier form: per class three passes, each a UNION of a debit and a credit half.
+void SeparatePasses(benchmark::State& state)
+{
     const QString saldo = QStringLiteral("cast(sum(a.debit-a.credi) as numeric(15,2))");
     qint64 linhas = 0;
-    for (auto _ : state) {
+    contaVarreduras(state, [&] {
         qsizetype caracteres = 0;
-        DM->Conexao.query(QStringLiteral("SELECT coalesce(extract(month from trava),0) as mes FROM TABEMPRESA WHERE EMPRESA = 7"));
-        data::DataSet classes = DM->Conexao.query(
-            u"select distinct a.ug, "_qs + classeDa + u" as cc from condia_tce a inner join conpla_tce b on b.balco = a.balco "
-            "inner join tabempresa t on t.empresa = a.ug where extract(month from a.datae) <= 12 and a.ug = 7 "
-            "group by a.ug, coalesce(b.especific,'(00)') order by 2"_qs);
-        for (classes.first(); !classes.eof(); classes.next()) {
-            const QString cc = classes.text(u"CC"_qs);
-            const int n = cc.toInt();
-            const QString juncao = fragmento(n, "L").isEmpty() ? fragmento(3, "L") : fragmento(n, "L");
+        linhas += percorreClasses([&](const QString& cc, const QString& selecao, const QString& juncao,
+                                      const QString& grupo) {
+            qint64 n = 0;
             for (int passe = 0; passe < 3; ++passe) {
                 const bool periodo = passe == 1;
                 const auto metade = [&](const QString& valor, const char* natureza, const QString& condicao) {
-                    return u"select A.UG, A.BALCO, "_qs + fragmento(n, "S") + fragmento(3, "S") + valor + u" valor, '"_qs
-                        + QLatin1String(natureza) + u"' NATUREZA from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs
-                        + juncao + u"where "_qs + filtros[passe] + u"AND A.UG = 7 and "_qs + classeDa
-                        + u" = ? group by A.UG, A.BALCO "_qs + fragmento(n, "G") + fragmento(3, "G") + u"having "_qs + condicao;
+                    return u"select A.UG, A.BALCO, "_qs + selecao + valor + u" valor, '"_qs + QLatin1String(natureza)
+                        + u"' NATUREZA from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs + juncao
+                        + u"where "_qs + kFiltros[passe] + u"AND A.UG = 7 and "_qs + kClasseDa
+                        + u" = ? group by A.UG, A.BALCO "_qs + grupo + u"having "_qs + condicao;
                 };
                 const QString debito = periodo ? QStringLiteral("cast(sum(a.debit) as numeric(15,2))") : saldo;
                 const QString credito = periodo ? QStringLiteral("cast(sum(a.credi) as numeric(15,2))") : saldo + u" * -1"_qs;
                 const QString sql = metade(debito, "D", debito + u" > 0"_qs) + u" UNION "_qs
                     + metade(credito, "C", periodo ? credito + u" > 0"_qs : saldo + u" < 0"_qs);
-                data::DataSet rows = DM->Conexao.query(sql, {cc, cc});
-                for (rows.first(); !rows.eof(); rows.next(), ++linhas)
-                    for (int f = 0; f < static_cast<int>(rows.fields().size()); ++f)
-                        caracteres += rows.text(f).size();
+                n += le(DM->Conexao.query(sql, {cc, cc}), caracteres);
             }
-        }
+            return n;
+        });
         benchmark::DoNotOptimize(caracteres);
-    }
+    });
     state.counters["rows"] = static_cast<double>(linhas) / static_cast<double>(state.iterations());
 }
 
@@ -135,6 +206,7 @@ void BareQueries(benchmark::State& state)
 
 BENCHMARK(MatrixThroughTheEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SeparatePasses)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
