@@ -80,9 +80,10 @@ int registros(const QString& arquivo)
 qint64 leiturasDoDiario()
 {
     data::DataSet ds = DM->Conexao.query(QStringLiteral(
-        "select coalesce(sum(r.MON$RECORD_SEQ_READS), 0) from MON$TABLE_STATS t "
+        "select coalesce(sum(r.MON$RECORD_SEQ_READS), 0) from MON$ATTACHMENTS m "
+        "join MON$TABLE_STATS t on t.MON$STAT_ID = m.MON$STAT_ID "
         "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
-        "where t.MON$STAT_GROUP = 1 and t.MON$ATTACHMENT_ID = current_connection and t.MON$TABLE_NAME = 'CONDIA_TCE'"));
+        "where m.MON$ATTACHMENT_ID = current_connection and t.MON$TABLE_NAME = 'CONDIA_TCE'"));
     return ds.asInteger(ds.fields().front().name);
 }
 
@@ -202,11 +203,23 @@ void SeparatePasses(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(linhas) / static_cast<double>(state.iterations());
 }
 
+// What one scan of the entity's journal costs a class query before any grouping: the join and
+// filters of a class with no entries. Classes could share no more than this per class.
+void ScanOfAClassWithoutEntries(benchmark::State& state)
+{
+    contaVarreduras(state, [] {
+        benchmark::DoNotOptimize(DM->Conexao.query(
+            u"select count(*) from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO where "_qs + kFiltros[2]
+            + u"and A.UG = 7 and "_qs + kClasseDa + u" = '99'"_qs));
+    });
+}
+
 } // namespace
 
 BENCHMARK(MatrixThroughTheEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SeparatePasses)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScanOfAClassWithoutEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
