@@ -1,6 +1,5 @@
 #include "params/code_list_form.h"
 
-#include "core/helpers.h"
 #include "params/code_list_dm.h"
 #include "params/data_set_model.h"
 #include "params/grid_delegate.h"
@@ -32,24 +31,15 @@ const Lista kListas[] = {
 } // namespace
 
 TFrmLocIdentificador::TFrmLocIdentificador(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kMolduraDialogo)
 {
     setObjectName(QStringLiteral("FrmLocIdentificador"));
     PnTitulo = painelTitulo(this, QString());
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade(this);
     DBGrid1->setProperty("tag", 66);
-    DBGrid1->setItemDelegate(new GradeDelegate(
-        [](const QModelIndex& index, bool destacada) {
-            return destacada ? QColor(247, 222, 156) : corLinha(index.row(), QColor(239, 239, 230), QColor(247, 247, 239));
-        },
-        DBGrid1));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->verticalHeader()->setDefaultSectionSize(22);
+    DBGrid1->setItemDelegate(new GradeDelegate(corLista, DBGrid1));
+    gradeConsulta(DBGrid1);
 
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
@@ -77,7 +67,7 @@ TFrmLocIdentificador::~TFrmLocIdentificador()
 
 void TFrmLocIdentificador::FormShow()
 {
-    setWindowTitle(QStringLiteral("ZUM/AR (Vrs. ") + versaoExe() + u')');
+    setWindowTitle(tituloComVersao());
     const int tag = property("tag").toInt();
     if (!m_dm) {
         m_dm = std::make_unique<TdmLocIdentificador>();

@@ -35,4 +35,9 @@ QColor corLinha(int linha, const QColor& impar, const QColor& par)
     return linha % 2 == 0 ? impar : par;
 }
 
+QColor corLista(const QModelIndex& index, bool destacada)
+{
+    return destacada ? QColor(247, 222, 156) : corLinha(index.row(), QColor(239, 239, 230), QColor(247, 247, 239));
+}
+
 } // namespace zumar::params

@@ -25,5 +25,7 @@ private:
 
 // The alternating rows of the parameter grids; the first row is record number 1, an odd one.
 QColor corLinha(int linha, const QColor& impar, const QColor& par);
+// The colours of a list grid: alternating greys, the current row in amber.
+QColor corLista(const QModelIndex& index, bool destacada);
 
 } // namespace zumar::params

@@ -8,6 +8,7 @@
 #include "params/data_edits.h"
 #include "params/data_set_model.h"
 #include "params/grid_delegate.h"
+#include "params/rollback.h"
 #include "params/screen_parts.h"
 
 #include <QGridLayout>
@@ -35,12 +36,7 @@ data::Query& julgamentos()
 
 void desfaz()
 {
-    try {
-        if (DM->Conexao.inTransaction())
-            DM->Conexao.rollback();
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
-    }
+    params::desfaz(DM->Conexao);
 }
 
 QString textoDo(const std::exception& e)
@@ -53,14 +49,6 @@ QString textoDo(const std::exception& e)
 void erroAoGravar(const std::exception& e)
 {
     mensagemOk(QStringLiteral("Erro ao Gravar!!!\rErro: ") + textoDo(e), MsgTipo::Personalizado);
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);   // Enter in an editor moves on, it does not press a button
-    return b;
 }
 
 controls::TEvDBDateEdit* editorData(QWidget* pai, const char* nome, const char* campo)
@@ -121,18 +109,9 @@ TfrmJulgamento_Contas::TfrmJulgamento_Contas(QWidget* parent)
             setTabOrder(m_editores[i - 1], m_editores[i]);
     }
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setItemDelegate(new GradeDelegate(
-        [](const QModelIndex& index, bool destacada) {
-            return destacada ? QColor(247, 222, 156) : corLinha(index.row(), QColor(239, 239, 230), QColor(247, 247, 239));
-        },
-        DBGrid1));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->verticalHeader()->setDefaultSectionSize(22);
+    DBGrid1 = novaGrade(this);
+    DBGrid1->setItemDelegate(new GradeDelegate(corLista, DBGrid1));
+    gradeConsulta(DBGrid1);
     std::vector<ColunaGrade> colunas;
     for (const char* campo : kCampos)
         colunas.push_back({QLatin1String(campo), QLatin1String(campo)});
@@ -364,25 +343,15 @@ bool TfrmJulgamento_Contas::eventFilter(QObject* objeto, QEvent* evento)
     return objeto == EdtExercicioJulgado && !texto.isEmpty() && !texto.at(0).isDigit() && tecla->key() != Qt::Key_Backspace;
 }
 
-// Esc cancels the edits while editing, and leaves the screen otherwise.
 void TfrmJulgamento_Contas::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+    if (!escCancelaOuSai(event, BtnCancel, BtnSair))
         QDialog::keyPressEvent(event);
-        return;
-    }
-    if (BtnCancel->isEnabled())
-        BtnCancel->click();
-    else if (BtnSair->isEnabled())
-        BtnSair->click();
 }
 
 void abreJulgamentoContas(QWidget* parent)
 {
-    TfrmJulgamento_Contas tela(parent);
-    tela.FormShow();
-    centraSobre(&tela, nullptr);
-    tela.exec();
+    abreCentrada<TfrmJulgamento_Contas>(parent);
 }
 
 } // namespace zumar::params

@@ -1,5 +1,6 @@
 #include "params/management_units_delegate.h"
 
+#include "params/grid_delegate.h"
 #include "params/management_units_model.h"
 
 #include <QApplication>
@@ -14,8 +15,7 @@ QColor EntidadeDelegate::corFundo(int linha, bool codigoVazio, bool destacada)
         return codigoVazio ? QColor(255, 0, 0) : QColor(255, 182, 108);
     if (codigoVazio)
         return QColor(255, 128, 128);
-    // the first row is record number 1, an odd one
-    return linha % 2 == 0 ? QColor(218, 218, 197) : QColor(249, 249, 247);
+    return corLinha(linha, QColor(218, 218, 197), QColor(249, 249, 247));
 }
 
 void EntidadeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -1,25 +1,11 @@
 #include "params/management_units_dm.h"
 
 #include "core/messages.h"
+#include "params/rollback.h"
 
-#include <QtGlobal>
 #include <limits>
 
 namespace zumar::params {
-
-namespace {
-
-void desfaz(data::Connection& conexao)
-{
-    try {
-        if (conexao.inTransaction())
-            conexao.rollback();
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
-    }
-}
-
-} // namespace
 
 TdmTolveEntidade::TdmTolveEntidade()
 {

@@ -5,13 +5,13 @@
 #include "params/management_units_delegate.h"
 #include "params/management_units_dm.h"
 #include "params/management_units_model.h"
+#include "params/screen_parts.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,29 +31,18 @@ bool enderecoWeb(const QUrl& url)
 } // namespace
 
 TFTolveEntidade::TFTolveEntidade(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kMolduraDialogo)
 {
     setObjectName(QStringLiteral("FTolveEntidade"));
     setWindowTitle(QStringLiteral("Relacionamento das Entidades Contábeis (KRDO - CARDUG)"));
 
-    PnTitulo = new QLabel(QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos CARDUG"), this);
-    PnTitulo->setObjectName(QStringLiteral("PnTitulo"));
-    PnTitulo->setFrameShape(QFrame::Panel);
-    PnTitulo->setFrameShadow(QFrame::Raised);
-    PnTitulo->setMinimumHeight(32);
-    QFont titulo = PnTitulo->font();
-    titulo.setBold(true);
-    PnTitulo->setFont(titulo);
+    PnTitulo = painelTitulo(this, QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos CARDUG"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade(this);
     DBGrid1->setProperty("tag", 66);   // the styler leaves it alone: it keeps its own colours
     DBGrid1->setItemDelegate(new EntidadeDelegate(DBGrid1));
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->verticalHeader()->setDefaultSectionSize(22);
 
     Label1 = new QLabel(QStringLiteral("<a href=\"cardug\" style=\"color:#0000ff;\">Consultar tabela CARDUG</a>"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -61,12 +50,8 @@ TFTolveEntidade::TFTolveEntidade(QWidget* parent)
     Label1->setCursor(Qt::PointingHandCursor);
     connect(Label1, &QLabel::linkActivated, this, [this] { Label1Click(); });
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btncancelar = new QPushButton(QStringLiteral("&Voltar"), this);
-    btncancelar->setObjectName(QStringLiteral("btncancelar"));
-    for (QPushButton* botao : {btnOK, btncancelar})
-        botao->setAutoDefault(false);   // Enter in the grid ends the edit, it does not save
+    btnOK = botao(this, "btnOK", QStringLiteral("&OK"));
+    btncancelar = botao(this, "btncancelar", QStringLiteral("&Voltar"));
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);   // Esc as well
 
@@ -124,11 +109,7 @@ void TFTolveEntidade::Label1Click()
 
 void abreUnidadeGestora(QWidget* parent)
 {
-    TFTolveEntidade tela(parent);
-    tela.FormShow();
-    if (const QScreen* monitor = tela.screen())
-        tela.move(monitor->availableGeometry().center() - tela.rect().center());
-    tela.exec();
+    abreCentrada<TFTolveEntidade>(parent);
 }
 
 } // namespace zumar::params

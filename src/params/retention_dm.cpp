@@ -3,8 +3,8 @@
 #include "core/app_exception.h"
 #include "core/dm.h"
 #include "core/messages.h"
+#include "params/rollback.h"
 
-#include <QtGlobal>
 #include <limits>
 
 namespace zumar::params {
@@ -21,15 +21,6 @@ inner join RECTAB t on t.CODRE = r.CODRE
          or exists (select 0 from DESCEMP de where de.FICHA = r.FICHA))
 order by 1, 2)";
 
-void desfaz(data::Connection& conexao)
-{
-    try {
-        if (conexao.inTransaction())
-            conexao.rollback();
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
-    }
-}
 
 } // namespace
 

@@ -33,33 +33,21 @@ QColor corRetencao(const QModelIndex& index, bool destacada)
         return vazio ? QColor(255, 0, 0) : QColor(255, 182, 108);
     if (codigo)
         return vazio ? QColor(255, 128, 128) : QColor(192, 220, 192);
-    return corLinha(index.row(), QColor(239, 239, 230), QColor(247, 247, 239));
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);   // Enter in the grid ends the cell, it does not confirm
-    return b;
+    return corLista(index, false);
 }
 
 } // namespace
 
 Tfrmretencao::Tfrmretencao(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kMolduraDialogo)
 {
     setObjectName(QStringLiteral("frmretencao"));
     PnTitulo = painelTitulo(this, QStringLiteral("   Tipos de Retenção"));
     BtnAlterar = botao(this, "BtnAlterar", QStringLiteral("&Alterar"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade(this);
     DBGrid1->setProperty("tag", 66);
     DBGrid1->setItemDelegate(new GradeDelegate(corRetencao, DBGrid1));
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->verticalHeader()->setDefaultSectionSize(22);
     DBGrid1->installEventFilter(this);
 
     BtnOk = botao(this, "BtnOk", QStringLiteral("&Confirmar"));
@@ -109,7 +97,7 @@ void Tfrmretencao::FormShow()
         DBGrid1->setColumnWidth(Fonte, 70);
         DBGrid1->setColumnWidth(CodTce, 120);
     }
-    setWindowTitle(QStringLiteral("ZUM/AR (Vrs. ") + versaoExe() + u')');
+    setWindowTitle(tituloComVersao());
     m_dm->cdsRetencao.close();
     m_dm->cdsRetencao.open();
     modoConsulta();
@@ -127,8 +115,7 @@ void Tfrmretencao::modoConsulta()
     desabilitaCampos(this);
     m_modelo->setEdicao(false);
     m_modelo->setTitulo(CodTce, kTitulo);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gradeConsulta(DBGrid1);
 }
 
 void Tfrmretencao::BtnAlterarClick()
@@ -184,25 +171,15 @@ bool Tfrmretencao::eventFilter(QObject* objeto, QEvent* evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-// Esc cancels the edits while editing, and leaves the screen otherwise.
 void Tfrmretencao::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+    if (!escCancelaOuSai(event, BtnCancel, BtnSair))
         QDialog::keyPressEvent(event);
-        return;
-    }
-    if (BtnCancel->isEnabled())
-        BtnCancel->click();
-    else if (BtnSair->isEnabled())
-        BtnSair->click();
 }
 
 void abreTipoRetencao(QWidget* parent)
 {
-    Tfrmretencao tela(parent);
-    tela.FormShow();
-    centraSobre(&tela, nullptr);
-    tela.exec();
+    abreCentrada<Tfrmretencao>(parent);
 }
 
 } // namespace zumar::params
