@@ -122,6 +122,14 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     QString texto = value.toString().trimmed();
     if (const int tamanho = m_dados.fields()[campo].size; tamanho > 0)
         texto.truncate(tamanho);
+    return gravaTexto(index, texto);
+}
+
+bool DataSetModel::gravaTexto(const QModelIndex& index, const QString& texto)
+{
+    const int campo = campoDa(index.column());
+    if (campo < 0)
+        return false;
     if (data(index, Qt::EditRole).toString() == texto)
         return true;
     m_dados.post();   // a row left in edit state is finished before another one is touched

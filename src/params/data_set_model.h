@@ -45,6 +45,10 @@ signals:
     // The data set's current row changed (0-based; -1 when empty).
     void registroAtual(int linha);
 
+protected:
+    // Writes the text to the cell's row as it is (blank: null); the caller has checked it.
+    bool gravaTexto(const QModelIndex& index, const QString& texto);
+
 private:
     void evento(data::DataSet::Event evento);
     int campoDa(int coluna) const;
