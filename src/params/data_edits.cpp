@@ -18,75 +18,83 @@ bool emEdicao(const DataSet* dados)
     return dados && (dados->state() == DataSet::State::Edit || dados->state() == DataSet::State::Insert);
 }
 
-bool temCampo(const DataSet* dados, const QString& campo)
-{
-    return dados && dados->active() && dados->hasField(campo);
-}
-
 } // namespace
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
+bool LigacaoCampo::temCampo() const
 {
-    setProperty("dataAware", true);
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        m_modificado = true;   // first: starting the edit must not show the stored value again
-        if (!editando() && temCampo(m_dados, m_campo) && !m_dados->isEmpty())
-            m_dados->edit();
-    });
+    return m_dados && m_dados->active() && m_dados->hasField(m_campo);
 }
 
-DBEdit::~DBEdit()
+LigacaoCampo::~LigacaoCampo()
 {
-    liga(nullptr, QString());
+    liga(nullptr, QString(), {});
 }
 
-void DBEdit::liga(DataSet* dados, const QString& campo)
+void LigacaoCampo::liga(DataSet* dados, const QString& campo, std::function<void(DataSet::Event)> aviso)
 {
     if (m_dados)
         m_dados->removeObserver(m_observador);
     m_dados = dados;
     m_campo = campo;
     if (m_dados)
-        m_observador = m_dados->addObserver([this](DataSet::Event e) {
+        m_observador = m_dados->addObserver([this, aviso = std::move(aviso)](DataSet::Event e) {
             if (e == DataSet::Event::Destroyed)
                 m_dados = nullptr;
-            else if (e == DataSet::Event::UpdateRecord)
-                grava();
-            else if (!((e == DataSet::Event::DataChanged || e == DataSet::Event::StateChanged) && m_modificado
-                       && editando()))
-                mostra();   // the row changed while this field is being typed: keep the typing
+            else
+                aviso(e);
         });
+}
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setProperty("dataAware", true);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_modificado = true;   // first: starting the edit must not show the stored value again
+        if (!editando() && m_ligacao.temCampo() && !m_ligacao.dados()->isEmpty())
+            m_ligacao.dados()->edit();
+    });
+}
+
+void DBEdit::liga(DataSet* dados, const QString& campo)
+{
+    m_ligacao.liga(dados, campo, [this](DataSet::Event e) {
+        if (e == DataSet::Event::UpdateRecord)
+            grava();
+        else if (!((e == DataSet::Event::DataChanged || e == DataSet::Event::StateChanged) && m_modificado
+                   && editando()))
+            mostra();   // the row changed while this field is being typed: keep the typing
+    });
     mostra();
 }
 
 bool DBEdit::editando() const
 {
-    return emEdicao(m_dados);
+    return emEdicao(m_ligacao.dados());
 }
 
 bool DBEdit::inteiro() const
 {
-    if (!temCampo(m_dados, m_campo))
+    if (!m_ligacao.temCampo())
         return false;
-    const data::FieldType tipo = m_dados->fields()[m_dados->fieldIndex(m_campo)].type;
+    const data::FieldType tipo = m_ligacao.dados()->fields()[m_ligacao.dados()->fieldIndex(m_ligacao.campo())].type;
     return tipo == data::FieldType::Integer || tipo == data::FieldType::BigInt;
 }
 
 void DBEdit::mostra()
 {
     m_modificado = false;
-    if (!temCampo(m_dados, m_campo)) {
+    if (!m_ligacao.temCampo()) {
         clear();
         return;
     }
-    const data::Field& campo = m_dados->fields()[m_dados->fieldIndex(m_campo)];
+    const data::Field& campo = m_ligacao.dados()->fields()[m_ligacao.dados()->fieldIndex(m_ligacao.campo())];
     if (inteiro()) {
         if (!validator())
             setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
     } else if (campo.size > 0) {
         setMaxLength(campo.size);
     }
-    setText(m_dados->text(m_campo));
+    setText(m_ligacao.dados()->text(m_ligacao.campo()));
 }
 
 bool DBEdit::grava()
@@ -101,7 +109,7 @@ bool DBEdit::grava()
             // the data sets' own refusal, which the error handler words in Portuguese
             AppException(data::DatabaseError(QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
                                                  .arg(numero)
-                                                 .arg(m_campo)
+                                                 .arg(m_ligacao.campo())
                                                  .arg(m_faixa->first)
                                                  .arg(m_faixa->second)));
             return false;
@@ -111,7 +119,7 @@ bool DBEdit::grava()
         valor = text();
     }
     m_modificado = false;
-    m_dados->setValue(m_campo, valor);
+    m_ligacao.dados()->setValue(m_ligacao.campo(), valor);
     return true;
 }
 
@@ -131,36 +139,23 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int indice) { escolhe(indice); });
 }
 
-DBComboBox::~DBComboBox()
-{
-    if (m_dados)
-        m_dados->removeObserver(m_observador);
-}
-
 void DBComboBox::liga(DataSet* dados, const QString& campo, const QStringList& itens, const QVariantList& valores)
 {
-    if (m_dados)
-        m_dados->removeObserver(m_observador);
     clear();
     addItems(itens);
     m_valores = valores;
-    m_dados = dados;
-    m_campo = campo;
-    if (m_dados)
-        m_observador = m_dados->addObserver([this](DataSet::Event e) {
-            if (e == DataSet::Event::Destroyed)
-                m_dados = nullptr;
-            else if (e != DataSet::Event::UpdateRecord)
-                mostra();
-        });
+    m_ligacao.liga(dados, campo, [this](DataSet::Event e) {
+        if (e != DataSet::Event::UpdateRecord)
+            mostra();
+    });
     mostra();
 }
 
 void DBComboBox::mostra()
 {
     int indice = -1;
-    if (temCampo(m_dados, m_campo) && !m_dados->isNull(m_campo)) {
-        const QString valor = m_dados->text(m_campo);
+    if (m_ligacao.temCampo() && !m_ligacao.dados()->isNull(m_ligacao.campo())) {
+        const QString valor = m_ligacao.dados()->text(m_ligacao.campo());
         for (int i = 0; i < m_valores.size(); ++i)
             if (m_valores[i].toString() == valor)
                 indice = i;
@@ -170,14 +165,14 @@ void DBComboBox::mostra()
 
 void DBComboBox::escolhe(int indice)
 {
-    if (!temCampo(m_dados, m_campo) || indice < 0 || indice >= m_valores.size())
+    if (!m_ligacao.temCampo() || indice < 0 || indice >= m_valores.size())
         return;
-    if (!emEdicao(m_dados)) {
-        if (m_dados->isEmpty())
+    if (!emEdicao(m_ligacao.dados())) {
+        if (m_ligacao.dados()->isEmpty())
             return;
-        m_dados->edit();
+        m_ligacao.dados()->edit();
     }
-    m_dados->setValue(m_campo, m_valores[indice]);
+    m_ligacao.dados()->setValue(m_ligacao.campo(), m_valores[indice]);
 }
 
 } // namespace zumar::params

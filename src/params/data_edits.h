@@ -1,15 +1,34 @@
 #pragma once
 
+#include "core/data/data_set.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
-namespace zumar::data {
-class DataSet;
-}
-
 namespace zumar::params {
+
+// What ties an edit to one field of a data set. The data set is not owned: the tie lets go
+// when either ends, and the edit hears every other event of the data set.
+class LigacaoCampo {
+public:
+    LigacaoCampo() = default;
+    LigacaoCampo(const LigacaoCampo&) = delete;
+    LigacaoCampo& operator=(const LigacaoCampo&) = delete;
+    ~LigacaoCampo();
+
+    void liga(data::DataSet* dados, const QString& campo, std::function<void(data::DataSet::Event)> aviso);
+    data::DataSet* dados() const { return m_dados; }
+    const QString& campo() const { return m_campo; }
+    bool temCampo() const;   // the data set is open and has the field
+
+private:
+    data::DataSet* m_dados = nullptr;
+    QString m_campo;
+    int m_observador = 0;
+};
 
 // A line edit bound to a field of a data set: it shows the current row's value, typing edits
 // the current row, and what was typed is written when the edit is left or the row is posted
@@ -20,7 +39,6 @@ class DBEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
-    ~DBEdit() override;
 
     void liga(data::DataSet* dados, const QString& campo);
     void setFaixa(qint64 minimo, qint64 maximo) { m_faixa = {minimo, maximo}; }
@@ -34,9 +52,7 @@ private:
     bool editando() const;
     bool inteiro() const;
 
-    data::DataSet* m_dados = nullptr;
-    QString m_campo;
-    int m_observador = 0;
+    LigacaoCampo m_ligacao;
     bool m_modificado = false;
     std::optional<std::pair<qint64, qint64>> m_faixa;
 };
@@ -47,7 +63,6 @@ class DBComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit DBComboBox(QWidget* parent = nullptr);
-    ~DBComboBox() override;
 
     void liga(data::DataSet* dados, const QString& campo, const QStringList& itens, const QVariantList& valores);
     void mostra();
@@ -55,10 +70,8 @@ public:
 private:
     void escolhe(int indice);
 
-    data::DataSet* m_dados = nullptr;
-    QString m_campo;
+    LigacaoCampo m_ligacao;
     QVariantList m_valores;
-    int m_observador = 0;
 };
 
 } // namespace zumar::params
