@@ -8,7 +8,7 @@
 #include "params/data_edits.h"
 #include "params/data_set_model.h"
 #include "params/grid_delegate.h"
-#include "params/rollback.h"
+#include "params/saving.h"
 #include "params/screen_parts.h"
 
 #include <QGridLayout>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace zumar::params {
 
@@ -253,33 +252,25 @@ void TfrmJulgamento_Contas::BtnOkClick()
 void TfrmJulgamento_Contas::grava()
 {
     data::Query& cds = julgamentos();
-    data::Connection& conexao = DM->Conexao;
     try {
         cds.post();
-        if (!conexao.inTransaction())
-            conexao.beginTransaction();
     } catch (const std::exception& e) {
         erroAoGravar(e);
         return;
     }
     Erros = 0;
     try {
-        if (cds.changeCount() > 0)
-            Erros = cds.applyUpdates(std::numeric_limits<int>::max());
-        if (Erros == 0)
-            conexao.commit();
+        Erros = gravaAlteracoes(cds, DM->Conexao);
     } catch (const std::exception& e) {
         erroAoGravar(e);
         desfaz();
         return;
     }
     if (Erros > 0) {
-        desfaz();
         trataErroEspecifico(cds.lastApplyError()->message());
         caixaMensagem(QStringLiteral("OK"), QStringLiteral("Erro ao gravar!!!"), MsgTipo::Erro);
         return;   // edit mode stays, with what was typed
     }
-    cds.mergeChangeLog();
     modoConsulta();
     recarrega();
 }
@@ -292,15 +283,9 @@ void TfrmJulgamento_Contas::BtnExcluirClick()
         return;
     data::Query& cds = julgamentos();
     cds.remove();
-    if (!DM->Conexao.inTransaction())
-        DM->Conexao.beginTransaction();
-    Erros = cds.changeCount() > 0 ? cds.applyUpdates(std::numeric_limits<int>::max()) : 0;
-    if (Erros == 0) {
-        DM->Conexao.commit();
-        cds.mergeChangeLog();
+    Erros = gravaAlteracoes(cds, DM->Conexao);
+    if (Erros == 0)
         return;
-    }
-    desfaz();
     trataErroEspecifico(cds.lastApplyError()->message());
     caixaMensagem(QStringLiteral("OK"), QStringLiteral("Erro ao Excluir!!!"), MsgTipo::Erro);
     recarrega();   // the row the database kept comes back into the list

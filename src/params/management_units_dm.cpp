@@ -1,9 +1,8 @@
 #include "params/management_units_dm.h"
 
 #include "core/messages.h"
-#include "params/rollback.h"
+#include "params/saving.h"
 
-#include <limits>
 
 namespace zumar::params {
 
@@ -27,23 +26,12 @@ void TdmTolveEntidade::botaoConfirmar()
         cdsEntidade.post();
         if (!Conexao())
             throw Error(QStringLiteral("Conexão não definida."));
-        data::Connection& conexao = *Conexao();
-        if (!conexao.inTransaction())
-            conexao.beginTransaction();
-        int erros = 0;
-        if (cdsEntidade.changeCount() > 0) {
-            erros = cdsEntidade.applyUpdates(std::numeric_limits<int>::max());
-            if (erros > 0)
-                cdsEntidadeReconcileError(*cdsEntidade.lastApplyError());
-        }
-        if (erros == 0) {
-            conexao.commit();
-            cdsEntidade.mergeChangeLog();
+        if (gravaAlteracoes(cdsEntidade, *Conexao()) == 0) {
             mensagemGravacao(QStringLiteral("Salvar"));
             return;
         }
         // The refused rows, and the accepted ones undone by the rollback, stay pending for the next OK.
-        desfaz(conexao);
+        cdsEntidadeReconcileError(*cdsEntidade.lastApplyError());
         mensagemGravacao(QStringLiteral("Erro Salvar"));
     } catch (const std::exception&) {
         if (Conexao())

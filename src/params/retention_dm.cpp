@@ -3,9 +3,8 @@
 #include "core/app_exception.h"
 #include "core/dm.h"
 #include "core/messages.h"
-#include "params/rollback.h"
+#include "params/saving.h"
 
-#include <limits>
 
 namespace zumar::params {
 
@@ -32,26 +31,17 @@ Tdmparam::Tdmparam() : cdsRetencao(QStringLiteral("cdsRetencao"), &DM->Conexao)
 
 int Tdmparam::retencao_confirmar()
 {
-    data::Connection& conexao = DM->Conexao;
     try {
-        if (!conexao.inTransaction())
-            conexao.beginTransaction();
         cdsRetencao.post();
-        int erros = 0;
-        if (cdsRetencao.changeCount() > 0)
-            erros = cdsRetencao.applyUpdates(std::numeric_limits<int>::max());
+        const int erros = gravaAlteracoes(cdsRetencao, DM->Conexao);
         if (erros > 0) {
-            desfaz(conexao);
             trataErroEspecifico(cdsRetencao.lastApplyError()->message());
             mensagem(QStringLiteral("Erro ao Gravar!"), MsgTipo::Erro, Botao::Ok);
-            return erros;
         }
-        conexao.commit();
-        cdsRetencao.mergeChangeLog();
-        return 0;
+        return erros;
     } catch (const std::exception& e) {
         // nothing stays half-written, and the edits stay for another try
-        desfaz(conexao);
+        desfaz(DM->Conexao);
         AppException(e);
         return -1;
     }
