@@ -46,16 +46,9 @@ const Campo kPagamento[] = {
     {"NumeroLiquidacaoRestosPagar", "NumeroLiquidacaoRestosPagar", Formato::Lido, 0, only(2026)},
 };
 
-// The return of an advance names the advance's sub-commitment (h), paid to its commitment (ha).
-const QString kDevolucao = u"b.TPEM_RESTO = 'DA'"_qs;
-
 const TrechoSql kColunasAnulacaoPagamento[] = {
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + chaves::numeroPagamento(u"b.pkemp"_qs, u"b"_qs) + u" ELSE "_qs
-     + chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" END as Numero"_qs},
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs
-     + chaves::numeroPagamento(regras::ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
-     + chaves::numeroPagamento(regras::ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
-     + u" END as NumeroPagamentoRestosPagar"_qs},
+    {regras::numeroAnulacaoPagamento(u"b.TPEM_RESTO"_qs) + u" as Numero"_qs},
+    {regras::pagamentoAnulado(u"b.TPEM_RESTO"_qs) + u" as NumeroPagamentoRestosPagar"_qs},
     {u"b.nempg as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs, before(2024)},
     {restos::tipo() + u" as Tipo"_qs},
@@ -63,8 +56,7 @@ const TrechoSql kColunasAnulacaoPagamento[] = {
     {kContaPagamento + u" as ContaContabil"_qs, before(2024)},
     {u"a.dtlan as Data"_qs},
     {u"B.PRODU as JustificativaAnulacao"_qs, only(2026)},
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + regras::totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
-     + regras::totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
+    {regras::valorPagamentoOriginal(u"b.TPEM_RESTO"_qs) + u" as ValorPagamentoOriginal"_qs},
     {u"cast((a.valor * -1) as numeric(14,2)) as valor"_qs},
 };
 
@@ -163,11 +155,9 @@ void MotorGerador::geraPagamentoRestosPagar()
 {
     const int ano = anoLayout();
     const QStringList colunas = trechosDoAno(kColunasPagamento, ano);
-    const QString sql = u"select "_qs + colunas.join(u", "_qs)
-        + u", cast(sum(a.valor) as numeric(14,2)) as Valor from RATEIO_PAGAMENTO a"
-          " inner join DESPES b on b.pkemp = a.pkemp"
-          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
-          " left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub"
+    const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(a.valor) as numeric(14,2)) as Valor"_qs
+        + regras::fontePagamento()
+        + u" left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub"
           " where "_qs + restos::selecao(numeroSql(Entidade))
         + u" and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' '
         + agrupaPelas(colunas.size()) + u"order by 2,1"_qs;
@@ -179,19 +169,11 @@ void MotorGerador::geraPagamentoRestosPagar()
 void MotorGerador::geraAnulacaoPagamentoRestosPagar()
 {
     const int ano = anoLayout();
-    const QStringList grupo = trechosDoAno(kGrupoAnulacaoPagamento, ano);
-    const QString sql = u"with tabela as (select "_qs + trechosDoAno(kColunasAnulacaoPagamento, ano).join(u", "_qs)
-        + u" from RATEIO_PAGAMENTO a"
-          " inner join DESPES b on b.pkemp = a.pkemp"
-          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
-          " left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
-          " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
-          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao"
-          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
-          " left join DESPES ha on ha.pkemp = h.pkemp"
-          " where "_qs + restos::selecao(numeroSql(Entidade))
-        + u" and cast(a.valor as numeric(14,2)) < 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef)
-        + u") select "_qs + grupo.join(u", "_qs) + u", sum(valor) as Valor from tabela "_qs + agrupaPelas(grupo.size());
+    const QString sql = regras::consultaAnulacaoPagamento(
+        trechosDoAno(kColunasAnulacaoPagamento, ano),
+        restos::selecao(numeroSql(Entidade))
+            + u" and cast(a.valor as numeric(14,2)) < 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef),
+        trechosDoAno(kGrupoAnulacaoPagamento, ano));
     geraRegistros(*this, u"AnulacaoPagamentoRestosPagar"_qs, sql,
                   [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
                       preencheCampos(tabela, kAnulacaoPagamento, linha, ano);
@@ -201,38 +183,26 @@ void MotorGerador::geraAnulacaoPagamentoRestosPagar()
 void MotorGerador::geraRetencaoRestosPagar()
 {
     const int ano = anoLayout();
-    const QStringList colunas = trechosDoAno(kColunasRetencao, ano);
-    const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(dc.valor) as numeric(14,2)) as Valor"_qs
-        + regras::fonteRetencao() + (ano >= 2024 ? u" inner join CADCLI z on z.db = rd.db"_qs : QString()) + u" where "_qs
-        + restos::selecao(numeroSql(Entidade)) + u" and cast(dc.valor as numeric(14,2)) > 0"
-                                                  " and extract(month from a.dtlan) = "_qs
-        + numeroSql(MesRef) + u' ' + agrupaPelas(colunas.size()) + u"ORDER BY 2,3,1"_qs;
+    const QString sql = regras::consultaRetencao(
+        trechosDoAno(kColunasRetencao, ano), ano >= 2024 ? u" inner join CADCLI z on z.db = rd.db"_qs : QString(),
+        restos::selecao(numeroSql(Entidade))
+            + u" and cast(dc.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
+        + u"ORDER BY 2,3,1"_qs;
     geraRegistros(*this, u"RetencaoRestosPagar"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kRetencao, linha, ano);
     });
 }
 
-// The annulled sub-commitment is found within the same commitment, and its withheld total is
-// taken apart, so neither multiplies the annulled amount.
 void MotorGerador::geraAnulacaoRetencaoRestosPagar()
 {
     const int ano = anoLayout();
-    const QStringList colunas = trechosDoAno(kColunasAnulacaoRetencao, ano);
-    const QString sql = u"select r.*, (select cast(sum(dca.valor) as numeric(14,2)) from DESCSUB dca"
-                        " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba) as ValorRetido from (select "_qs
-        + colunas.join(u", "_qs) + u", cast(sum(dc.valor)*-1 as numeric(14,2)) as Valor"_qs + regras::fonteRetencao()
-        + u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB"
-          " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa"
-          " where "_qs + restos::selecao(numeroSql(Entidade))
-        + u" and cast(dc.valor as numeric(14,2)) < 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' '
-        + agrupaPelas(colunas.size()) + u") r ORDER BY 2,1"_qs;
+    const QString sql = regras::consultaAnulacaoRetencao(
+        trechosDoAno(kColunasAnulacaoRetencao, ano),
+        restos::selecao(numeroSql(Entidade))
+            + u" and cast(dc.valor as numeric(14,2)) < 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
+        + u" ORDER BY 2,1"_qs;
     geraRegistros(*this, u"AnulacaoRetencaoRestosPagar"_qs, sql,
-                  [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
-                      preencheCampos(tabela, kAnulacaoRetencao, linha, ano);
-                      const bool inteira = linha.asDecimal(u"Valor"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero)
-                          == linha.asDecimal(u"ValorRetido"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero);
-                      tabela.setField(u"AnulacaoParcial"_qs, inteira ? u"2"_qs : u"1"_qs);
-                  });
+                  regras::preencheAnulacaoRetencao(kAnulacaoRetencao, ano));
 }
 
 } // namespace zumar::engine

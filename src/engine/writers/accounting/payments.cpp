@@ -42,22 +42,15 @@ const Campo kPagamento[] = {
     {"CodigoUnidadeGestora", "CodigoUnidadeGestora", Formato::Lido, 0, from(2026)},
 };
 
-const QString kDevolucao = u"b.tpem = 'DA'"_qs;
-
 // Columns of the annulment splits; the outer select groups the first seven (eight in 2026).
 const TrechoSql kColunasAnulacaoPagamento[] = {
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + chaves::numeroPagamento(u"b.pkemp"_qs, u"b"_qs) + u" ELSE "_qs
-     + chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" END as Numero"_qs},
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs
-     + chaves::numeroPagamento(regras::ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs) + u" ELSE "_qs
-     + chaves::numeroPagamento(regras::ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs)
-     + u" END as NumeroPagamentoEmpenho"_qs},
+    {regras::numeroAnulacaoPagamento(u"b.tpem"_qs) + u" as Numero"_qs},
+    {regras::pagamentoAnulado(u"b.tpem"_qs) + u" as NumeroPagamentoEmpenho"_qs},
     {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
     {u"a.dtlan as Data"_qs},
     {u"B.PRODU as JustificativaAnulacao"_qs, from(2026)},
-    {u"CASE WHEN "_qs + kDevolucao + u" THEN "_qs + regras::totalPago(u"h.pkemp"_qs, u"h.numsub"_qs) + u" ELSE "_qs
-     + regras::totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs) + u" END as ValorPagamentoOriginal"_qs},
+    {regras::valorPagamentoOriginal(u"b.tpem"_qs) + u" as ValorPagamentoOriginal"_qs},
     {u"cast((a.valor * -1) as numeric(14,2)) as valor"_qs},
 };
 
@@ -128,20 +121,71 @@ const Campo kAnulacaoRetencao[] = {
     {"Valor", "Valor", Formato::Valor, 20},
 };
 
-} // namespace
-
-// Splits that differ only in amount count once, so a withholding is not summed once per split.
-QString regras::totalPago(const QString& pkemp, const QString& numsub)
+// What the payment splits of a sub-commitment paid (0 when none), within the entity of row a.
+QString totalPago(const QString& pkemp, const QString& numsub)
 {
     return u"coalesce((select sum(r.valor) from rateio_pagamento r where r.pkemp = "_qs + pkemp + u" and r.numsub = "_qs
         + numsub + u" and r.db = a.db), 0)"_qs;
 }
 
-QString regras::ordemQuePagou(const QString& pkemp, const QString& numsub)
+QString ordemQuePagou(const QString& pkemp, const QString& numsub)
 {
     return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
            " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
         + numsub + u" and z.db = a.db)"_qs;
+}
+
+// `devolucao` for the return of an advance, `outros` for any other commitment.
+QString seDevolucao(const QString& tpem, const QString& devolucao, const QString& outros)
+{
+    return u"CASE WHEN "_qs + tpem + u" = 'DA' THEN "_qs + devolucao + u" ELSE "_qs + outros + u" END"_qs;
+}
+
+QString retencoesAgrupadas(const QStringList& colunas, const QString& valor, const QString& juncoes,
+                           const QString& filtro)
+{
+    return u"select "_qs + colunas.join(u", "_qs) + u", "_qs + valor + u" as Valor"_qs + regras::fonteRetencao()
+        + juncoes + u" where "_qs + filtro + u' ' + agrupaPelas(colunas.size());
+}
+
+} // namespace
+
+QString regras::fontePagamento()
+{
+    return u" from RATEIO_PAGAMENTO a"
+           " inner join DESPES b on b.pkemp = a.pkemp"
+           " inner join DESDIS c on c.pk_desdis = b.fk_desdis"_qs;
+}
+
+QString regras::numeroAnulacaoPagamento(const QString& tpem)
+{
+    return seDevolucao(tpem, chaves::numeroPagamento(u"b.pkemp"_qs, u"b"_qs),
+                       chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs));
+}
+
+// h the advance whose return commitment is b, ha the advance's commitment; e the annulling
+// sub-commitment, which names the annulled one in numsuba.
+QString regras::pagamentoAnulado(const QString& tpem)
+{
+    return seDevolucao(tpem, chaves::numeroPagamento(ordemQuePagou(u"h.pkemp"_qs, u"h.numsub"_qs), u"ha"_qs),
+                       chaves::numeroPagamento(ordemQuePagou(u"a.pkemp"_qs, u"e.numsuba"_qs), u"b"_qs));
+}
+
+QString regras::valorPagamentoOriginal(const QString& tpem)
+{
+    return seDevolucao(tpem, totalPago(u"h.pkemp"_qs, u"h.numsub"_qs), totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs));
+}
+
+QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QString& filtro, const QStringList& grupo)
+{
+    return u"with tabela as (select "_qs + colunas.join(u", "_qs) + fontePagamento()
+        + u" left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
+          " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
+          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao"
+          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
+          " left join DESPES ha on ha.pkemp = h.pkemp"
+          " where "_qs + filtro + u") select "_qs + grupo.join(u", "_qs) + u", sum(valor) as Valor from tabela "_qs
+        + agrupaPelas(grupo.size());
 }
 
 QString regras::fonteRetencao()
@@ -154,15 +198,41 @@ QString regras::fonteRetencao()
            " inner join RECDIS rd on rd.ficha = dc.FICHA"_qs;
 }
 
+QString regras::consultaRetencao(const QStringList& colunas, const QString& juncoes, const QString& filtro)
+{
+    return retencoesAgrupadas(colunas, u"cast(sum(dc.valor) as numeric(14,2))"_qs, juncoes, filtro);
+}
+
+// The annulled amount is summed over the annulling withholdings alone, and the withheld total of
+// the annulled sub-commitment is taken apart, so neither multiplies the other.
+QString regras::consultaAnulacaoRetencao(const QStringList& colunas, const QString& filtro)
+{
+    return u"select r.*, (select cast(sum(dca.valor) as numeric(14,2)) from DESCSUB dca"
+           " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba) as ValorRetido from ("_qs
+        + retencoesAgrupadas(colunas, u"cast(sum(dc.valor)*-1 as numeric(14,2))"_qs,
+                             u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB"
+                             " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa"_qs,
+                             filtro)
+        + u") r"_qs;
+}
+
+PreencheRegistro regras::preencheAnulacaoRetencao(std::span<const Campo> campos, int anoLayout)
+{
+    return [campos, anoLayout](layouts::RecordTable& tabela, const data::DataSet& linha) {
+        preencheCampos(tabela, campos, linha, anoLayout);
+        const bool inteira = linha.asDecimal(u"Valor"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero)
+            == linha.asDecimal(u"ValorRetido"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero);
+        tabela.setField(u"AnulacaoParcial"_qs, inteira ? u"2"_qs : u"1"_qs);
+    };
+}
+
 void MotorGerador::geraPagamentoEmpenho()
 {
     const int ano = anoLayout();
     const QStringList colunas = trechosDoAno(kColunasPagamento, ano);
-    QString sql = u"select "_qs + colunas.join(u", "_qs)
-        + u", cast(sum(a.valor) as numeric(14,2)) as Valor from RATEIO_PAGAMENTO a"
-          " inner join DESPES b on b.pkemp = a.pkemp"
-          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
-          " inner join TABEMPRESA t on t.empresa = c.empresa"
+    QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(a.valor) as numeric(14,2)) as Valor"_qs
+        + regras::fontePagamento()
+        + u" inner join TABEMPRESA t on t.empresa = c.empresa"
           " left join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db"
           " left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub"_qs;
     // Personnel allocations (account 3211…) are paid from 2024 on whatever their EXTRA.
@@ -180,19 +250,11 @@ void MotorGerador::geraPagamentoEmpenho()
 void MotorGerador::geraAnulacaoPagamentoEmpenho()
 {
     const int ano = anoLayout();
-    const QStringList grupo = trechosDoAno(kGrupoAnulacaoPagamento, ano);
-    const QString sql = u"with tabela as (select "_qs + trechosDoAno(kColunasAnulacaoPagamento, ano).join(u", "_qs)
-        + u" from RATEIO_PAGAMENTO a"
-          " inner join DESPES b on b.pkemp = a.pkemp"
-          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
-          " left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
-          " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
-          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao"
-          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
-          " left join DESPES ha on ha.pkemp = h.pkemp"
-          " where c.extra = 'N' and cast(a.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
-        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u") select "_qs + grupo.join(u", "_qs)
-        + u", sum(valor) as Valor from tabela "_qs + agrupaPelas(grupo.size());
+    const QString sql = regras::consultaAnulacaoPagamento(
+        trechosDoAno(kColunasAnulacaoPagamento, ano),
+        u"c.extra = 'N' and cast(a.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
+            + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef),
+        trechosDoAno(kGrupoAnulacaoPagamento, ano));
     geraRegistros(*this, u"AnulacaoPagamentoEmpenho"_qs, sql,
                   [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
                       preencheCampos(tabela, kAnulacaoPagamento, linha, ano);
@@ -202,39 +264,26 @@ void MotorGerador::geraAnulacaoPagamentoEmpenho()
 void MotorGerador::geraRetencaoEmpenho()
 {
     const int ano = anoLayout();
-    const QStringList colunas = trechosDoAno(kColunasRetencao, ano);
-    const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(dc.valor) as numeric(14,2)) as Valor"_qs
-        + regras::fonteRetencao() + (ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString())
-        + u" where c.extra = 'N' and cast(dc.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
-        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' ' + agrupaPelas(colunas.size())
+    const QString sql = regras::consultaRetencao(
+        trechosDoAno(kColunasRetencao, ano),
+        ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString(),
+        u"c.extra = 'N' and cast(dc.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
+            + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
         + u"ORDER BY 4"_qs;
     geraRegistros(*this, u"RetencaoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kRetencao, linha, ano);
     });
 }
 
-// The annulled amount is summed over the annulling withholdings alone, and the withheld total
-// of the annulled sub-commitment is taken apart, so neither multiplies the other.
 void MotorGerador::geraAnulacaoRetencaoEmpenho()
 {
     const int ano = anoLayout();
-    const QStringList colunas = trechosDoAno(kColunasAnulacaoRetencao, ano);
-    const QString sql = u"select r.*, (select cast(sum(dca.valor) as numeric(14,2)) from DESCSUB dca"
-                        " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba) as ValorRetido from (select "_qs
-        + colunas.join(u", "_qs) + u", cast(sum(dc.valor)*-1 as numeric(14,2)) as Valor"_qs
-        + regras::fonteRetencao()
-        + u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB"
-          " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa"
-          " where c.extra = 'N' and cast(dc.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
-        + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' ' + agrupaPelas(colunas.size())
-        + u") r ORDER BY 1"_qs;
-    geraRegistros(*this, u"AnulacaoRetencaoEmpenho"_qs, sql,
-                  [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
-                      preencheCampos(tabela, kAnulacaoRetencao, linha, ano);
-                      const bool inteira = linha.asDecimal(u"Valor"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero)
-                          == linha.asDecimal(u"ValorRetido"_qs).rounded(2, Decimal::Rounding::HalfAwayFromZero);
-                      tabela.setField(u"AnulacaoParcial"_qs, inteira ? u"2"_qs : u"1"_qs);
-                  });
+    const QString sql = regras::consultaAnulacaoRetencao(
+        trechosDoAno(kColunasAnulacaoRetencao, ano),
+        u"c.extra = 'N' and cast(dc.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
+            + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
+        + u" ORDER BY 1"_qs;
+    geraRegistros(*this, u"AnulacaoRetencaoEmpenho"_qs, sql, regras::preencheAnulacaoRetencao(kAnulacaoRetencao, ano));
 }
 
 } // namespace zumar::engine
