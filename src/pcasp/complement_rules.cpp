@@ -196,7 +196,8 @@ bool planoEntidade(const Fonte& f, const char* especificacao)
     return f.p == QLatin1String(especificacao) || (umDe(f.p, {"500", "501", "502"}) && f.e == 8);
 }
 
-void regrasReceita(const Fonte& f, Oferta& o)
+// What revenue and expense sources offer alike, before their own rules.
+void regrasDeOrcamento(const Fonte& f, Oferta& o)
 {
     if (f.y >= 2025 && f.p == u"722")
         o.propag();
@@ -204,6 +205,11 @@ void regrasReceita(const Fonte& f, Oferta& o)
         o.um("2211");
     if (f.y >= 2025 && umDe(f.p, {"802", "804"}))
         o.planos();
+}
+
+void regrasReceita(const Fonte& f, Oferta& o)
+{
+    regrasDeOrcamento(f, o);
     if (f.y >= 2025 && (umDe(f.natDig(4), {"1715", "1751"}) || f.natDig(6) == u"171956") && f.pd == u"545")
         o.um("5001");
     if (f.y >= 2024 && f.natDig(6) != u"132104"
@@ -259,12 +265,7 @@ void regrasReceita(const Fonte& f, Oferta& o)
 
 void regrasDespesa(const Fonte& f, Oferta& o)
 {
-    if (f.y >= 2025 && f.p == u"722")
-        o.propag();
-    if (f.y >= 2025 && f.p2d == u"80" && f.p != u"804")
-        o.um("2211");
-    if (f.y >= 2025 && umDe(f.p, {"802", "804"}))
-        o.planos();
+    regrasDeOrcamento(f, o);
     if (f.y >= 2025 && f.pd == u"545")
         o.um("5001");
     if (umDe(f.p, {"500", "502"})) {
