@@ -162,7 +162,7 @@ QString consultaPasse(const Fragmentos& f, const QString& filtro, const Somas& s
 const char* const kColunasDaClasse[] = {"SALDO_ANTERIOR", "DEBITO_MES", "CREDITO_MES", "SALDO_ATUAL",
                                         "TOTAL_BRUTO", "COM_BRANCO"};
 constexpr int kSomasNaClasse = 4;
-constexpr int kColunasNaClasse = 6;
+constexpr int kColunasNaClasse = static_cast<int>(std::size(kColunasDaClasse));
 
 // The journal's text columns that reach a record through the items (alias A of the compositions).
 const QString kTextosDosItens =
