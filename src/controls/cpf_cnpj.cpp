@@ -1,6 +1,6 @@
 #include "controls/cpf_cnpj.h"
 
-#include "controls/text_trim.h"
+#include "core/text_trim.h"
 
 #include <QRegularExpression>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "core/log_db.h"
 
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 #include "core/data/sql_params.h"
 #include "core/fd_scripts.h"
 #include "core/helpers.h"
@@ -158,7 +158,7 @@ QString TLogDB::provaSessao(QString& idConexao)
         }
     }
     registro.remove(u' ');
-    return controls::TEvCriptografa(Installation::current().sessionProofKey).TextToCriptoHex(registro);
+    return TEvCriptografa(Installation::current().sessionProofKey).TextToCriptoHex(registro);
 }
 
 ILogDB& TLogDB::iniciaLog()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ private:
 
     QStringList m_argumentos;
     std::chrono::milliseconds m_espera;
-    controls::TEvCriptografa CripAutentica;
+    TEvCriptografa CripAutentica;
     QByteArray m_pedido;
 };
 

@@ -1,4 +1,4 @@
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 #include "core/installation.h"
 #include "core/log_db.h"
 #include "support/test_databases.h"
@@ -57,7 +57,7 @@ TEST_F(AuditSession, SessionStartSendsTheContextInOrderWithTheSessionProof)
     const QString id = m_conexao.query(u"select CURRENT_CONNECTION as ID from RDB$DATABASE"_qs).text(u"ID"_qs);
     const QString ch1 = recebido(u"CH1"_qs);
     ASSERT_LE(ch1.size(), 200);
-    const QString registro = controls::TEvCriptografa(Installation::current().sessionProofKey).CriptoHexToText(ch1);
+    const QString registro = TEvCriptografa(Installation::current().sessionProofKey).CriptoHexToText(ch1);
     EXPECT_TRUE(registro.startsWith(id + u"1"_qs + id)) << registro.toStdString();
     if (ch1.size() < 200)   // the whole record: fifteen pieces that end with the id
         EXPECT_TRUE(registro.endsWith(id)) << registro.toStdString();

@@ -1,4 +1,4 @@
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 #include "core/data/connection.h"
 #include "core/data/design_flags.h"
 #include "core/data/error.h"
@@ -200,7 +200,7 @@ TEST_F(SessionHandoff, DesignArgumentAloneDoesNotSkipTheHost)
 TEST_F(SessionHandoff, RequestLayout)
 {
     const QString chave = Installation::current().handoffKey;
-    const controls::TEvCriptografa cifra(chave);
+    const TEvCriptografa cifra(chave);
     auto slot = [&](const QByteArray& pedido, int posicao) {
         const int tamanho = static_cast<unsigned char>(pedido.at(posicao));
         EXPECT_LE(tamanho, 100);
@@ -254,7 +254,7 @@ protected:
         return r;
     }
 
-    controls::TEvCriptografa m_cifra{Installation::current().handoffKey};
+    TEvCriptografa m_cifra{Installation::current().handoffKey};
     TfrmQTSModulo m_modulo{kModulo};
     QString m_janela;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 
 #include <QLocalServer>
 #include <QWidget>
@@ -40,7 +40,7 @@ private:
     void registra(const QString& linha);
 
     Atendimento m_atendimento;
-    controls::TEvCriptografa m_cifra;
+    TEvCriptografa m_cifra;
     QLocalServer m_servidor;
     QCheckBox* m_logado;
     QCheckBox* m_permitido;

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace zumar::controls {
+namespace zumar {
 
 // Key-based obfuscation of short texts (session hand-off, audit-log session proof).
 // Texts are Windows-1252: a character the code page lacks is enciphered as '?'. The character
@@ -43,4 +43,4 @@ private:
     QString m_criptoHex;
 };
 
-} // namespace zumar::controls
+} // namespace zumar

@@ -1,9 +1,9 @@
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
 
-using zumar::controls::TEvCriptografa;
+using zumar::TEvCriptografa;
 
 namespace {
 

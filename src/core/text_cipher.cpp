@@ -1,13 +1,13 @@
-#include "controls/text_cipher.h"
+#include "core/text_cipher.h"
 
-#include "controls/text_trim.h"
+#include "core/text_trim.h"
 #include "core/data/win1252.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
 #include <optional>
 
-namespace zumar::controls {
+namespace zumar {
 
 namespace {
 
@@ -152,4 +152,4 @@ QString TEvCriptografa::Cripto128ToText(const QString& cripto) const
     return fromWin1252(out);
 }
 
-} // namespace zumar::controls
+} // namespace zumar

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace zumar::controls {
+namespace zumar {
 
 // Trims spaces and control characters at both ends, and nothing else.
 inline QString trimControls(const QString& text)
@@ -16,4 +16,4 @@ inline QString trimControls(const QString& text)
     return text.mid(first, last - first);
 }
 
-} // namespace zumar::controls
+} // namespace zumar
