@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/cad_cli.h"
-#include "core/data/connection.h"
+#include "core/data/query.h"
 
 #include <QString>
 #include <memory>

@@ -119,7 +119,7 @@ bool TdmBase::_Salvar(std::initializer_list<data::Query*> dataSets)
         for (data::Query* d : dataSets) {
             if (d->changeCount() == 0)
                 continue;
-            erros += d->DataSet::applyUpdates(*m_conexao, 0);
+            erros += d->applyUpdates(*m_conexao, 0);
             if (d->lastApplyError() && primeiroErro.isEmpty())
                 primeiroErro = d->lastApplyError()->message();
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/connection.h"
+#include "core/data/query.h"
 #include "core/dm_log.h"
 
 #include <QString>

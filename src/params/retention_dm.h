@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/connection.h"
+#include "core/data/query.h"
 
 namespace zumar::params {
 

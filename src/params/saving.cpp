@@ -1,6 +1,6 @@
 #include "params/saving.h"
 
-#include "core/data/connection.h"
+#include "core/data/query.h"
 
 #include <QtGlobal>
 #include <limits>

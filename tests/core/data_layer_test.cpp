@@ -1,4 +1,4 @@
-#include "core/data/connection.h"
+#include "core/data/query.h"
 #include "core/data/design_flags.h"
 #include "core/data/format_settings.h"
 #include "core/data/sql_params.h"

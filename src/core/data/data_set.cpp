@@ -1,6 +1,5 @@
 #include "core/data/data_set.h"
 
-#include "core/data/connection.h"
 #include "core/data/design_flags.h"
 #include "core/data/format_settings.h"
 #include "core/data/result_buffer.h"
@@ -588,13 +587,8 @@ QString DataSet::updateTable() const
     return {};
 }
 
-int DataSet::applyUpdates(Connection& connection, int maxErrors)
+std::vector<SqlStatement> DataSet::changeStatements() const
 {
-    if (m_state == State::Edit || m_state == State::Insert)
-        post();
-    m_applyError.reset();
-    if (changeCount() == 0)
-        return 0;
     const QString table = updateTable();
     if (table.isEmpty())
         throw DatabaseError(QStringLiteral("%1: tabela de gravação não definida.").arg(m_name));
@@ -626,28 +620,13 @@ int DataSet::applyUpdates(Connection& connection, int maxErrors)
         return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
     };
 
-    const bool ownTransaction = !connection.inTransaction();
-    if (ownTransaction)
-        connection.beginTransaction();
-    int errors = 0;
-    auto run = [&](const QString& sql, const QVariantList& params) {
-        if (errors > maxErrors)
-            return;
-        try {
-            connection.execute(sql, params);
-        } catch (const DatabaseError& e) {
-            if (!m_applyError)
-                m_applyError = e;
-            ++errors;
-        }
-    };
+    std::vector<SqlStatement> statements;
     for (const Row& r : m_deleted) {
         QVariantList params;
         const QString where = whereOf(r.original, params);
-        run(QStringLiteral("DELETE FROM ") + quoted(table) + where, params);
+        statements.push_back({QStringLiteral("DELETE FROM ") + quoted(table) + where, params});
     }
-    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
-        const Row& r = m_rows[row];
+    for (const Row& r : m_rows) {
         if (r.change == Row::Change::Inserted) {
             QStringList names, marks;
             QVariantList params;
@@ -656,9 +635,9 @@ int DataSet::applyUpdates(Connection& connection, int maxErrors)
                 marks << QStringLiteral("?");
                 params << r.values[f];
             }
-            run(QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (") + names.join(u',')
-                    + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                params);
+            statements.push_back({QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (") + names.join(u',')
+                                      + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+                                  params});
         } else if (r.change == Row::Change::Modified) {
             QStringList sets;
             QVariantList params;
@@ -670,18 +649,10 @@ int DataSet::applyUpdates(Connection& connection, int maxErrors)
             if (sets.isEmpty())
                 continue;
             const QString where = whereOf(r.original, params);
-            run(QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") + sets.join(u',') + where, params);
+            statements.push_back({QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") + sets.join(u',') + where, params});
         }
     }
-    if (!ownTransaction)
-        return errors;   // the caller commits, then merges the change log
-    if (errors > 0) {
-        connection.rollback();
-        return errors;
-    }
-    connection.commit();
-    mergeChangeLog();
-    return errors;
+    return statements;
 }
 
 // ---- observers

@@ -2,6 +2,7 @@
 
 #include "core/data/database_error.h"
 #include "core/data/decimal.h"
+#include "core/data/field.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,27 +17,17 @@
 
 namespace zumar::data {
 
-class Connection;
 struct ResultBuffer;
 
-enum class FieldType { Integer, BigInt, Decimal, Float, Text, Date, Time, Timestamp, Boolean, Blob, TextBlob };
-
-struct Field {
-    QString name;
-    QString label;
-    FieldType type = FieldType::Text;
-    int size = 0;        // characters of a text field
-    int scale = 0;       // decimals of a Decimal field
-    bool required = false;
-    bool inKey = false;  // part of the WHERE of updates and deletes
-    QString relation;    // table the column comes from (empty for expressions)
-    QString origin;      // column name in that table
+struct SqlStatement {
+    QString sql;
+    QVariantList params;
 };
 
 // An in-memory table of rows, the part the screens and writers see of a query result.
 // Rows fetched from Firebird stay as raw message buffers and are decoded on demand; a row
 // is materialised into values only when edited. Changes are kept in a change log until
-// applyUpdates writes them in one transaction.
+// Query::applyUpdates writes them in one transaction.
 //
 // Navigation follows the data sets the program was designed on: last() sets eof() while
 // staying on the last row; next() on the last row sets eof() and stays there.
@@ -104,7 +95,7 @@ public:
     bool locate(const QStringList& fields, const QVariantList& values, bool caseInsensitive = false);
     bool findKey(const QStringList& fields, const QVariantList& values) const;   // any row, no move
 
-    // Editing. post() checks required fields; applyUpdates() writes the change log.
+    // Editing. post() checks required fields; Query::applyUpdates() writes the change log.
     void append();
     void edit();
     void setValue(const QString& field, const QVariant& value) { setValue(fieldIndexOrThrow(field), value); }
@@ -116,11 +107,9 @@ public:
     void cancelUpdates();
     void mergeChangeLog();
 
-    // Writes inserts, updates and deletes to `updateTable()` of `connection` in one transaction.
-    // Stops at more than maxErrors failures; on failure rolls back, keeps the change log and
-    // remembers the first error. Inside the caller's transaction it neither commits nor merges:
-    // the caller calls mergeChangeLog() once its commit succeeded.
-    int applyUpdates(Connection& connection, int maxErrors = 0);
+    // The statements that write the change log to `updateTable()`: deletes, then inserts and
+    // updates in row order. Query::applyUpdates runs them.
+    std::vector<SqlStatement> changeStatements() const;
     const std::optional<DatabaseError>& lastApplyError() const { return m_applyError; }
     QString updateTable() const;
     void setUpdateTable(const QString& table) { m_updateTable = table; }

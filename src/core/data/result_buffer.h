@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/data_set.h"
+#include "core/data/field.h"
 
 #include <QByteArray>
 #include <QVariant>

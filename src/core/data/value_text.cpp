@@ -1,5 +1,6 @@
 #include "core/data/result_buffer.h"
 
+#include "core/data/decimal.h"
 #include "core/data/format_settings.h"
 #include "core/data/win1252.h"
 
