@@ -1,14 +1,7 @@
 // The carried-over commitment files of a March with 5,000 commitments of the year before, each
-// with its balances, a settlement, a payment with a withholding and their annulments, written by
-// a package run through the engine on the real screen (offscreen), against the same queries
-// fetched and read by the data layer alone.
-#include "core/dm.h"
-#include "engine/generator_screen.h"
+// with its balances, a settlement, a payment with a withholding and their annulments, through the
+// writer families' harness.
 #include "screen_environment.h"
-
-#include <QComboBox>
-#include <QPlainTextEdit>
-#include <benchmark/benchmark.h>
 
 using namespace zumar;
 
@@ -60,76 +53,9 @@ void preencheMes(data::Connection& c)
         "i = i + 1; end end").arg(kRestos));
 }
 
-bench::AmbienteTela& ambiente()
-{
-    static bench::AmbienteTela& a = []() -> bench::AmbienteTela& {
-        bench::AmbienteTela& novo = bench::ambienteTela(preencheMes);
-        novo.escolhe("cbRef", 2);
-        novo.escolhe("CbEnt", novo.tela->findChild<QComboBox*>(u"CbEnt"_qs)->count() - 1);
-        return novo;
-    }();
-    return a;
-}
-
-void marcaTodos()
-{
-    ambiente().marcaArquivos([](const QString& caixa) { return kArquivos.contains(caixa.mid(3)); });
-}
-
-// The query of `arquivo`, echoed by a run with that file alone ticked, so that no benchmark
-// depends on another having run first.
-QString consultaDe(const QString& arquivo)
-{
-    bench::AmbienteTela& a = ambiente();
-    auto* memo = a.tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs);
-    memo->clear();
-    a.marcaArquivos([&](const QString& caixa) { return caixa.mid(3) == arquivo; });
-    a.tela->motor()->botaoGerarArquivos();
-    marcaTodos();
-    return memo->toPlainText().split(u" ------------------- \n"_qs, Qt::SkipEmptyParts).value(0).trimmed();
-}
-
-void EngineWritesTheFiles(benchmark::State& state)
-{
-    engine::TFrmGerador* tela = ambiente().tela;
-    marcaTodos();
-    for (auto _ : state) {
-        tela->findChild<QPlainTextEdit*>(u"MemoSql"_qs)->clear();
-        ambiente().mensagens.clear();
-        if (!tela->motor()->botaoGerarArquivos()) {
-            state.SkipWithError("the run was refused");
-            return;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kRestos);
-}
-
-// One benchmark per file's query, so the slow one shows.
-void DataLayerFetchesTheQuery(benchmark::State& state)
-{
-    const QString sql = consultaDe(kArquivos.at(state.range(0)));
-    if (sql.isEmpty()) {
-        state.SkipWithError("no query echoed");
-        return;
-    }
-    qsizetype linhas = 0;
-    for (auto _ : state) {
-        data::DataSet dados = DM->Conexao.query(sql);
-        linhas = 0;
-        for (dados.first(); !dados.eof(); dados.next(), ++linhas)
-            for (int f = 0; f < static_cast<int>(dados.fields().size()); ++f)
-                benchmark::DoNotOptimize(dados.text(f));
-    }
-    state.SetLabel(kArquivos.value(state.range(0)).toStdString());
-    state.counters["rows"] = static_cast<double>(linhas);
-}
-
 } // namespace
-
-BENCHMARK(EngineWritesTheFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(DataLayerFetchesTheQuery)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    return zumar::bench::rodaBenchmarks(argc, argv);
+    return bench::rodaFamilia(argc, argv, {kArquivos, kRestos, preencheMes});
 }

@@ -1,12 +1,6 @@
 // The creditor and commitment-cycle files of a month of 100,000 commitments to a thousand
-// creditors, each settled and paid, a tenth of them with a bid, written by a package run through
-// the engine on the real screen (offscreen), against the same queries fetched by a bare loop plus
-// the same bytes written, interleaved; and the queries fetched and read by the data layer alone.
+// creditors, each settled and paid, a tenth of them with a bid, through the writer families' harness.
 #include "screen_environment.h"
-
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <random>
 
 using namespace zumar;
 
@@ -58,87 +52,9 @@ void preencheMes(data::Connection& c)
         "i = i + 1; end end").arg(kEmpenhos).arg(kCredores));
 }
 
-bench::AmbienteTela& ambiente()
-{
-    static bench::AmbienteTela& a = bench::ambienteDeMarco(preencheMes, kArquivos);
-    return a;
-}
-
-// The run's queries and file sizes, from a run of its own, so no case depends on another.
-const bench::Limite& limite()
-{
-    static const bench::Limite l = bench::limiteDaExecucao(ambiente());
-    return l;
-}
-
-// The engine writing the files against Firebird handing over the same rows plus writing the
-// same bytes, interleaved; the ratio is the figure to watch.
-void EngineAgainstLimit(benchmark::State& state)
-{
-    const bench::Limite& l = limite();
-    bench::comparaIntercalado(
-        state, [] { return bench::rodaMotor(ambiente()); }, [&l] { l.roda(ambiente().saida); });
-    state.SetItemsProcessed(state.iterations() * kEmpenhos);
-    state.counters["file_mb"] = l.totalBytes() / 1e6;
-}
-
-void DataLayerFetchesTheQueries(benchmark::State& state)
-{
-    const QStringList consultas = limite().consultas;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::leConsultas(consultas));
-    state.SetItemsProcessed(state.iterations() * kEmpenhos);
-    state.counters["queries"] = consultas.size();
-}
-
-// Each query of the files above alone (they come first in the run's echo, in kArquivos' order;
-// files of the 2026 layout that no box governs follow): Firebird's bare fetch and the data
-// layer's fetch and read, in an order drawn at random each round.
-void EachQueryAlone(benchmark::State& state)
-{
-    const QStringList consultas = limite().consultas;
-    if (consultas.size() < kArquivos.size()) {
-        state.SkipWithError("the run did not echo one query per file");
-        return;
-    }
-    using Relogio = std::chrono::steady_clock;
-    const auto mede = [](const auto& trabalho) {
-        const auto inicio = Relogio::now();
-        trabalho();
-        return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-    };
-    std::vector<double> busca(kArquivos.size()), leitura(kArquivos.size());
-    std::mt19937 sorteio(std::random_device{}());
-    for (auto _ : state) {
-        for (qsizetype i = 0; i < kArquivos.size(); ++i) {
-            const bench::Limite so{{consultas[i]}, {}};
-            const auto buscaSo = [&] { busca[i] += mede([&] { so.busca(); }); };
-            const auto leSo = [&] {
-                leitura[i] += mede([&] { benchmark::DoNotOptimize(bench::leConsultas({consultas[i]})); });
-            };
-            if (sorteio() % 2) {
-                buscaSo();
-                leSo();
-            } else {
-                leSo();
-                buscaSo();
-            }
-        }
-    }
-    for (qsizetype i = 0; i < kArquivos.size(); ++i) {
-        const std::string nome = kArquivos[i].toStdString();
-        state.counters[nome + "_limit_ms"] = benchmark::Counter(busca[i], benchmark::Counter::kAvgIterations);
-        state.counters[nome + "_read_ms"] = benchmark::Counter(leitura[i], benchmark::Counter::kAvgIterations);
-    }
-}
-
 } // namespace
-
-BENCHMARK(EngineAgainstLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(DataLayerFetchesTheQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(EachQueryAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    return zumar::bench::rodaBenchmarks(argc, argv);
+    return bench::rodaFamilia(argc, argv, {kArquivos, kEmpenhos, preencheMes});
 }

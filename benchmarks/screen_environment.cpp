@@ -56,6 +56,27 @@ std::unique_ptr<Instalado>& instalado()
     return unico;
 }
 
+// Milliseconds the work took.
+double mede(const std::function<void()>& trabalho)
+{
+    using Relogio = std::chrono::steady_clock;
+    const auto inicio = Relogio::now();
+    trabalho();
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// Runs both in an order drawn at random, so that neither always finds the caches the other warmed.
+void emOrdemSorteada(std::mt19937& sorteio, const std::function<void()>& um, const std::function<void()>& outro)
+{
+    if (sorteio() % 2) {
+        um();
+        outro();
+    } else {
+        outro();
+        um();
+    }
+}
+
 qint64 leBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id)
 {
     data::fb::Status st;
@@ -195,26 +216,14 @@ qsizetype leConsultas(const QStringList& consultas)
 void comparaIntercalado(benchmark::State& state, const std::function<bool()>& motor,
                         const std::function<void()>& limite)
 {
-    using Relogio = std::chrono::steady_clock;
-    const auto mede = [](const auto& trabalho) {
-        const auto inicio = Relogio::now();
-        trabalho();
-        return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-    };
     std::vector<double> motores, limites, razoes;
     std::mt19937 sorteio(std::random_device{}());
     for (auto _ : state) {
         double tempoMotor = 0, tempoLimite = 0;
         bool recusada = false;
-        const auto rodaMotor = [&] { tempoMotor = mede([&] { recusada = !motor(); }); };
-        const auto rodaLimite = [&] { tempoLimite = mede(limite); };
-        if (sorteio() % 2) {
-            rodaMotor();
-            rodaLimite();
-        } else {
-            rodaLimite();
-            rodaMotor();
-        }
+        emOrdemSorteada(
+            sorteio, [&] { tempoMotor = mede([&] { recusada = !motor(); }); },
+            [&] { tempoLimite = mede(limite); });
         if (recusada) {
             state.SkipWithError("the run was refused");
             return;
@@ -230,6 +239,100 @@ void comparaIntercalado(benchmark::State& state, const std::function<bool()>& mo
     state.counters["engine_ms"] = mediana(motores);
     state.counters["limit_ms"] = mediana(limites);
     state.counters["ratio"] = mediana(razoes);
+}
+
+namespace {
+
+Familia& familia()
+{
+    static Familia unica;
+    return unica;
+}
+
+AmbienteTela& ambienteDaFamilia()
+{
+    static AmbienteTela& a = ambienteDeMarco(familia().dados, familia().arquivos);
+    return a;
+}
+
+// The run's queries and file sizes, from a run of its own, so no case depends on another.
+const Limite& limiteDaFamilia()
+{
+    static const Limite l = limiteDaExecucao(ambienteDaFamilia());
+    return l;
+}
+
+// Each file's first query, echoed by a run with that file's box alone ticked.
+const QStringList& consultaPorArquivo()
+{
+    static const QStringList consultas = [] {
+        const AmbienteTela& a = ambienteDaFamilia();
+        const QStringList& arquivos = familia().arquivos;
+        QStringList porArquivo;
+        for (const QString& arquivo : arquivos) {
+            a.marcaArquivos([&](const QString& caixa) { return caixa.mid(3) == arquivo; });
+            porArquivo << (rodaMotor(a) ? consultasEcoadas(a).value(0) : QString());
+        }
+        a.marcaArquivos([&](const QString& caixa) { return arquivos.contains(caixa.mid(3)); });
+        return porArquivo;
+    }();
+    return consultas;
+}
+
+void EngineAgainstLimit(benchmark::State& state)
+{
+    const Limite& l = limiteDaFamilia();
+    comparaIntercalado(
+        state, [] { return rodaMotor(ambienteDaFamilia()); }, [&l] { l.roda(ambienteDaFamilia().saida); });
+    state.SetItemsProcessed(state.iterations() * familia().itens);
+    state.counters["file_mb"] = l.totalBytes() / 1e6;
+}
+
+void DataLayerFetchesTheQueries(benchmark::State& state)
+{
+    const QStringList consultas = limiteDaFamilia().consultas;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leConsultas(consultas));
+    state.SetItemsProcessed(state.iterations() * familia().itens);
+    state.counters["queries"] = consultas.size();
+}
+
+// Firebird's bare fetch and the data layer's fetch and read of each file's query, in an order
+// drawn at random each round.
+void EachQueryAlone(benchmark::State& state)
+{
+    const QStringList& arquivos = familia().arquivos;
+    const QStringList& consultas = consultaPorArquivo();
+    std::vector<double> busca(arquivos.size()), leitura(arquivos.size());
+    std::mt19937 sorteio(std::random_device{}());
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < arquivos.size(); ++i) {
+            if (consultas[i].isEmpty())
+                continue;
+            const Limite so{{consultas[i]}, {}};
+            emOrdemSorteada(
+                sorteio, [&] { busca[i] += mede([&] { so.busca(); }); },
+                [&] { leitura[i] += mede([&] { benchmark::DoNotOptimize(leConsultas({consultas[i]})); }); });
+        }
+    }
+    for (qsizetype i = 0; i < arquivos.size(); ++i) {
+        const std::string nome = arquivos[i].toStdString();
+        state.counters[nome + "_limit_ms"] = benchmark::Counter(busca[i], benchmark::Counter::kAvgIterations);
+        state.counters[nome + "_read_ms"] = benchmark::Counter(leitura[i], benchmark::Counter::kAvgIterations);
+    }
+}
+
+} // namespace
+
+int rodaFamilia(int argc, char** argv, Familia dados)
+{
+    familia() = std::move(dados);
+    benchmark::RegisterBenchmark("EngineAgainstLimit", EngineAgainstLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("DataLayerFetchesTheQueries", DataLayerFetchesTheQueries)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("EachQueryAlone", EachQueryAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+    return rodaBenchmarks(argc, argv);
 }
 
 int rodaBenchmarks(int argc, char** argv)

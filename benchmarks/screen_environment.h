@@ -66,4 +66,16 @@ void comparaIntercalado(benchmark::State& state, const std::function<bool()>& mo
 // before Qt does.
 int rodaBenchmarks(int argc, char** argv);
 
+// The files of one writer family in a package run of March for the city hall.
+struct Familia {
+    QStringList arquivos;   // names without ".xml"; their boxes alone are ticked
+    int itens = 0;          // what one run processes, for the items-per-second figure
+    std::function<void(data::Connection&)> dados;
+};
+
+// main() of a writer family's benchmarks, the same for every family: the engine against its
+// limit (interleaved, the ratio the figure to watch), the data layer fetching the run's queries,
+// and each file's query alone (Firebird's bare fetch against the data layer's read).
+int rodaFamilia(int argc, char** argv, Familia familia);
+
 } // namespace zumar::bench

@@ -1,10 +1,7 @@
 // The tender, item, lot, participant and price-registration files of 20,000 concluded processes,
-// each with five items, two lots, two commission members and two winning bidders, written by a
-// package run through the engine on the real screen (offscreen), against the same queries
-// fetched and read by the data layer alone. Every process key calls PEGA_NUMERO.
+// each with five items, two lots, two commission members and two winning bidders, through the
+// writer families' harness. Every process key calls PEGA_NUMERO.
 #include "screen_environment.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace zumar;
 
@@ -67,42 +64,9 @@ void preencheProcessos(data::Connection& c)
         "i = i + 1; end end").arg(kProcessos));
 }
 
-bench::AmbienteTela& ambiente()
-{
-    static bench::AmbienteTela& a = bench::ambienteDeMarco(preencheProcessos, kArquivos);
-    return a;
-}
-
-void EngineWritesTheFiles(benchmark::State& state)
-{
-    for (auto _ : state)
-        if (!bench::rodaMotor(ambiente())) {
-            state.SkipWithError("the run was refused");
-            return;
-        }
-    state.SetItemsProcessed(state.iterations() * kProcessos);
-}
-
-// Run EngineWritesTheFiles first: its echo holds the queries.
-void DataLayerFetchesTheQueries(benchmark::State& state)
-{
-    const QStringList consultas = bench::consultasEcoadas(ambiente());
-    if (consultas.isEmpty()) {
-        state.SkipWithError("no queries echoed");
-        return;
-    }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::leConsultas(consultas));
-    state.SetItemsProcessed(state.iterations() * kProcessos);
-    state.counters["queries"] = consultas.size();
-}
-
 } // namespace
-
-BENCHMARK(EngineWritesTheFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(DataLayerFetchesTheQueries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    return zumar::bench::rodaBenchmarks(argc, argv);
+    return bench::rodaFamilia(argc, argv, {kArquivos, kProcessos, preencheProcessos});
 }
