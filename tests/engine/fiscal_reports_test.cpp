@@ -201,10 +201,10 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (3, '03', 'L', 'DTP', 33)",
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (4, '12', 'L', 'DTP', 1212)",
 
-    // Trajectory: period 1 with its percentages; texts empty, null and without "%" (no value).
-    // Out: "E", the year before. Period 3 for the closing package.
+    // Trajectory: period 1 with its percentages, and with blanks around them and a sign, as the
+    // database reads numbers in text. Out: "E", the year before. Period 3 for the closing package.
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'L', '54,00%', '57,25%', '3,25%')",
-    "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'L', '', null, '54,00')",
+    "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'L', ' 54,00%', '54,00 %', '-0,50%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'E', '1,00%', '1,00%', '1,00%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANT@, 1, 'L', '2,00%', '2,00%', '2,00%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 3, 'L', '60,00%', '61,5%', '1,5%')",
@@ -350,11 +350,40 @@ TEST_P(EntityType, PicksTheLinesOfTheEntityKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EntityType, ::testing::Values(
-    TipoCase{"Two", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"0.00"_qs}},
+    TipoCase{"Two", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"54.00"_qs}},
     TipoCase{"One", "1", {u"201004"_qs}, {u"1.00"_qs}},
     TipoCase{"Three", "3", {u"201004"_qs}, {u"1.00"_qs}},
     TipoCase{"Null", "null", {u"201004"_qs}, {u"1.00"_qs}}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A stored percentage that holds no number (empty, null, without "%", "%" alone) is written
+// empty with the elements it reaches, never 0.00, and logged; the others of the row stay.
+TEST_F(FiscalReports, ATrajectoryPercentageThatIsNoNumberIsWrittenEmptyAndLogged)
+{
+    const char* const linhas[] = {
+        "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (2026, 1, 'L', '54,00', null, '1,5%')",
+        "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (2026, 1, 'L', '50%', '', '%')"};
+    prepara(2026, kAbril, linhas);
+    ASSERT_TRUE(gera());
+    const char* trajetoria = "TrajetoriaRetornoLimiteDespesaTotalPessoal.xml";
+    EXPECT_EQ(valoresDe(trajetoria, "LimiteMaximo"), (QStringList{QString(), u"50.00"_qs}));
+    EXPECT_EQ(valoresDe(trajetoria, "PercentualAtingido"), (QStringList{QString(), QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "PercentualExcedente"), (QStringList{u"1.50"_qs, QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "RedutorResidual"), (QStringList{u"1.50"_qs, QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "LimiteMaximoAjuste"), (QStringList{QString(), QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "ExercicioAjuste"), (QStringList{u"2026"_qs, u"2026"_qs}));
+    const QString correcao = u"Corrija a linha da tabela ANEXO_RGF_01_TRAJETORIA e gere o arquivo novamente!"_qs;
+    const QString arquivo = QLatin1String(trajetoria);
+    EXPECT_EQ(linhasDoLog(),
+              (QList<QStringList>{
+                  {arquivo, u"Impeditivo"_qs,
+                   u"A tabela ANEXO_RGF_01_TRAJETORIA tem percentual que não é número no quadrimestre 1 de 2026: "
+                   "DTP_M \"54,00\", DTP_E \"\"."_qs, correcao},
+                  {arquivo, u"Impeditivo"_qs,
+                   u"A tabela ANEXO_RGF_01_TRAJETORIA tem percentual que não é número no quadrimestre 1 de 2026: "
+                   "DTP_E \"\", EXED \"%\"."_qs, correcao}}));
+    EXPECT_EQ(status(arquivo), u"Arquivo com Erros Impeditivos"_qs);
+}
 
 struct EstouroCase {
     const char* nome;

@@ -124,7 +124,7 @@ void MotorGerador::geraRelatorioFiscal(const char* registro)
         preencheCampos(tabela, campos, linha, ano);
         if (r.codigo || r.prefixo)
             tabela.setField(u"CodigoLRF"_qs, codigo.codigo);
-        for (const QString& problema : {codigo.problema, r.confere ? r.confere(linha) : QString()})
+        for (const QString& problema : {codigo.problema, r.confere ? r.confere(linha, tabela) : QString()})
             if (!problema.isEmpty())
                 gravaErro(u"E"_qs, problema, correcao);
         if (r.dataUltimoMovimento)

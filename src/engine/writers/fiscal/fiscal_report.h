@@ -15,8 +15,9 @@ namespace zumar::engine::fiscal {
 
 // The CodigoLRF of a row when the prefix does not make it; empty: the row gives no record.
 using CodigoDaLinha = QString (*)(const data::DataSet& linha);
-// What a row holds that the query could not read as a number, for the error log; empty: nothing.
-using ConfereLinha = QString (*)(const data::DataSet& linha);
+// What a row holds that the query could not read as a number, for the error log (empty:
+// nothing); it may empty the elements such a value reaches in the row's record.
+using ConfereLinha = QString (*)(const data::DataSet& linha, layouts::RecordTable& tabela);
 
 // A line of a sparse record: its code text and the elements that take the line's amount and
 // percentage; every other amount of the record is zero.

@@ -46,7 +46,7 @@ const QByteArray kLidasPorFuncao = (u"R.FUNCAO||CASE WHEN "_qs + kSubfuncao + u"
                                     + u" <> 997 THEN 999 ELSE R.SUBFUNCAO END FUNCAOSUB,\n R.FUNCAO, R.SUBFUNCAO"_qs)
                                        .toLatin1();
 
-QString confereFuncao(const data::DataSet& linha)
+QString confereFuncao(const data::DataSet& linha, layouts::RecordTable&)
 {
     const QString funcao = linha.text(u"FUNCAO"_qs).trimmed();
     const QString subfuncao = linha.text(u"SUBFUNCAO"_qs).trimmed();
