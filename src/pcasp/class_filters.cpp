@@ -137,12 +137,12 @@ bool TPCASP::existeCatecNacional(const QString& catec, bool analitico)
     return existe("S") || existe("A");
 }
 
-// The LIKE texts reach the caller's SQL: only digits may make them up.
+// The LIKE texts reach the caller's SQL: a class with anything but digits and points has no filter.
 QString TPCASP::getFiltroCatec(const QString& catec, const QString& desdobro)
 {
     PartesClasse p(catec);
     if (!soDigitosPontos(p.categoria + p.grupo + p.modalidade + p.elemento))
-        throw Error(u"Classificação da despesa inválida: “%1”. Use apenas dígitos e pontos."_qs.arg(catec));
+        return {};
     carregaCatecNacional();
     if (_CdsNMSC.isEmpty())
         return {};

@@ -69,13 +69,13 @@ int inteiro(const QString& texto, int linha)
     return valor;
 }
 
-// The year as exact text: anything but plain digits reads as no year at all (0).
+// The year as exact text: only a year written as such ("2019", not " 2019" nor "02019") names
+// its form; anything else reads as no year at all (0).
 int anoTextoExato(const QString& exercicio)
 {
-    for (QChar c : exercicio)
-        if (!c.isDigit())
-            return 0;
-    return exercicio.isEmpty() ? 0 : exercicio.toInt();
+    bool ok = false;
+    const int ano = exercicio.toInt(&ok);
+    return ok && ano > 0 && QString::number(ano) == exercicio ? ano : 0;
 }
 
 } // namespace

@@ -14,12 +14,14 @@ QString filtroConta(const data::DataSet& regra, const QString& coluna)
     return regra.text(coluna).replace(QLatin1String("/*CONTA*/"), QLatin1String("BALCO"));
 }
 
-// Blanks separate the parts as points do; what remains must be digits.
-void exigeClasse(const TCatec& classe, const QString& texto)
+// Blanks separate the parts as points do; what remains must be digits. A class with anything
+// else has no rule, and its text never reaches a query.
+bool classeValida(const TCatec& classe)
 {
     for (const QString& parte : {classe.Categoria, classe.Grupo, classe.Modalidade, classe.Elemento, classe.Desdobro, classe.Subdesdobro})
         if (!soDigitosPontos(parte))
-            throw Error(u"Classificação da despesa inválida: “%1”. Use apenas dígitos e pontos."_qs.arg(texto));
+            return false;
+    return true;
 }
 
 } // namespace
@@ -29,9 +31,8 @@ std::shared_ptr<IPCASPDespesaResult> TPCASP::getRegraDespesa(const QString& cate
 {
     auto resultado = std::make_shared<TPCASPDespesaResult>();
     const TCatec classe(catec);
-    exigeClasse(classe, catec);
     const int uf = getIndiceUF(FEstado);
-    if (uf < 0)
+    if (uf < 0 || !classeValida(classe))
         return resultado;
     data::DataSet regra = FDataAccess->consultaPCASP(
         QStringLiteral("select * from TABCATEC where CATEC = ") + literal(classe.ToString(static_cast<TPCASPUF>(uf), FExercicio))
@@ -51,10 +52,8 @@ std::shared_ptr<IPCASPDespesaResult> TPCASP::getRegraDespesa(const QString& cate
 std::shared_ptr<IPCASPReceitaResult> TPCASP::getRegraReceita(const QString& codre) const
 {
     auto resultado = std::make_shared<TPCASPReceitaResult>();
-    if (!soDigitosPontos(codre))
-        throw Error(u"Código da receita inválido: “%1”. Use apenas dígitos e pontos."_qs.arg(codre));
     const int uf = getIndiceUF(FEstado);
-    if (uf < 0)
+    if (uf < 0 || !soDigitosPontos(codre))   // a code with anything else has no rule
         return resultado;
     const data::DataSet regra = FDataAccess->consultaPCASP(
         QStringLiteral("select * from tabreceita where codre = ")

@@ -240,7 +240,7 @@ QString covidDetalhado(const QString& uf, const Apelidos& a)
             meio = QStringLiteral(" OR (") + y + QStringLiteral(".vingrupo = '312')");
         else if (uf == u"RN")
             meio = QStringLiteral(" OR (") + y + QStringLiteral(".foncodigo = '919')");
-        return QStringLiteral(" ((") + existeVinculoCovid(y).trimmed() + u')' + meio + QStringLiteral(" OR ") + existeEventoCovid(y) + u')';
+        return QStringLiteral(" (") + existeVinculoCovid(y).trimmed() + meio + QStringLiteral(" OR ") + existeEventoCovid(y) + u')';
     }
     const QString exists = existeVinculoCovid(x).trimmed();
     if (uf == u"SP")

@@ -335,31 +335,49 @@ TEST_F(BalancesMatrix, ALetterInTheBudgetCodeNamesTheAccountAndTheRunGoesOn)
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
 }
 
-// Each pass's query returns its rows sorted by all their columns, the amount before the nature,
-// and gives equal rows once; rows equal in every ordering element keep that order in the file.
-// January: the debit of the month (100) comes before its larger credit (300); two expense
-// entries whose function and subfunction read "122" either way give one row per kind; the
-// opening entries count whatever their date, the closing balance only those of January.
-TEST_F(BalancesMatrix, EachPassKeepsTheOrderAndMergingOfItsOwnQuery)
+// Each pass's query returns its rows sorted by all their columns, the amount before the nature;
+// rows equal in every ordering element keep that order in the file. January: the debit of the
+// month (100) comes before its larger credit (300); two expense entries whose function and
+// subfunction read "122" either way are one combination with their sum, in one scan of the
+// journal and in the passes apart (a blank in a source sends the class there); the opening
+// entries count whatever their date, the closing balance only those of January.
+class BalancesMatrixPasses : public BalancesMatrix, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BalancesMatrixPasses, EachPassSumsTheRowsItsItemsMakeEqual)
 {
     instalaDados(2026, false);
+    const QString fonteDespesa = QString::fromLatin1(GetParam());
     for (const char* l : {
              "7, '111110100', '2026-01-10', 2, 100.00, 0, 'F', '15000000', null, null, null, null, null",
              "7, '111110100', '2026-01-20', 2, 0, 300.00, 'F', '15000000', null, null, null, null, null",
-             "7, '622130000', '2026-01-15', 2, 50.00, 0, null, '15000000', null, '3.3.90.39.00', '1', '22', null",
+             "7, '622130000', '2026-01-15', 2, 50.00, 0, null, @F@, null, '3.3.90.39.00', '1', '22', null",
              "7, '622130000', '2026-01-16', 2, 50.00, 0, null, '15000000', null, '3.3.90.39.00', '12', '2', null",
              "7, '211110100', '2026-06-30', 0, 0, 150.00, 'F', '15000000', null, null, null, null, null",
              "7, '211110100', '2026-01-05', 1, 0, 20.00, 'F', '15000000', null, null, null, null, null",
          })
-        lanca(QString::fromLatin1(l));
+        lanca(QString::fromLatin1(l).replace(u"@F@"_qs, fonteDespesa));
     EXPECT_EQ(registros(gera(kJaneiro), {u"FuncaoSubfuncao"_qs}),
               (QStringList{u"111110100 200.00 ending_balance C []"_qs,
                            u"111110100 100.00 period_change D []"_qs,
                            u"111110100 300.00 period_change C []"_qs,
                            u"211110100 170.00 beginning_balance C []"_qs,
                            u"211110100 20.00 ending_balance C []"_qs,
-                           u"622130000 50.00 ending_balance D [122]"_qs,
-                           u"622130000 50.00 period_change D [122]"_qs}));
+                           u"622130000 100.00 ending_balance D [122]"_qs,
+                           u"622130000 100.00 period_change D [122]"_qs}));
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BalancesMatrixPasses, ::testing::Values("'15000000'", "'15000000 '"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "OneScan" : "PassesApart"); });
+
+// A budget code stored with trailing blanks is the code without them: written so, and not logged.
+TEST_F(BalancesMatrix, ABudgetCodeIsReadWithoutItsTrailingBlanks)
+{
+    instalaDados(2026);
+    lanca(u"7, '621200000', '2026-02-10', 2, 0, 40.00, null, '1500001 ', '1112500100', null, null, null, null"_qs);
+    const QByteArray arquivo = gera(kMarco);
+    EXPECT_EQ(log(), std::vector<QStringList>{});
+    EXPECT_TRUE(arquivo.contains("<CodigoOrcamentario>001</CodigoOrcamentario>")) << arquivo.toStdString();
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
 }
 

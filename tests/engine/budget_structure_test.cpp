@@ -57,14 +57,14 @@ const char* const kFixture[] = {
 
     // Allocations (columns below). 10 has changes in January and March; 11 matches two plan rows;
     // 12 has a source of 13 characters and a reduction; 13 was created by a decree under a
-    // registered budget law; 16 by a decree whose law is not registered; 14 is not a budget
+    // registered budget law, without a stored initial amount (its changes still count); 16 by a decree whose law is not registered; 14 is not a budget
     // allocation; 15 belongs to another entity.
 #define DESDIS "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO, PODER, ORGAO, UNIDADE, CATEGORIA," \
                " FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONCODIGO, FONGRUPO, FONRO, DOTAC, FK_TABUNIDADE, FK_TABACAO) values "
     DESDIS "(101, 1, 10, 7, 'N', '020100', '02', '01', '00', '3.3.90', '12', '361', '0001', '2001', '000', '1', '15000000000', 100.00, 1, 1)",
     DESDIS "(102, 1, 11, 7, 'N', '020100', '02', '01', '00', '4.4.90', '12', '365', '0001', '1001', '000', '1', '1500100', 5000.00, 1, 2)",
     DESDIS "(103, 1, 12, 7, 'N', '020200', '02', '02', '00', '3.3.90', '10', '301', '0002', '2010', '002', '1', '1600000000012', 800.00, 2, 3)",
-    DESDIS "(104, 1, 13, 7, 'N', '020300', '02', '03', '00', '3.3.90', '04', '122', '0003', '2099', '000', '1', '17000000000', 0, 3, 4)",
+    DESDIS "(104, 1, 13, 7, 'N', '020300', '02', '03', '00', '3.3.90', '04', '122', '0003', '2099', '000', '1', '17000000000', null, 3, 4)",
     DESDIS "(105, 1, 14, 7, 'S', '020100', '02', '01', '00', '3.3.90', '12', '361', '0001', '2001', '000', '1', '15000000000', 70.00, 1, 1)",
     DESDIS "(106, 1, 15, 3, 'N', '090100', '09', '01', '00', '3.3.90', '17', '512', '0009', '2001', '000', '1', '15000000000', 90.00, 4, 1)",
     DESDIS "(107, 1, 16, 7, 'N', '020100', '02', '01', '00', '3.3.90', '04', '122', '0003', '2002', '000', '1', '15000000000', 60.00, 6, 5)",

@@ -76,13 +76,15 @@ const char* const kFixture[] = {
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
     " values (306, 1, 3006, 46, '@ANT@-08-03', 70.00, 'OR', 'Ordinário', 34, 41, '3.3.90.30.00', @ANT@)",
     // Of the fiscal year on an ordinary allocation, for the closing package: unpaid and not
-    // settled; the same of type "EX"; settled in full and unpaid.
+    // settled; the same of type "EX"; settled in full and unpaid; unpaid without a type (not "EX").
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
     " values (307, 1, 3007, 47, '@ANO@-02-10', 400.00, 'OR', 'A inscrever', 34, 41, '3.3.90.30.00')",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
     " values (308, 1, 3008, 48, '@ANO@-02-11', 300.00, 'EX', 'Extraorçamentário', 34, 41, '3.3.90.30.00')",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
     " values (309, 1, 3009, 49, '@ANO@-02-12', 300.00, 'OR', 'Liquidado', 34, 41, '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (313, 1, 3013, 93, '@ANO@-02-13', 120.00, null, 'Sem tipo', 34, 41, '3.3.90.30.00')",
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3001, 1, 1000, 700, 600)",
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3002, 1, 500, 500, 500)",
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3003, 1, 800, 800, 300)",
@@ -92,6 +94,7 @@ const char* const kFixture[] = {
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3007, 1, 400, 0, 0)",
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3008, 1, 300, 0, 0)",
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3009, 1, 300, 300, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3013, 1, 120, 0, 0)",
     // Another date: never read.
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-03-31', 3006, 1, 70, 0, 0)",
 
@@ -273,6 +276,7 @@ TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)
         for (const auto& [arquivo, elemento] :
              {std::pair{u"AnulacaoLiquidacaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
               std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
+              std::pair{u"RetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
               std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"}})
             for (const QString& numero : chaves(arquivo, elemento))
                 EXPECT_TRUE(liquidacoes.contains(numero)) << arquivo.toStdString() << " names " << numero.toStdString();

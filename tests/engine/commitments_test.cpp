@@ -49,6 +49,8 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (4, 1, 104, '44444444000144', 'Outra Entidade', 1)",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (5, 1, 105, '55555555000155', 'Ano Anterior', 1)",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (6, 1, 106, '66666666000166', 'Só Anulação', null)",
+    // Another database's creditor with the code of João: names no commitment of this one.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (7, 2, 102, '77777777000177', 'Outro Banco', 1)",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (1, 1, '4761-0/03')",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (2, 1, '4120-4/00')",
     "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (1, 1, 1, 1)",
@@ -99,7 +101,8 @@ const char* const kFixture[] = {
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
     " NUMLIC, FONRO, CATEC) values (3, 1, 1003, 17, '@ANO@-03-10', 300.00, 'gl', 'Reforma da praça', 10, 1, 103, 3, 3,"
     " '1500000000', '4.4.90.52.00')",
-    // Carried over from the year before: its own type, unit, action and nature win from 2024 on.
+    // Carried over from the year before: its own type, unit, action and nature win from 2024 on;
+    // that nature, a personnel one stored with its dots, makes TipoContratacao "4".
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC,"
     " ANO_RESTO, TPEM_RESTO, CODLO_ANT, CFPRO_ANT, CATEC_ANT) values (4, 1, 1004, 18, '@ANO@-03-12', 2000.00,"
     " 'Restos de pessoal', 10, 1, 101, 1, '3.3.90.39.00', @ANT@, 'ES', '010100', '04.122.0001.2099', '3.1.90.16.00')",
@@ -135,14 +138,15 @@ const char* const kFixture[] = {
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, FK_DESPES,"
     " PKEMPA) values (23, 1, 1023, 104, '@ANO@-03-27', -400.00, 'Anulação de fevereiro', 10, 1, 106, 6, 10, 1010)",
 
-    // Settlements: two invoices (the first by number counts), "NOTA" without invoice, a payroll,
-    // a receipt with its document, no document kind with a 43-digit key, a receipt without document.
+    // Settlements: two invoices (the first by number counts), "NOTA" without invoice, a payroll
+    // that also says receipt and has a document row (numbered as a payroll), a receipt with its
+    // document, no document kind with a 43-digit key, a receipt without document.
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (1, 1, 1, 1001, 1, '@ANO@-03-05', 700.00, 'NOTA FISCAL', 'Entrega parcial')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (2, 1, 1, 1001, 2, '@ANO@-03-06', 300.00, 'Nota de empenho', 'Saldo')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
-    " values (3, 1, 2, 1002, 1, '@ANO@-03-07', 800.00, 'folha de pagamento', 'Limpeza de março')",
+    " values (3, 1, 2, 1002, 1, '@ANO@-03-07', 800.00, 'folha de pagamento e recibo', 'Limpeza de março')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (4, 1, 3, 1003, 1, '@ANO@-03-11', 300.00, 'RECIBO', 'Praça')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
@@ -158,6 +162,7 @@ const char* const kFixture[] = {
     "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
     " values (3, 1, 1004, 1, '55', 'B', '3526031234567800019555001000000123100000123')",
     "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1003, 1, 'RB-77')",
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1002, 1, 'RB-88')",
     // Annulments: the whole of sub-number 1, part of another, and a return of an advance.
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
     " values (8, 1, 1, 1001, 3, 1, '@ANO@-03-20', -700.00, 'NOTA', 'Devolvida')",

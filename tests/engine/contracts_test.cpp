@@ -178,6 +178,13 @@ const char* const kFixture[] = {
     " 'Estado', 'SECRETARIA DA EDUCAÇÃO')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOME, NOMEFOR) values (311, 1, 311, '05555666000130',"
     " 'Associação São José & Filhos', null)",
+    // Another database's creditors with the same codes: never matched.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, AUDESP_NUMERO, NOMEFOR) values (391, 2, 301, '99.999.999/0001-91',"
+    " 'Outro Banco', '99999999000191', 'Outro Banco')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, AUDESP_NUMERO, NOMEFOR) values (392, 2, 302, '99.999.999/0001-92',"
+    " 'Outro Banco', '99999999000192', 'Outro Banco')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOME, NOMEFOR) values (393, 2, 310, '99999999000193', 'Outro', 'Outro')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOME, NOMEFOR) values (394, 2, 311, '99999999000194', 'Outro', 'Outro')",
     // Bidders: 301 listed twice for tender 1, a bidder without creditor row (304).
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (1, 1, 1, 301)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (2, 1, 1, 301)",

@@ -201,10 +201,10 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (3, '03', 'L', 'DTP', 33)",
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (4, '12', 'L', 'DTP', 1212)",
 
-    // Trajectory: period 1 with its percentages; texts empty, null and without "%" (no value).
-    // Out: "E", the year before. Period 3 for the closing package.
+    // Trajectory: period 1 with its percentages, and with blanks around them and a sign, as the
+    // database reads numbers in text. Out: "E", the year before. Period 3 for the closing package.
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'L', '54,00%', '57,25%', '3,25%')",
-    "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'L', '', null, '54,00')",
+    "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'L', ' 54,00%', '54,00 %', '-0,50%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 1, 'E', '1,00%', '1,00%', '1,00%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANT@, 1, 'L', '2,00%', '2,00%', '2,00%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 3, 'L', '60,00%', '61,5%', '1,5%')",
@@ -350,54 +350,93 @@ TEST_P(EntityType, PicksTheLinesOfTheEntityKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EntityType, ::testing::Values(
-    TipoCase{"Two", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"0.00"_qs}},
+    TipoCase{"Two", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"54.00"_qs}},
     TipoCase{"One", "1", {u"201004"_qs}, {u"1.00"_qs}},
     TipoCase{"Three", "3", {u"201004"_qs}, {u"1.00"_qs}},
     TipoCase{"Null", "null", {u"201004"_qs}, {u"1.00"_qs}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A stored percentage that holds no number (empty, null, without "%", "%" alone) is written
+// empty with the elements it reaches, never 0.00, and logged; the others of the row stay.
+TEST_F(FiscalReports, ATrajectoryPercentageThatIsNoNumberIsWrittenEmptyAndLogged)
+{
+    const char* const linhas[] = {
+        "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (2026, 1, 'L', '54,00', null, '1,5%')",
+        "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (2026, 1, 'L', '50%', '', '%')"};
+    prepara(2026, kAbril, linhas);
+    ASSERT_TRUE(gera());
+    const char* trajetoria = "TrajetoriaRetornoLimiteDespesaTotalPessoal.xml";
+    EXPECT_EQ(valoresDe(trajetoria, "LimiteMaximo"), (QStringList{QString(), u"50.00"_qs}));
+    EXPECT_EQ(valoresDe(trajetoria, "PercentualAtingido"), (QStringList{QString(), QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "PercentualExcedente"), (QStringList{u"1.50"_qs, QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "RedutorResidual"), (QStringList{u"1.50"_qs, QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "LimiteMaximoAjuste"), (QStringList{QString(), QString()}));
+    EXPECT_EQ(valoresDe(trajetoria, "ExercicioAjuste"), (QStringList{u"2026"_qs, u"2026"_qs}));
+    const QString correcao = u"Corrija a linha da tabela ANEXO_RGF_01_TRAJETORIA e gere o arquivo novamente!"_qs;
+    const QString arquivo = QLatin1String(trajetoria);
+    EXPECT_EQ(linhasDoLog(),
+              (QList<QStringList>{
+                  {arquivo, u"Impeditivo"_qs,
+                   u"A tabela ANEXO_RGF_01_TRAJETORIA tem percentual que não é número no quadrimestre 1 de 2026: "
+                   "DTP_M \"54,00\", DTP_E \"\"."_qs, correcao},
+                  {arquivo, u"Impeditivo"_qs,
+                   u"A tabela ANEXO_RGF_01_TRAJETORIA tem percentual que não é número no quadrimestre 1 de 2026: "
+                   "DTP_E \"\", EXED \"%\"."_qs, correcao}}));
+    EXPECT_EQ(status(arquivo), u"Arquivo com Erros Impeditivos"_qs);
+}
+
 struct EstouroCase {
     const char* nome;
     const char* linha;
     const char* arquivo;
-    const char* mensagem;
+    const char* codigo;     // as the record keeps it
+    const char* problema;   // the log's blocking problem
 };
 
 void PrintTo(const EstouroCase& c, std::ostream* os) { *os << c.nome; }
 
-class CodeOverflow : public FiscalReports, public ::testing::WithParamInterface<EstouroCase> {};
+class StoredValues : public FiscalReports, public ::testing::WithParamInterface<EstouroCase> {};
 
-// A line number whose code does not fit ends the run with an error naming the file, instead of a
-// code cut to the record's width; the file is not written, those before it stay.
-TEST_P(CodeOverflow, EndsTheRunNamingTheFile)
+// A stored value the query reads as a number never ends the run: a line number whose code does
+// not fit gives the code cut to the record's six characters, a function or sub-function that is
+// no number gives no code (the sub-function as stored); the value is logged as a blocking problem
+// naming the report table and line, and every other file is still written.
+TEST_P(StoredValues, AreLoggedAndTheRunGoesOn)
 {
     const EstouroCase& c = GetParam();
     const char* const linhas[] = {
         "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO) values (1, 2, 'IMPACTOS_PPP')", c.linha};
     prepara(2025, kAbril, linhas);
-    QString mensagem;
-    try {
-        gera();
-    } catch (const Error& e) {
-        mensagem = e.message();
-    }
-    EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.mensagem))) << mensagem.toStdString();
-    EXPECT_FALSE(QFile::exists(arquivo(QLatin1String(c.arquivo))));
-    EXPECT_FALSE(m_messages.texts().contains(u"Arquivos gerados com sucesso!"_qs));
-    const QString anterior = u"ImpactoContratacoesParceriaPublicoPrivada.xml"_qs;
-    EXPECT_EQ(QFile::exists(arquivo(anterior)), kRreo.indexOf(anterior) < kRreo.indexOf(QLatin1String(c.arquivo)));
+    EXPECT_TRUE(gera());
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    EXPECT_EQ(linhasDoLog(), (QList<QStringList>{{QString::fromLatin1(c.arquivo), u"Impeditivo"_qs, QString::fromUtf8(c.problema),
+                                                  u"Corrija a linha da tabela "_qs + QString::fromUtf8(c.problema).section(u' ', 2, 2)
+                                                      + u" e gere o arquivo novamente!"_qs}}));
+    EXPECT_EQ(valoresDe(c.arquivo, "CodigoLRF"), QStringList{QString::fromLatin1(c.codigo)});
+    EXPECT_EQ(status(QLatin1String(c.arquivo)), u"Arquivo com Erros Impeditivos"_qs);
+    for (const QString& nome : kRreo + kRgf)
+        EXPECT_TRUE(QFile::exists(arquivo(nome))) << nome.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeOverflow, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Codes, StoredValues, ::testing::Values(
     EstouroCase{"InTheQuery", "insert into ANEXO_RREO_01 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (998, 2, 'S', 'RECEITA')",
-                "ReceitasBalancoOrcamentario.xml",
-                "ReceitasBalancoOrcamentario.xml: a tabela ANEXO_RREO_01 tem um número de linha que não cabe no código LRF."},
+                "ReceitasBalancoOrcamentario.xml", "101100",
+                "A tabela ANEXO_RREO_01 tem uma linha cujo código LRF foi cortado: o número de linha 1000 não cabe no código "
+                "LRF de prefixo 101 (3 dígitos)."},
     EstouroCase{"TwoDigitPrefix", "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (88, 2, 'S', 'PPP')",
-                "DespesasContinuadasPPP.xml",
-                "DespesasContinuadasPPP.xml: a tabela ANEXO_RREO_14 tem um número de linha que não cabe no código LRF."},
+                "DespesasContinuadasPPP.xml", "114100",
+                "A tabela ANEXO_RREO_14 tem uma linha cujo código LRF foi cortado: o número de linha 100 não cabe no código "
+                "LRF de prefixo 114 (2 dígitos)."},
     EstouroCase{"InTheMapper", "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1000, 2, 'S', 'RECEITA', 'P')",
-                "ReceitasPrevidenciarias.xml",
-                "ReceitasPrevidenciarias.xml: o número de linha 1000 não cabe no código LRF de prefixo 104"}),
+                "ReceitasPrevidenciarias.xml", "104100",
+                "A tabela ANEXO_RREO_04 tem uma linha cujo código LRF foi cortado: o número de linha 1000 não cabe no código "
+                "LRF de prefixo 104 (3 dígitos)."},
+    EstouroCase{"FunctionNoNumber", "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '1A', '122')",
+                "DespesaPorFuncao.xml", "",
+                "A tabela ANEXO_RREO_02 tem uma função ou subfunção que não é número na linha da função \"1A\", subfunção \"122\"."},
+    EstouroCase{"SubfunctionNoNumber", "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', '9X2')",
+                "DespesaPorFuncao.xml", "102007",
+                "A tabela ANEXO_RREO_02 tem uma função ou subfunção que não é número na linha da função \"04\", subfunção \"9X2\"."}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 class EmptyReports : public FiscalReports, public ::testing::WithParamInterface<int> {};

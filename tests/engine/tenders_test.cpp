@@ -288,6 +288,9 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (204, 1, 204, '529.982.247-25', 'João Beta', 'JOÃO BETA')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (205, 1, 205, '44.555.666/0001-77', 'Alimentos Gama', 'Alimentos Gama SA')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (210, 1, 210, '05.555.666/0001-30', 'Consórcio Intermunicipal de Saúde', 'CIS')",
+    // Another database's creditors with the codes of 201 and 210: never matched.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (291, 2, 201, '99.999.999/0001-91', 'Outro Banco', 'Outro Banco')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (292, 2, 210, '99.999.999/0001-92', 'Outro Banco', 'Outro Banco')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (1, 1, 1, 201, '0001/@ANO@')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (2, 1, 1, 202, null)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (3, 1, 1, 204, '0002/@ANO@')",

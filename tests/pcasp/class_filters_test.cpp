@@ -130,11 +130,16 @@ TEST_F(ClassFilters, NationalListHoldsOnlyTheNationalRowsOfTheYear)
     EXPECT_EQ(lista.text(u"TIPO"_qs), u"S"_qs);
 }
 
-TEST_F(ClassFilters, LikeTextsAreMadeOfDigitsOnly)
+// The LIKE texts reach the caller's SQL: a class with anything but digits and points has no
+// filter, with or without national rows.
+TEST_F(ClassFilters, AClassWithALetterHasNoFilter)
 {
+    TPCASP semNacionais(u"SP"_qs, u"2020"_qs, acesso(), -1);
+    EXPECT_EQ(semNacionais.getFiltroCatec(u"3.3.9x.39"_qs, QString()), QString());
     nacionais();
     TPCASP regras(u"SP"_qs, u"2020"_qs, acesso(), -1);
-    EXPECT_THROW(regras.getFiltroCatec(u"3.3.9'.39"_qs, QString()), Error);
+    for (const QString& classe : {u"3.3.9'.39"_qs, u"3.3.9x.39"_qs})
+        EXPECT_EQ(regras.getFiltroCatec(classe, QString()), QString()) << qPrintable(classe);
 }
 
 struct EspecialCase {

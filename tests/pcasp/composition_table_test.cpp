@@ -354,8 +354,9 @@ TEST(BuildersVerbatim, RevenueJoinsFollowTheLevelsAndTheStates)
     EXPECT_FALSE(juncao(contexto("2020", 8)).contains(u"PEGA_NUMERO"_qs));
     // the 9-level PA join cuts the ELSE branch at ten characters
     EXPECT_TRUE(juncao(contexto("2021", 9, "PA")).contains(u"ELSE  substring(A.CODRE from 1 for 10)||'00'"_qs));
-    // the form is chosen by the exact text: " 2019" is no 2019
-    EXPECT_TRUE(juncao(contexto(" 2019", 9)).endsWith(origem));
+    // the form is chosen by the exact text: " 2019" and "02019" are no 2019
+    for (const char* ano : {" 2019", "02019", "+2019"})
+        EXPECT_TRUE(juncao(contexto(ano, 9)).endsWith(origem)) << ano;
 }
 
 // Where a builder reads the fiscal year, a text that is no whole number is an error.

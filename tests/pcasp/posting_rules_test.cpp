@@ -107,14 +107,17 @@ TEST_F(PostingRules, RevenueKeyIsTheCodeWithoutPointsCutToTheStatesLength)
     EXPECT_TRUE(TPCASP(u"SP"_qs, u"2018"_qs, acesso(), -1).getRegraReceita(u"1.1.1.2.50.0.1.00.00"_qs)->GetCONTA_BALCO_PATRIM_V().isEmpty());
 }
 
-// A quote in a class or code would end the literal the key is placed in.
-TEST_F(PostingRules, ClassesAndCodesOtherThanDigitsAndPointsAreRefused)
+// A class or code with anything but digits and points has no rule: an empty answer, never an
+// error, and its text reaches no query.
+TEST_F(PostingRules, ClassesAndCodesOtherThanDigitsAndPointsHaveNoRule)
 {
-    const TPCASP regras(u"SP"_qs, u"2024"_qs, acesso(), -1);
-    for (const QString& hostil : {u"3.3.90' or '1'='1"_qs, u"3.3.9x.39"_qs})
-        EXPECT_THROW(regras.getRegraDespesa(hostil), Error) << qPrintable(hostil);
-    EXPECT_THROW(regras.getRegraReceita(u"1.1'--"_qs), Error);
-    EXPECT_TRUE(vazia(*regras.getRegraDespesa(QString())));
+    for (const char* uf : {"SP", "RS"}) {
+        const TPCASP regras(QString::fromLatin1(uf), u"2024"_qs, acesso(), -1);
+        for (const QString& hostil : {u"3.3.90' or '1'='1"_qs, u"3.3.9x.39"_qs, QString()})
+            EXPECT_TRUE(vazia(*regras.getRegraDespesa(hostil))) << uf << ' ' << qPrintable(hostil);
+        const auto receita = regras.getRegraReceita(u"1.1'--"_qs);
+        EXPECT_TRUE(receita->GetCONTA_BALCO_PATRIM_V().isEmpty() && receita->GetFILTRO_BALCO_PATRIM_V().isEmpty());
+    }
 }
 
 } // namespace

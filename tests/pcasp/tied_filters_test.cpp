@@ -58,15 +58,42 @@ TEST_F(TiedFilters, FillModeListsTheCaptionsAndTickedItemsJoinTheirConditions)
     EXPECT_EQ(r.filtroEmendaCovid(u"a"_qs, 3, &outro), QString());
 }
 
+// The COVID-19 tests on the tied-resource and event registers, as the rules give them.
+QString existeVinculo(const QString& a)
+{
+    return u"exists (select z.vingrupo from vincodigo z where z.vingrupo = "_qs + a + u".vingrupo and z.vincodigo = "_qs + a
+        + u".vincodigo and upper(filtropadrao) = 'COVID19')"_qs;
+}
+
+QString existeEvento(const QString& a)
+{
+    return u"exists (select z.evgrupo from evcodigo z where z.evgrupo = "_qs + a + u".evgrupo and z.evcodigo = "_qs + a
+        + u".evcodigo and upper(z.filtropadrao) = 'COVID19')"_qs;
+}
+
 TEST_F(TiedFilters, AListOfOrdinalsSkipsTheModesAndKeepsItsOrder)
 {
     const TPCASP r = regras("PR", "2022");
-    const QList<int> ordinais = {10, 16, 3};
-    const QString juntos = r.filtroVinculoDetalhado(u"a"_qs, u"b"_qs, TTipoVinculo::CondicaoMarcados, &ordinais);
-    const QString covid = r.filtroVinculoDetalhado(u"a"_qs, u"b"_qs, TTipoVinculo::Covid, {});
-    const QString ensino = r.filtroVinculoDetalhado(u"a"_qs, u"b"_qs, TTipoVinculo::EnsinoVinculado, {});
-    EXPECT_EQ(juntos, covid.chopped(1) + u" OR "_qs + ensino.mid(1));
+    const QList<int> ordinais = {10, 16, 14};
+    EXPECT_EQ(r.filtroVinculoDetalhado(u"a"_qs, u"b"_qs, TTipoVinculo::CondicaoMarcados, &ordinais),
+              u"( (("_qs + existeVinculo(u"b"_qs) + u") OR ("_qs + existeEvento(u"b"_qs)
+                  + u")) OR  (a.FUNCAO IS NOT NULL and a.compfr_stn = '3110') OR  (a.BALCO LIKE '3211%' and b.compfr_stn = '3110'))"_qs);
     EXPECT_EQ(r.filtroVinculo(u"a"_qs, kVinculoMarcados, &ordinais), QString());   // only the detailed filter reads ordinals
+}
+
+// COVID-19 of the detailed filter on the second alias: the state's own alternative stands between the two register tests.
+TEST_F(TiedFilters, CovidOnTheSecondAliasJoinsBothRegisters)
+{
+    const struct {
+        const char* uf;
+        const char* meio;
+    } casos[] = {{"PR", ""}, {"SP", " OR (b.vingrupo = '312')"}, {"RN", " OR (b.foncodigo = '919')"}};
+    for (const auto& c : casos) {
+        const QString esperado = u"( (("_qs + existeVinculo(u"b"_qs) + u")"_qs + QString::fromLatin1(c.meio) + u" OR ("_qs
+            + existeEvento(u"b"_qs) + u")))"_qs;
+        EXPECT_EQ(regras(c.uf, "2024").filtroVinculoDetalhado(u"a"_qs, u"b"_qs, TTipoVinculo::Covid, {}), esperado) << c.uf;
+        EXPECT_EQ(regras(c.uf, "2024").filtroVinculoDetalhado(QString(), u"b"_qs, TTipoVinculo::Covid, {}), esperado) << c.uf;
+    }
 }
 
 // Oddities of the conditions, kept on purpose.

@@ -112,13 +112,16 @@ QString filtroPasse(TipoPasse passe, int mes, const QString& ug)
     return condicaoPasse(passe, mes) + u" AND A.UG = "_qs + ug + u' ';
 }
 
-// The information items of a class: select items, joins and grouping. From 2024 every class
-// also carries the items of class 3, which read the entity table (alias C): a class that joins
-// nothing of its own (class 00) takes class 3's join.
+// The information items of a class: select items and joins. From 2024 every class also carries
+// the items of class 3, which read the entity table (alias C): a class that joins nothing of its
+// own (class 00) takes class 3's join. A pass groups by the account and the selected items
+// themselves (`itens` columns in all), not by the columns they are made of: two combinations
+// that read alike once selected ("1" + "22" and "12" + "2") are one row with their sum, so no
+// amount is lost to the UNION of equal rows and no key is written twice.
 struct Fragmentos {
     QString selecao;
     QString juncao;
-    QString grupo;
+    int itens = 0;
 };
 
 Fragmentos fragmentosDaClasse(const pcasp::IPCASP& regras, int classe, bool comClasse3)
@@ -126,10 +129,9 @@ Fragmentos fragmentosDaClasse(const pcasp::IPCASP& regras, int classe, bool comC
     const auto fragmento = [&](int tipo, const char* especie) {
         return regras.getComposicaoMSC2022(tipo, QLatin1String(especie)).toString();
     };
-    Fragmentos f{fragmento(classe, "S"), fragmento(classe, "L"), fragmento(classe, "G")};
+    Fragmentos f{fragmento(classe, "S"), fragmento(classe, "L")};
     if (comClasse3) {
         f.selecao += fragmento(3, "S");
-        f.grupo += fragmento(3, "G");
         if (f.juncao.isEmpty())
             f.juncao = fragmento(3, "L");
     }
@@ -138,13 +140,23 @@ Fragmentos fragmentosDaClasse(const pcasp::IPCASP& regras, int classe, bool comC
 
 const QString kDeClasse = u"from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs;
 
+// The number of columns the account and the selected items make, as the database describes them.
+int contaItens(data::Query& cds, const Fragmentos& f)
+{
+    cds.setSql(u"select A.UG, A.BALCO, "_qs + f.selecao + u"0 as FIM "_qs + kDeClasse + f.juncao + u"where 1 = 0"_qs);
+    cds.open();
+    const int itens = static_cast<int>(cds.fields().size()) - 1;
+    cds.close();
+    return itens;
+}
+
 // One pass of one class, the class bound as :CLASSE.
 QString consultaPasse(const Fragmentos& f, const QString& filtro, const Somas& somas)
 {
     const auto metade = [&](const char* valor, const char* natureza, const char* condicao) {
         return u"select A.UG, A.BALCO, "_qs + f.selecao + QLatin1String(valor) + QLatin1String(natureza) + kDeClasse
-            + f.juncao + u"where "_qs + filtro + u"and "_qs + kClasse + u" = :CLASSE group by A.UG, A.BALCO "_qs
-            + f.grupo + QLatin1String(condicao);
+            + f.juncao + u"where "_qs + filtro + u"and "_qs + kClasse + u" = :CLASSE "_qs + agrupaPelas(f.itens)
+            + QLatin1String(condicao);
     };
     return metade(somas.debito, "'D' NATUREZA ", somas.condicaoDebito) + u"UNION "_qs
         + metade(somas.credito, "'C' NATUREZA ", somas.condicaoCredito);
@@ -185,7 +197,7 @@ QString consultaClasse(const Fragmentos& f, int mes, const QString& ug)
         + u", max(case when position(' ' in "_qs + kTextosDosItens + u") > 0 then 1 else 0 end) "_qs
         + QLatin1String(kColunasDaClasse[5]) + u' ' + kDeClasse + f.juncao + u"where (("_qs + abertura + u") or ("_qs
         + periodo + u") or ("_qs + encerramento + u")) and A.UG = "_qs + ug + u" and "_qs + kClasse
-        + u" = :CLASSE group by A.UG, A.BALCO "_qs + f.grupo;
+        + u" = :CLASSE "_qs + agrupaPelas(f.itens);
 }
 
 // The class as the rules object numbers it; a code that is no number brings no items.
@@ -272,7 +284,9 @@ void acrescentaLinhas(MotorGerador& motor, layouts::RecordTable& tabela, TipoPas
         tabela.setField(u"TipoValor"_qs, tipo);
         tabela.setField(u"NaturezaValor"_qs, linha.natureza);
         for (const Presente& p : itens) {
-            const QString texto = cds.text(p.coluna);
+            QString texto = cds.text(p.coluna);
+            while (p.item == Item::CO && texto.endsWith(u' '))   // trailing blanks are no part of the budget code
+                texto.chop(1);
             if (p.item == Item::CO && !soDigitos(texto))
                 motor.gravaErro(u"E"_qs,
                                 u"Código orçamentário da fonte de recurso não numérico ("_qs + texto + u") na conta "_qs
@@ -455,7 +469,8 @@ std::optional<std::vector<Combinacao>> somasDaClasse(data::Query& cds, const Fra
 void acrescentaClasse(MotorGerador& motor, layouts::RecordTable& tabela, const QString& classe, int mes,
                       const QString& ug)
 {
-    const Fragmentos fragmentos = fragmentosDaClasse(*motor.PCASP_OBJ, numeroClasse(classe), motor.anoLayout() >= 2024);
+    Fragmentos fragmentos = fragmentosDaClasse(*motor.PCASP_OBJ, numeroClasse(classe), motor.anoLayout() >= 2024);
+    fragmentos.itens = contaItens(motor.CdsMSCMov, fragmentos);
     const auto combinacoes = somasDaClasse(motor.CdsMSCMov, fragmentos, classe, mes, ug);
     if (!combinacoes) {
         acrescentaPassesApartados(motor, tabela, fragmentos, classe, mes, ug);

@@ -170,7 +170,7 @@ QString sqlRestosPagar(const MotorGerador& motor)
     QString filtro = u" WHERE ((b.extra = 'S' AND b.balco LIKE '3211%') OR (b.extra IS null)"_qs;
     if (motor.Encerramento)
         filtro += u" OR (extract(year from a.datae) = (select cast(mexer as varchar(11)) from CADCLI) AND "_qs + aberto
-            + u" and a.TPEM <> 'EX')"_qs;
+            + u" and coalesce(a.TPEM, '') <> 'EX')"_qs;   // a commitment without a type is no "EX" one
     filtro += u") AND b.empresa = "_qs + numeroSql(motor.Entidade);
 
     if (ano < 2024)   // one row of the procedure per commitment, every row kept

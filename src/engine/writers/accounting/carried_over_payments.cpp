@@ -88,16 +88,16 @@ const Campo kAnulacaoPagamento[] = {
     {"JustificativaAnulacao", "JustificativaAnulacao", Formato::Texto, 4096, only(2026)},
 };
 
-// From 2024 the revenue account must belong to the database's client (z), and a commitment of an
-// earlier year names no settlement.
+// From 2024 the revenue account must belong to the database's client (z); in 2024 alone a
+// commitment of an earlier year names no settlement.
 const TrechoSql kColunasRetencao[] = {
     {chaves::numeroRetencao(u"b"_qs, u"a.numsub"_qs, u"dc.FICHA"_qs) + u" as Numero"_qs},
     {u"b.ANO_RESTO"_qs},
     {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
     {chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" as NumeroDocumento"_qs},
-    {chaves::numeroLiquidacaoRestos(u"b"_qs, u"a.numsub"_qs) + u" as NumeroLiquidacaoRestosPagar"_qs, before(2024)},
+    {chaves::numeroLiquidacaoRestos(u"b"_qs, u"a.numsub"_qs) + u" as NumeroLiquidacaoRestosPagar"_qs, layouts::kEveryYear & ~only(2024)},
     {u"case when EXTRACT(YEAR FROM b.datae) < z.mexer then '' else "_qs
-     + chaves::numeroLiquidacaoRestos(u"b"_qs, u"a.numsub"_qs) + u" end as NumeroLiquidacaoRestosPagar"_qs, from(2024)},
+     + chaves::numeroLiquidacaoRestos(u"b"_qs, u"a.numsub"_qs) + u" end as NumeroLiquidacaoRestosPagar"_qs, only(2024)},
     {u"rd.COD_TCE as tipo"_qs},
     {u"a.dtlan as DataRetencao"_qs},
     {restos::tipo() + u" as TipoRestoAPagar"_qs},

@@ -58,7 +58,7 @@ const TrechoSql kColunasEmpenho[] = {
 const char* const kDeEmpenho =
     " from DESPES dp"
     " inner join DESDIS dd on dd.ficha = dp.ficha"
-    " inner join DESFOR f on f.CODIF = dp.CODIF"
+    " inner join DESFOR f on f.CODIF = dp.CODIF and f.DB = dp.DB"
     " inner join TABEMPRESA te on te.EMPRESA = dd.EMPRESA"
     " left join CADLICITACAO cl on cl.NLICITACAO = dp.numlic"
     " left join CADLIC l on l.NUMLIC = cl.NUMLIC AND l.comp = 3 AND l.dthom IS NOT NULL"

@@ -17,6 +17,7 @@ const QString kNumero = chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs);
 const QString kNotas = u" from nota n where n.pkemp = a.pkemp and n.numsub = a.numsub"_qs;
 const QString kDocumentos = u" from viewliq_docfiscal v where v.pkemp = a.pkemp and v.numsub = a.numsub"_qs;
 const QString kTemNota = u"upper(a.doc) like '%NOTA%'"_qs;
+const QString kTemFolha = u"upper(a.doc) like '%FOLHA%'"_qs;
 const QString kTemRecibo = u"upper(a.doc) like '%RECIBO%'"_qs;
 
 const TrechoSql kFonteLiquidacao[] = {
@@ -67,14 +68,15 @@ QString regras::primeiraNota(const char* coluna)
 QString regras::tipoDocumentoLiquidacao()
 {
     return u"CASE WHEN "_qs + kTemNota + u" THEN (CASE WHEN EXISTS (select 1"_qs + kNotas
-        + u") THEN '1' ELSE '4' END) WHEN upper(a.doc) like '%FOLHA%' THEN '2' WHEN "_qs + kTemRecibo
+        + u") THEN '1' ELSE '4' END) WHEN "_qs + kTemFolha + u" THEN '2' WHEN "_qs + kTemRecibo
         + u" THEN (CASE WHEN EXISTS (select 1"_qs + kDocumentos + u") THEN '3' ELSE '4' END) ELSE '4' END"_qs;
 }
 
+// The tests go in the order of the kind's: a payroll that also says receipt is numbered as a payroll.
 QString regras::numeroDocumentoLiquidacao()
 {
     return u"CASE WHEN "_qs + kTemNota + u" THEN (CASE WHEN EXISTS (select 1"_qs + kNotas + u") THEN "_qs
-        + primeiraNota("nota") + u" ELSE "_qs + kNumero + u" END) WHEN "_qs + kTemRecibo
+        + primeiraNota("nota") + u" ELSE "_qs + kNumero + u" END) WHEN "_qs + kTemFolha + u" THEN "_qs + kNumero + u" WHEN "_qs + kTemRecibo
         + u" AND EXISTS (select 1"_qs + kDocumentos + u") THEN (select first 1 v.numdoc"_qs + kDocumentos
         + u" order by v.numdoc) ELSE "_qs + kNumero + u" END"_qs;
 }

@@ -93,7 +93,7 @@ QString sqlDotacoes(int ano, const QString& entidade, const QString& mes)
            " A.CODLO as CODIGOUNIDADEORCAMENTARIA, "_qs
         + (ano >= 2025 ? u"RPAD(substring(A.FONRO from 1 for 11), 11, '0') as FONTERECURSO"_qs
                        : u"substring(A.FONRO from 1 for 4) as FONTERECURSOPROPRIO"_qs)
-        + u", A.DOTAC + coalesce((select sum(X.VALOR) from DESALD X where X.FK_DESDIS = A.PK_DESDIS"
+        + u", coalesce(A.DOTAC, 0) + coalesce((select sum(X.VALOR) from DESALD X where X.FK_DESDIS = A.PK_DESDIS"
           " and extract(month from X.DTLAN) <= "_qs
         + mes + u"), 0) as VALOR"_qs
         + (ano >= 2024 ? u", D.LEI, "_qs + plano::dataDoAto(ano) + u" as DTPUBL"_qs : QString())

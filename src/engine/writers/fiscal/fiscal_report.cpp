@@ -14,11 +14,6 @@ namespace {
 
 using fiscal::RelatorioFiscal;
 
-// Firebird's isc_arith_except and isc_convert_error: a line number too long for the text the
-// query casts it to.
-constexpr long kErroAritmetico = 335544321;
-constexpr long kErroConversao = 335544334;
-
 const RelatorioFiscal& relatorioDoAno(const char* registro, int anoLayout)
 {
     for (const auto lista : {fiscal::relatoriosRreo(), fiscal::relatoriosRgf()})
@@ -30,13 +25,13 @@ const RelatorioFiscal& relatorioDoAno(const char* registro, int anoLayout)
 }
 
 // Every amount of the record zero, then the line's amount and percentage in its own elements.
-void preencheEsparsa(layouts::RecordTable& tabela, const RelatorioFiscal& r, const data::DataSet& linha, int anoLayout)
+void preencheEsparsa(layouts::RecordTable& tabela, const RelatorioFiscal& r, const data::DataSet& linha,
+                     const QString& codigo, int anoLayout)
 {
     const QString zero = u"0.00"_qs;
     for (const layouts::Field& campo : tabela.fields())
         if (campo.name != u"CodigoLRF")
             tabela.setField(campo.name, zero);
-    const QString codigo = linha.text(u"CODIGO"_qs);
     for (const fiscal::LinhaEsparsa& l : r.esparsa) {
         if (codigo != QLatin1String(l.codigo))
             continue;
@@ -47,16 +42,16 @@ void preencheEsparsa(layouts::RecordTable& tabela, const RelatorioFiscal& r, con
     }
 }
 
-// SELECT the code, the columns read as they are and the amounts FROM the report table WHERE the filter.
+// SELECT the line number, the columns read as they are and the amounts FROM the report table
+// WHERE the filter. The code is made of the line number by the writer, so that a number too long
+// for it is cut and logged instead of making the database refuse the query.
 QString consulta(const RelatorioFiscal& r)
 {
     if (r.sql)
         return QString::fromUtf8(r.sql);
     QStringList colunas;
-    if (r.prefixo) {
-        colunas << u"'%1'||RIGHT('%2'||CAST(%3 AS VARCHAR(%4)),%4) CODIGO"_qs.arg(
-            QLatin1String(r.prefixo), QString(r.digitos, u'0'), QLatin1String(r.linha), QString::number(r.digitos));
-    }
+    if (r.prefixo)
+        colunas << QLatin1String(r.linha) + u" LINHA_LRF"_qs;
     if (r.lidas)
         colunas << QString::fromUtf8(r.lidas);
     for (const fiscal::Montante& m : r.montantes)
@@ -65,18 +60,38 @@ QString consulta(const RelatorioFiscal& r)
         + QString::fromUtf8(r.filtro);
 }
 
-// The elements a row fills directly: the query's code, those read as they are, and the amounts,
-// unless the sparse lines place them.
+// The elements a row fills directly: those read as they are, and the amounts, unless the sparse
+// lines place them.
 std::vector<Campo> camposDoRegistro(const RelatorioFiscal& r)
 {
-    std::vector<Campo> campos;
-    if (r.prefixo)
-        campos.push_back({"CodigoLRF", "CODIGO"});
-    campos.insert(campos.end(), r.campos.begin(), r.campos.end());
+    std::vector<Campo> campos(r.campos.begin(), r.campos.end());
     if (r.esparsa.empty())
         for (const fiscal::Montante& m : r.montantes)
             campos.push_back({m.elemento, m.apelido, m.formato, m.tamanho});
     return campos;
+}
+
+// The row's CodigoLRF: the prefix and the line number filled with zeros to its digits (no line
+// number, no code), or the code of the report's own rule. A number that does not fit gives the
+// code cut to the record's six characters and the problem to log.
+struct CodigoLido {
+    QString codigo;
+    QString problema;
+};
+
+CodigoLido leCodigo(const RelatorioFiscal& r, const data::DataSet& linha)
+{
+    try {
+        if (r.codigo)
+            return {r.codigo(linha), {}};
+        const QString numero = r.prefixo ? linha.text(u"LINHA_LRF"_qs) : QString();
+        if (numero.isEmpty())
+            return {};
+        return {fiscal::codigoLRF(r.prefixo, numero.toLongLong(), r.digitos), {}};
+    } catch (const fiscal::CodigoForaDaFaixa& e) {
+        return {e.codigo(), u"A tabela "_qs + QLatin1String(r.anexo) + u" tem uma linha cujo código LRF foi cortado: "_qs
+                                + e.message()};
+    }
 }
 
 } // namespace
@@ -92,7 +107,6 @@ void MotorGerador::geraRelatorioFiscal(const char* registro)
 {
     const int ano = anoLayout();
     const RelatorioFiscal& r = relatorioDoAno(registro, ano);
-    const QString arquivo = QLatin1String(r.registro) + u".xml"_qs;
     QString sql = consulta(r).replace(u"{periodo}"_qs, r.periodo(MesRef));
     if (sql.contains(u"{ano}"))
         sql.replace(u"{ano}"_qs, numeroSql(Ano));
@@ -101,29 +115,25 @@ void MotorGerador::geraRelatorioFiscal(const char* registro)
     const QString ultimoMovimento = UltMov.date().toString(u"yyyy-MM-dd"_qs);
 
     const std::vector<Campo> campos = camposDoRegistro(r);
-    const auto preenche = [&r, &campos, ano, ultimoMovimento](layouts::RecordTable& tabela,
-                                                              const data::DataSet& linha) {
+    const QString correcao = u"Corrija a linha da tabela "_qs + QLatin1String(r.anexo) + u" e gere o arquivo novamente!"_qs;
+    const auto preenche = [this, &r, &campos, &correcao, ano, ultimoMovimento](layouts::RecordTable& tabela,
+                                                                               const data::DataSet& linha) {
+        const CodigoLido codigo = leCodigo(r, linha);
         if (!r.esparsa.empty())
-            preencheEsparsa(tabela, r, linha, ano);
+            preencheEsparsa(tabela, r, linha, codigo.codigo, ano);
         preencheCampos(tabela, campos, linha, ano);
-        if (r.codigo)
-            tabela.setField(u"CodigoLRF"_qs, r.codigo(linha));
+        if (r.codigo || r.prefixo)
+            tabela.setField(u"CodigoLRF"_qs, codigo.codigo);
+        for (const QString& problema : {codigo.problema, r.confere ? r.confere(linha, tabela) : QString()})
+            if (!problema.isEmpty())
+                gravaErro(u"E"_qs, problema, correcao);
         if (r.dataUltimoMovimento)
             tabela.setField(u"DataUltimoMovimento"_qs, ultimoMovimento);
     };
     OpcoesArquivo opcoes;
     if (r.codigo)
-        opcoes.aceita = [&r](const data::DataSet& linha) { return !r.codigo(linha).isEmpty(); };
-    try {
-        geraRegistros(*this, QLatin1String(r.registro), sql, preenche, opcoes);
-    } catch (const fiscal::CodigoForaDaFaixa& e) {
-        throw Error(arquivo + u": "_qs + e.message());
-    } catch (const data::DatabaseError& e) {
-        if (!e.hasCode(kErroAritmetico) && !e.hasCode(kErroConversao))
-            throw;
-        throw Error(arquivo + u": a tabela "_qs + QLatin1String(r.anexo)
-                    + u" tem um número de linha que não cabe no código LRF.\r"_qs + e.message());
-    }
+        opcoes.aceita = [&r](const data::DataSet& linha) { return !leCodigo(r, linha).codigo.isEmpty(); };
+    geraRegistros(*this, QLatin1String(r.registro), sql, preenche, opcoes);
 }
 
 // RREO

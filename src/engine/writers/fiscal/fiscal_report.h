@@ -13,8 +13,11 @@ class DataSet;
 // period and gives each line its court code, so each is one entry of a report table read by one writer.
 namespace zumar::engine::fiscal {
 
-// The CodigoLRF of a row when the query does not compute it; empty: the row gives no record.
+// The CodigoLRF of a row when the prefix does not make it; empty: the row gives no record.
 using CodigoDaLinha = QString (*)(const data::DataSet& linha);
+// What a row holds that the query could not read as a number, for the error log (empty:
+// nothing); it may empty the elements such a value reaches in the row's record.
+using ConfereLinha = QString (*)(const data::DataSet& linha, layouts::RecordTable& tabela);
 
 // A line of a sparse record: its code text and the elements that take the line's amount and
 // percentage; every other amount of the record is zero.
@@ -35,8 +38,8 @@ struct Montante {
     int tamanho = 2;
 };
 
-// One file. Its query reads the report table `anexo` (alias R): the CODIGO column the prefix
-// and the line expression make, the columns `lidas` (as they are), the amounts, and the rows
+// One file. Its query reads the report table `anexo` (alias R): the line number LINHA_LRF the
+// prefix's code is made of, the columns `lidas` (as they are), the amounts, and the rows
 // `filtro` selects. The query holds {periodo} (the period function's value), {ano} (the fiscal
 // year) and {tipo} (the entity-type letter) where the run values go. The file is named after
 // its record.
@@ -53,6 +56,7 @@ struct RelatorioFiscal {
     const char* leitura = "coalesce(R.%1,0) %2";   // an amount: its column %1, its alias %2
     std::span<const Campo> campos = {};   // elements read as they are, besides the code
     CodigoDaLinha codigo = nullptr;
+    ConfereLinha confere = nullptr;
     bool dataUltimoMovimento = false;
     std::span<const LinhaEsparsa> esparsa = {};   // with the amounts VALOR and `percentual`
     const char* percentual = nullptr;

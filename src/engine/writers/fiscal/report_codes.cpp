@@ -118,13 +118,14 @@ QString mesDoisDigitos(const QString& mesRef)
 
 QString codigoLRF(const char* prefixo, qint64 numero, int digitos)
 {
-    const QString texto = QString::number(numero).rightJustified(digitos, u'0');
-    if (numero < 0 || texto.size() > digitos)
+    const QString codigo = QLatin1String(prefixo) + QString::number(numero).rightJustified(digitos, u'0');
+    if (numero < 0 || codigo.size() > static_cast<qsizetype>(qstrlen(prefixo)) + digitos)
         throw CodigoForaDaFaixa(QStringLiteral("o número de linha %1 não cabe no código LRF de prefixo %2 (%3 dígitos).")
                                     .arg(numero)
                                     .arg(QLatin1String(prefixo))
-                                    .arg(digitos));
-    return QLatin1String(prefixo) + texto;
+                                    .arg(digitos),
+                                codigo.left(6));
+    return codigo;
 }
 
 QString codigoLRFReceitasPrevidenciarias(qint64 linha, const QString& tipoPlano)

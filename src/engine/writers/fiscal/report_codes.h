@@ -8,10 +8,15 @@
 // pure functions of their arguments.
 namespace zumar::engine::fiscal {
 
-// A line number whose code does not fit the prefix's digits: the code would be cut.
+// A line number whose code does not fit the prefix's digits; `codigo` is the code as the
+// record keeps it (its first six characters).
 class CodigoForaDaFaixa : public Error {
 public:
-    using Error::Error;
+    CodigoForaDaFaixa(const QString& mensagem, const QString& codigo) : Error(mensagem), m_codigo(codigo) {}
+    const QString& codigo() const { return m_codigo; }
+
+private:
+    QString m_codigo;
 };
 
 // Bimester "1" to "6" of a reference month "01" to "12"; any other text gives "6".

@@ -1,5 +1,7 @@
 // The RGF files in run order: record, report table, period, code, amounts (element, column of
 // the report table, query alias), filter, layout years.
+#include "core/data/data_set.h"
+#include "engine/layouts/record_table.h"
 #include "engine/writers/fiscal/fiscal_report.h"
 #include "engine/writers/fiscal/report_codes.h"
 
@@ -50,14 +52,16 @@ const LinhaEsparsa kLinhasLimitePessoal[] = {
 };
 
 // The trajectory back to the limit (ANEXO_RGF_01_TRAJETORIA). Its percentages are texts with a
-// decimal comma and a trailing "%"; a text of another shape (empty, null, without "%") reads as
-// no value instead of making the database refuse the cast. The adjustment years and periods go
-// through the money format and the element's width keeps their digits ("2.00" is stored "2").
+// decimal comma and a trailing "%", read as the database reads a number in text (blanks around
+// it, a sign, a comma or a point, then "%" with or without blanks before it); any other text is
+// no value instead of making the database refuse the cast, and the writer logs it. The
+// adjustment years and periods go through the money format and the element's width keeps their
+// digits ("2.00" is stored "2").
 QByteArray percentual(const char* coluna)
 {
-    const QByteArray c(coluna);
-    return "CASE WHEN " + c + " SIMILAR TO '[0-9]{1,12}([,.][0-9]+)?\\%' ESCAPE '\\' THEN CAST(replace(substring(" + c
-        + " FROM 1 FOR char_length(" + c + ")-1),',','.') AS numeric(14,2)) END";
+    const QByteArray c = "trim(" + QByteArray(coluna) + ")";
+    return "CASE WHEN " + c + " SIMILAR TO '[-+]?([0-9]{1,12}([,.][0-9]*)?|[,.][0-9]+) *\\%' ESCAPE '\\' THEN CAST(replace(substring("
+        + c + " FROM 1 FOR char_length(" + c + ")-1),',','.') AS numeric(14,2)) END";
 }
 
 QByteArray sqlTrajetoria()
@@ -72,8 +76,39 @@ QByteArray sqlTrajetoria()
         + " CASE WHEN (r.quad +1) = 4 THEN r.ANO +1 ELSE r.ANO END ExercicioSegundoAjuste,\n"
         + " CASE WHEN (r.quad +1) = 4 THEN 1 ELSE (r.quad +1) END PeriodoSegundoAjuste,\n " + excedente
         + " RedutorResidual,\n " + ajustado + " LimiteMaximoSegundoAjuste,\n " + ajustado
-        + " PercentualAtingidoSegAjuste,\n r.ENTIDADE\nFROM ANEXO_RGF_01_TRAJETORIA r\n"
+        + " PercentualAtingidoSegAjuste,\n r.ENTIDADE, r.DTP_M, r.DTP_E, r.EXED\nFROM ANEXO_RGF_01_TRAJETORIA r\n"
         + "WHERE r.ano = (SELECT mexer FROM cadcli) AND r.ENTIDADE = '{tipo}' AND r.quad = {periodo}";
+}
+
+// The elements each stored percentage reaches, the first being the one that reads it alone: a
+// text that holds no number leaves them empty (never 0.00) and is logged.
+struct PercentualGuardado {
+    const char* coluna;
+    std::initializer_list<const char*> elementos;
+};
+
+const PercentualGuardado kPercentuaisTrajetoria[] = {
+    {"DTP_M", {"LimiteMaximo", "LimiteMaximoAjuste", "PercentualAtingidoAjuste", "LimiteMaximoSegundoAjuste",
+               "PercentualAtingidoSegundoAjuste"}},
+    {"DTP_E", {"PercentualAtingido"}},
+    {"EXED", {"PercentualExcedente", "RedutorMinimoExcedente", "RedutorResidual", "LimiteMaximoAjuste",
+              "PercentualAtingidoAjuste", "LimiteMaximoSegundoAjuste", "PercentualAtingidoSegundoAjuste"}},
+};
+
+QString conferePercentuais(const data::DataSet& linha, layouts::RecordTable& tabela)
+{
+    QStringList problemas;
+    for (const PercentualGuardado& p : kPercentuaisTrajetoria) {
+        if (!linha.value(QLatin1String(*p.elementos.begin())).isNull())
+            continue;
+        for (const char* elemento : p.elementos)
+            tabela.setField(QLatin1String(elemento), QString());
+        problemas << u"%1 \"%2\""_qs.arg(QLatin1String(p.coluna), linha.text(QLatin1String(p.coluna)));
+    }
+    if (problemas.isEmpty())
+        return {};
+    return u"A tabela ANEXO_RGF_01_TRAJETORIA tem percentual que não é número no quadrimestre %1 de %2: %3."_qs.arg(
+        linha.text(u"PeriodoExcedente"_qs), linha.text(u"ExercicioDeDescumprimento"_qs), problemas.join(u", "_qs));
 }
 
 const QByteArray kSqlTrajetoria = sqlTrajetoria();
@@ -151,7 +186,7 @@ const RelatorioFiscal kRelatorios[] = {
      .filtro = "R.MES = '{periodo}' AND R.TIPO_ENTIDADE = '{tipo}' AND R.CODIGO BETWEEN 17 AND 24",
      .esparsa = kLinhasLimitePessoal, .percentual = "PERC1", .anos = before(2025)},
     {.registro = "TrajetoriaRetornoLimiteDespesaTotalPessoal", .anexo = "ANEXO_RGF_01_TRAJETORIA",
-     .periodo = quadrimestreDoMes, .campos = kTrajetoria, .sql = kSqlTrajetoria.constData()},
+     .periodo = quadrimestreDoMes, .campos = kTrajetoria, .confere = conferePercentuais, .sql = kSqlTrajetoria.constData()},
     {.registro = "DemonstrativoDividaConsolidadaLiquida", .anexo = "ANEXO_RGF_02", .periodo = quadrimestreDoMes,
      .prefixo = "202", .linha = "IIF(R.CODIGO<33,R.CODIGO+2,R.CODIGO+3)", .montantes = kSaldosQuadrimestrais,
      .filtro = "R.QUADRIMESTRE = {periodo} AND R.CODIGO <42", .leitura = kLeituraMaiuscula},

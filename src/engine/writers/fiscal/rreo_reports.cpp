@@ -32,13 +32,29 @@ const Montante kDespesasBalanco[] = {
 };
 
 // Expense by function (ANEXO_RREO_02): the levels 100, 200 and 300 and the function 99 get line
-// numbers of their own; sub-functions from 900 but 997 are written 999.
-const char* const kLinhaPorFuncao = R"(CASE
+// numbers of their own; sub-functions from 900 but 997 are written 999. A function or
+// sub-function that is no number is read as none (no code, the sub-function as stored) and logged.
+const QByteArray kLinhaPorFuncao = (uR"(CASE
    WHEN NIVEL_1||NIVEL_2||NIVEL_3='100' THEN 0
    WHEN NIVEL_1||NIVEL_2||NIVEL_3='200' THEN 30
    WHEN NIVEL_1||NIVEL_2||NIVEL_3='300' THEN 31
    WHEN FUNCAO='99' THEN 29
-   ELSE CAST(R.FUNCAO AS integer) END+3)";
+   ELSE )"_qs + inteiroDoTexto(u"R.FUNCAO"_qs) + u" END+3"_qs).toLatin1();
+
+const QString kSubfuncao = inteiroDoTexto(u"R.SUBFUNCAO"_qs);
+const QByteArray kLidasPorFuncao = (u"R.FUNCAO||CASE WHEN "_qs + kSubfuncao + u" >= 900 AND "_qs + kSubfuncao
+                                    + u" <> 997 THEN 999 ELSE R.SUBFUNCAO END FUNCAOSUB,\n R.FUNCAO, R.SUBFUNCAO"_qs)
+                                       .toLatin1();
+
+QString confereFuncao(const data::DataSet& linha, layouts::RecordTable&)
+{
+    const QString funcao = linha.text(u"FUNCAO"_qs).trimmed();
+    const QString subfuncao = linha.text(u"SUBFUNCAO"_qs).trimmed();
+    if (soDigitos(funcao) && soDigitos(subfuncao))
+        return {};
+    return u"A tabela ANEXO_RREO_02 tem uma função ou subfunção que não é número na linha da função \"%1\", subfunção \"%2\"."_qs
+        .arg(funcao, subfuncao);
+}
 
 const Campo kFuncaoSubfuncao[] = {{"FuncaoSubfuncao", "FUNCAOSUB"}};
 
@@ -233,13 +249,13 @@ const RelatorioFiscal kRelatorios[] = {
      .filtro = "R.BIMESTRE = {periodo} AND R.LAYOUT_STN = 'S' AND TIPO_RELATORIO = 'DESPESA'",
      .dataUltimoMovimento = true},
     {.registro = "DespesaPorFuncao", .anexo = "ANEXO_RREO_02", .periodo = bimestreDoMes, .prefixo = "102",
-     .linha = kLinhaPorFuncao,
-     .lidas = "R.FUNCAO||CASE WHEN R.SUBFUNCAO >= 900 AND R.SUBFUNCAO <> 997 THEN 999 ELSE R.SUBFUNCAO END FUNCAOSUB",
+     .linha = kLinhaPorFuncao.constData(),
+     .lidas = kLidasPorFuncao.constData(),
      .montantes = kDespesaPorFuncao,
      .filtro = "R.BIMESTRE = {periodo} AND LAYOUT_STN = 'S'\n"
                " AND ((FUNCAO IS NULL AND SUBFUNCAO IS NULL) OR SUBFUNCAO <> '')\n"
                " AND (NIVEL_1 <> 2 OR (NIVEL_1 = 2 AND NIVEL_2 = 0))",
-     .campos = kFuncaoSubfuncao, .dataUltimoMovimento = true},
+     .campos = kFuncaoSubfuncao, .confere = confereFuncao, .dataUltimoMovimento = true},
     {.registro = "ReceitaCorrenteLiquidaRREO", .anexo = "ANEXO_RREO_03", .periodo = mesNumero, .prefixo = "103",
      .linha = "R.CODIGO+2", .montantes = kReceitaCorrenteLiquidaRREO,
      .filtro = "R.MES = {periodo} AND FILTRO <> 'MES' AND ANO = {ano} AND LAYOUT_STN = 'S' and codigo <=33 ",

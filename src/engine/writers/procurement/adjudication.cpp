@@ -33,7 +33,7 @@ const QString kProponentes =
     u" from CADLIC l"
     " inner join MODLIC m on m.CODMOD =l.codmod"
     " inner join PROLIC p on p.NUMLIC = l.numlic"
-    " inner join DESFOR f on f.CODIF =p.CODIF"_qs;
+    " inner join DESFOR f on f.CODIF =p.CODIF and f.DB = p.DB"_qs;
 // Their bids on the process's items; aliases cp (CADPRO_PROPOSTA), li (cadprolic).
 const QString kPropostas =
     u" inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif"
@@ -162,7 +162,7 @@ void MotorGerador::geraGrupoAdjudicado()
         + u" as NumeroLicitacao, '00000001' AS NumeroLote, 'Lote Único' AS Descricao, f.INSMF"
           " from CADLIC l"
           " inner join PROLIC p on p.NUMLIC = l.numlic"
-          " inner join DESFOR f on f.CODIF =p.CODIF"
+          " inner join DESFOR f on f.CODIF =p.CODIF and f.DB = p.DB"
           " inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif"
           " where NOT EXISTS (SELECT 0 FROM CADLOTELIC c WHERE c.NUMLIC=l.NUMLIC)"_qs
         + filtro + u"UNION all select l.EMPRESA, l.NUMLIC, "_qs + chave

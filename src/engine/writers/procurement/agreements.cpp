@@ -66,8 +66,8 @@ void MotorGerador::geraConvenio()
           " f2.AUDESP_NUMERO as CNPJConvenente, COALESCE(cv.ESPECIF,cv.nome) as Objeto"_qs
         + (ano >= 2024 ? u", "_qs + kRendimento : QString())
         + u" from CADCONV cv"
-          " left join DESFOR f on f.CODIF = cv.CODIF_CONC"
-          " left join DESFOR f2 on f2.CODIF = cv.CODIF"
+          " left join DESFOR f on f.CODIF = cv.CODIF_CONC and f.DB = cv.DB"
+          " left join DESFOR f2 on f2.CODIF = cv.CODIF and f2.DB = cv.DB"
           " where cv.EMPRESA = "_qs
         + numeroSql(Entidade) + u" and extract(month from cv.\"DATA\") = "_qs + numeroSql(MesRef)
         + u" and cv.ano= (select mexer from cadcli) ORDER BY 1,2,3"_qs;

@@ -95,7 +95,7 @@ void MotorGerador::geraContrato()
           " left join CADLICITACAO lc on lc.NLICITACAO = c.NUMLIC"
           " left join CADLIC l on l.NUMLIC = lc.NUMLIC"
           " left join MODLIC m on m.CODMOD = l.CODMOD"
-          " left join DESFOR f on f.CODIF = c.CODIF"
+          " left join DESFOR f on f.CODIF = c.CODIF and f.DB = c.DB"
           " where c.EMPRESA = "_qs
         + numeroSql(Entidade) + u" and extract(month from c.dtassi) = "_qs + numeroSql(MesRef)
         + u"  and c.ano = (select mexer from cadcli) ORDER BY 1,2,3"_qs;

@@ -13,7 +13,7 @@ namespace {
 const QString kDeParticipantes =
     u" from CADLIC l"
     " inner join PROLIC p on p.NUMLIC = l.numlic"
-    " inner join DESFOR f on f.CODIF =p.CODIF"_qs;
+    " inner join DESFOR f on f.CODIF =p.CODIF and f.DB = p.DB"_qs;
 
 QString registroPrecoConcluido(const MotorGerador& motor)
 {
@@ -93,7 +93,7 @@ void MotorGerador::geraAdesaoRegistroDePrecos()
           " from CADLIC l"
           " inner join MODLIC m on m.CODMOD = l.codmod"
           " left join CADLIC_CARONA_ENTIDADE cc on cc.NUMLIC = l.numlic"
-          " left join DESFOR f on f.CODIF = l.CODIF_ORGAO_CARONA"_qs
+          " left join DESFOR f on f.CODIF = l.CODIF_ORGAO_CARONA and f.DB = l.DB"_qs
         + registroPrecoConcluido(*this) + u"and l.carona = 'S' ORDER BY 1,2, cc.PK_CADLIC_CARONA_ENTIDADE"_qs;
     geraRegistros(*this, u"AdesaoRegistroDePrecos"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kAdesao, linha, ano);
@@ -117,7 +117,7 @@ void MotorGerador::geraAtaRegistroDePreco()
           " WHERE r.NUMLIC = lf.NUMLIC AND r.CODIF = lf.CODIF AND r.SUBEM=1 AND r.STATUS='C' ORDER BY 1 DESC) as FimVigencia,"
           " f.INSMF, f.NOMEFOR"
           " from PROLIC lf"
-          " inner join DESFOR f on f.CODIF =lf.codif"
+          " inner join DESFOR f on f.CODIF =lf.codif and f.DB = lf.DB"
           " inner join CADLIC l on L.NUMLIC = LF.NUMLIC"
           " where EXISTS(SELECT FIRST 1 RP.CODIF FROM REGPRECO RP WHERE RP.NUMLIC = LF.NUMLIC AND RP.CODIF = LF.CODIF"
           " AND (COALESCE(RP.STATUS, 'C') = 'C') AND RP.SUBEM = 1)"
