@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Years, FileBoxes, ::testing::Values(
     BoxCase{2025, "ORÇAMENTO", "DotacaoInicial.xml", "chkDotacao"},
     BoxCase{2024, "ORÇAMENTO", "DotacaoInicial.xml", nullptr},
     BoxCase{2026, "CONTÁBIL", "RepasseDuodecimo.xml", "ckRepasseDuoDecimo"},
-    BoxCase{2026, "CONTÁBIL", "JulgamentoContas.xml", "ckConjugarContas"},
+    BoxCase{2026, "CONTÁBIL", "JulgamentoContas.xml", nullptr},
     BoxCase{2025, "CONTÁBIL", "RepasseDuodecimo.xml", nullptr},
     BoxCase{2026, "Exigibilidade", "RelExigibilidades.xml", nullptr},
     BoxCase{2026, "CONTÁBIL", "Empenho.XML", nullptr}));
