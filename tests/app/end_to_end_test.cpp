@@ -164,6 +164,12 @@ TEST_F(EndToEnd, TheDemoMonthIsProducedFromTheMainWindow)
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << registro;
         EXPECT_TRUE(arquivo.readAll().contains(QByteArray("<") + registro + '>')) << registro;
     }
+    // the modalities are spelt as the host spells them, so every demo tender has its court code
+    QFile licitacoes(m_saida.path() + u"/MES032026/COMPRAS/Licitacao.xml"_qs);
+    ASSERT_TRUE(licitacoes.open(QIODevice::ReadOnly));
+    const QByteArray licitacao = licitacoes.readAll();
+    EXPECT_TRUE(licitacao.contains("<Modalidade>7</Modalidade>"));
+    EXPECT_FALSE(licitacao.contains("<Modalidade></Modalidade>"));
 
     // The commitments of the demo month carry a data problem: the run logs it and prints it.
     m_mensagens.clear();
