@@ -12,6 +12,7 @@
 // SIGTERM and SIGINT close the screens and end the loop; the databases close below.
 int main(int argc, char** argv)
 {
+    zumar::app::retemSinaisDeTermino();
     zumar::Aplicacao app(argc, argv);
     zumar::controls::instalaEvXPStyle1();
     zumar::instalaTextosPortugues();
@@ -20,7 +21,6 @@ int main(int argc, char** argv)
         zumar::finalizaModulos();
         return 1;
     }
-    // After the first connect: the Firebird client installs handlers of its own when it loads.
     zumar::app::TFrmPrincipalZUMAR* janela = nullptr;
     const zumar::app::EncerramentoPorSinal sinais([&janela] {
         if (janela)

@@ -4,59 +4,67 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
-#include <fcntl.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace zumar::app {
 
 namespace {
 
-int g_canal[2] = {-1, -1};
-
-extern "C" void avisaSinal(int)
+sigset_t sinaisDeTermino()
 {
-    const char sinal = 1;
-    [[maybe_unused]] const ssize_t escrito = ::write(g_canal[1], &sinal, 1);   // async-signal-safe
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    return sinais;
 }
 
-void trata(int sinal, void (*tratador)(int))
+// Default action and no longer held: the next signal ends the process at once.
+void liberaSinais()
 {
-    struct sigaction acao {};
-    acao.sa_handler = tratador;
-    sigemptyset(&acao.sa_mask);
-    acao.sa_flags = SA_RESTART | SA_RESETHAND;
-    ::sigaction(sinal, &acao, nullptr);
+    const sigset_t sinais = sinaisDeTermino();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
 }
 
 } // namespace
 
+void retemSinaisDeTermino()
+{
+    const sigset_t sinais = sinaisDeTermino();
+    ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+}
+
 EncerramentoPorSinal::EncerramentoPorSinal(std::function<void()> fechaTelas) : m_fechaTelas(std::move(fechaTelas))
 {
-    if (::pipe2(g_canal, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;   // without the pipe the signals keep their default action
-    m_aviso = new QSocketNotifier(g_canal[0], QSocketNotifier::Read, this);
+    retemSinaisDeTermino();
+    const sigset_t sinais = sinaisDeTermino();
+    m_canal = ::signalfd(-1, &sinais, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (m_canal < 0) {
+        liberaSinais();   // without the channel the signals keep their default action
+        return;
+    }
+    m_aviso = new QSocketNotifier(m_canal, QSocketNotifier::Read, this);
     connect(m_aviso, &QSocketNotifier::activated, this, &EncerramentoPorSinal::encerra);
-    trata(SIGTERM, avisaSinal);
-    trata(SIGINT, avisaSinal);
 }
 
 EncerramentoPorSinal::~EncerramentoPorSinal()
 {
-    trata(SIGTERM, SIG_DFL);
-    trata(SIGINT, SIG_DFL);
     delete m_aviso;
-    for (int& fd : g_canal)
-        if (fd >= 0) {
-            ::close(fd);
-            fd = -1;
-        }
+    if (m_canal >= 0)
+        ::close(m_canal);
+    liberaSinais();
 }
 
 void EncerramentoPorSinal::encerra()
 {
-    char sinal = 0;
-    [[maybe_unused]] const ssize_t lido = ::read(g_canal[0], &sinal, 1);
+    signalfd_siginfo sinal {};
+    [[maybe_unused]] const ssize_t lido = ::read(m_canal, &sinal, sizeof sinal);
     m_aviso->setEnabled(false);
+    liberaSinais();
     m_recebido = true;
     // A box waiting for an answer would hold the start, whose loop exit() does not reach.
     for (QWidget* modal = QApplication::activeModalWidget(); modal; modal = QApplication::activeModalWidget()) {

@@ -7,14 +7,19 @@ class QSocketNotifier;
 
 namespace zumar::app {
 
+// Holds SIGTERM and SIGINT back in the calling thread and in every thread it starts later.
+// Called first in main, before Qt and the Firebird client start threads of their own: a signal
+// then never runs a handler in the middle of the engine's work, it only waits to be read.
+void retemSinaisDeTermino();
+
 // SIGTERM and SIGINT end the program in order: `fechaTelas` closes the child screens (a run on
 // the stack is cancelled and its screen closes once it has returned), modal boxes close and the
-// message loop ends, so the caller frees the screens and closes the databases. The handler only
-// writes to a pipe; the rest runs on the user-interface thread. A second signal ends at once.
+// message loop ends, so the caller frees the screens and closes the databases. The held-back
+// signals are read from a signalfd on the user-interface thread. A second signal ends at once.
 class EncerramentoPorSinal : public QObject {
 public:
     explicit EncerramentoPorSinal(std::function<void()> fechaTelas);
-    ~EncerramentoPorSinal() override;   // gives both signals back their default action
+    ~EncerramentoPorSinal() override;
 
     // A signal arrived; before the message loop has started, the caller does not start it.
     bool recebido() const { return m_recebido; }
@@ -24,6 +29,7 @@ private:
 
     std::function<void()> m_fechaTelas;
     QSocketNotifier* m_aviso = nullptr;
+    int m_canal = -1;
     bool m_recebido = false;
 };
 

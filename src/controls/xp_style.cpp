@@ -423,6 +423,12 @@ bool TEvXPStyle::estilizado(const QWidget* w) const
     return w && m_estilizados.contains(w);
 }
 
+// Only pop-up menus are owner-drawn; a combo box paints its list's items as menu items too.
+bool TEvXPStyle::ehMenu(const QWidget* w) const
+{
+    return qobject_cast<const QMenu*>(w) && estilizado(w);
+}
+
 bool TEvXPStyle::pulado(const QWidget* w) const
 {
     if (m_skipTag == 0)
@@ -475,8 +481,9 @@ void TEvXPStyle::unpolish(QWidget* w)
 QSize TEvXPStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                    const QWidget* widget) const
 {
-    // Pop-up items: the text's size, 5 pixels taller and 74 wider (the image gutter plus 50).
-    if (type == CT_MenuItem && estilizado(widget)) {
+    // Pop-up menu items: the text's size, 5 pixels taller and 74 wider (the image gutter plus
+    // 50). A combo box's list asks with the list's whole size and keeps the native look.
+    if (type == CT_MenuItem && ehMenu(widget)) {
         if (const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             if (m->menuItemType == QStyleOptionMenuItem::Separator)
                 return QSize(size.width() + 74, 9);
@@ -623,7 +630,7 @@ void TEvXPStyle::drawControl(ControlElement element, const QStyleOption* option,
         return;
     case CE_MenuItem:
         if (const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            m && m->menuItemType != QStyleOptionMenuItem::EmptyArea) {
+            m && ehMenu(widget) && m->menuItemType != QStyleOptionMenuItem::EmptyArea) {
             pintaItemMenu(*painter, m);
             return;
         }

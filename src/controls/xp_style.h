@@ -46,6 +46,7 @@ public:
 
 private:
     bool pulado(const QWidget* w) const;
+    bool ehMenu(const QWidget* w) const;
     // The widget that decides a part's look: a tab bar's tab widget, a header's view, a size
     // grip's status bar, or the widget itself.
     bool estilizadoPeloDono(const QWidget* w) const;

@@ -2,10 +2,27 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 namespace zumar {
 
 namespace {
+
+// The modification date column of the file model, in the default locale.
+class DatasLocais : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (arquivos && papel == Qt::DisplayRole && indice.column() == 3)
+            return QLocale().toString(arquivos->lastModified(mapToSource(indice)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, papel);
+    }
+};
 
 FolderDialogSeam::Handler& handler()
 {
@@ -19,12 +36,22 @@ QString FolderDialogSeam::escolhe(const QString& titulo, const QString& inicial)
 {
     if (handler())
         return handler()(titulo, inicial);
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, inicial);
+    QFileDialog dialogo(QApplication::activeWindow(), titulo, inicial);
+    preparaDialogoDePastas(dialogo);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }
 
 void FolderDialogSeam::instala(Handler h)
 {
     handler() = std::move(h);
+}
+
+void preparaDialogoDePastas(QFileDialog& dialogo)
+{
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    dialogo.setProxyModel(new DatasLocais(&dialogo));
 }
 
 } // namespace zumar

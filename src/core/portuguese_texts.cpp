@@ -36,6 +36,7 @@ const QHash<QString, QString>& textos()
         {QStringLiteral("Close"), QStringLiteral("Fechar")},
         {QStringLiteral("Open"), QStringLiteral("Open")},
         {QStringLiteral("Select Directory"), QStringLiteral("Selecione um diretório")},
+        {QStringLiteral("Folder"), QStringLiteral("Pasta")},
         {QStringLiteral("Directory:"), QStringLiteral("Nome do &diretório:")},
         {QStringLiteral("(Untitled)"), QStringLiteral("(Sem título)")},
         {QStringLiteral("Invalid input value"), QStringLiteral("Valor de entrada inválido")},
@@ -53,9 +54,12 @@ QString TextosPortugues::translate(const char*, const char* sourceText, const ch
 }
 
 // Qt's own dialogs (the folder chooser, the print preview and its tool tips) speak Qt's
-// Brazilian Portuguese; the table above is installed last, so it is asked first.
+// Brazilian Portuguese; the table above is installed last, so it is asked first. The default
+// locale, which Qt's widgets format with, is Brazilian Portuguese as well.
 void instalaTextosPortugues()
 {
+    // Qt's own dialogs write dates and numbers in Brazilian Portuguese too (decimal comma)
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     static QTranslator textosDoQt;
     if (textosDoQt.isEmpty()
         && textosDoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),

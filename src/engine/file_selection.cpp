@@ -42,7 +42,6 @@ const CaixaDoArquivo kCaixas[] = {
     {"RepasseDuodecimo.xml", "ckRepasseDuoDecimo", false, from(2026)},
     {"RecebimentoDuodecimo.xml", "ckRecebimentoDuoDecimo", false, from(2026)},
     {"LimiteCreditoAdicional.xml", "ckLimiteCreditoAdicional", false, from(2026)},
-    {"JulgamentoContas.xml", "ckConjugarContas", false, from(2026)},
 };
 
 QString nomeDaCaixa(int anoLayout, const QString& grupo, const QString& arquivo)

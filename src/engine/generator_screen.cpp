@@ -366,6 +366,7 @@ void TFrmGerador::FormShow()
     m_motor->iniciaForm();
     pnlData->hide();
     CbEnt->setFixedWidth(625);
+    regraCamara();   // the entity chosen from the settings file counts too
     if (const char* titulo = anoTela(m_ano).titulo)
         PnTitulo->setText(QString::fromUtf8(titulo));
 }

@@ -110,8 +110,11 @@ bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
     pb = nullptr;
     if (lista) {
         ilst = new QTreeWidgetItem(lista, {arquivo, QString(), pasta});
+        ilst->setToolTip(0, arquivo);
         pb = criaBarra(*lista, *ilst);
         lista->scrollToItem(ilst);
+        // the name column grows to the longest name listed, so no name is cut
+        lista->setColumnWidth(0, std::max(lista->columnWidth(0), static_cast<const QAbstractItemView*>(lista)->sizeHintForColumn(0)));
     }
     processaMensagens();
     if (lista)

@@ -1,9 +1,12 @@
 #include "params/data_edits.h"
 
+#include <QApplication>
+
 #include "controls/focus_exit.h"
 #include "core/app_exception.h"
 #include "core/data/data_set.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
 
@@ -125,7 +128,9 @@ bool DBEdit::grava()
 
 void DBEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (controls::leavesControl(event) && !grava()) {
+    const QWidget* destino = QApplication::focusWidget();
+    const bool descarta = destino && destino->property(kDescartaEdicao).toBool();
+    if (controls::leavesControl(event) && !descarta && !grava()) {
         selectAll();
         setFocus();
         return;

@@ -39,6 +39,9 @@ class DBEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
+    // A widget with this property true takes the focus to throw the typing away (a cancel
+    // button): leaving the edit for it checks and writes nothing.
+    static constexpr const char* kDescartaEdicao = "descartaEdicao";
 
     void liga(data::DataSet* dados, const QString& campo);
     void setFaixa(qint64 minimo, qint64 maximo) { m_faixa = {minimo, maximo}; }

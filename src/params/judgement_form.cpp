@@ -118,9 +118,14 @@ TfrmJulgamento_Contas::TfrmJulgamento_Contas(QWidget* parent)
     m_modelo->setEdicao(false);
     DBGrid1->setModel(m_modelo.get());
     acompanhaRegistro(DBGrid1, m_modelo.get(), julgamentos());
+    // the field names are the titles: each column is at least as wide as its whole title
+    QHeaderView* titulos = DBGrid1->horizontalHeader();
+    for (int i = 0; i < titulos->count(); ++i)
+        titulos->resizeSection(i, std::max(titulos->sectionSize(i), titulos->sectionSizeHint(i)));
 
     BtnOk = botao(this, "BtnOk", QStringLiteral("&Confirmar"));
     BtnCancel = botao(this, "BtnCancel", QStringLiteral("Cancela&r"));
+    BtnCancel->setProperty(DBEdit::kDescartaEdicao, true);
     BtnSair = botao(this, "BtnSair", QStringLiteral("Sair (Esc)"));
     connect(BtnIncluir, &QPushButton::clicked, this, [this] { protegido(&TfrmJulgamento_Contas::BtnIncluirClick); });
     connect(BtnAlterar, &QPushButton::clicked, this, [this] { protegido(&TfrmJulgamento_Contas::BtnAlterarClick); });
@@ -293,6 +298,7 @@ void TfrmJulgamento_Contas::BtnExcluirClick()
 
 void TfrmJulgamento_Contas::BtnCancelClick()
 {
+    julgamentos().cancel();   // before the editors are left: nothing typed is checked any more
     modoConsulta();
     desfaz();
     recarrega();
@@ -323,9 +329,11 @@ bool TfrmJulgamento_Contas::eventFilter(QObject* objeto, QEvent* evento)
     default:
         break;
     }
-    // the judged year takes digits only: any other character is dropped
+    // the judged year takes digits only: any other character typed is dropped; shortcuts and
+    // editing keys (Ctrl+A, Backspace) pass
     const QString texto = tecla->text();
-    return objeto == EdtExercicioJulgado && !texto.isEmpty() && !texto.at(0).isDigit() && tecla->key() != Qt::Key_Backspace;
+    const bool atalho = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return objeto == EdtExercicioJulgado && !atalho && !texto.isEmpty() && texto.at(0).isPrint() && !texto.at(0).isDigit();
 }
 
 void TfrmJulgamento_Contas::keyPressEvent(QKeyEvent* event)

@@ -59,28 +59,45 @@ class GanchoExibicao : public QObject {
 public:
     explicit GanchoExibicao(QWidget& formulario) : QObject(&formulario), m_formulario(formulario) {}
 
+    // The window system's shows and hides (a restore from the task bar) count for nothing. The
+    // program's show is reported once the events of the moment are handled, so the hide and
+    // show of a screen's own placing (an MDI child taken into its frame) make one report.
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
-        if (alvo == &m_formulario && evento->type() == QEvent::Show)
-            aoExibir();
+        if (alvo != &m_formulario || evento->spontaneous())
+            return false;
+        if (evento->type() == QEvent::Hide) {
+            m_relatado = false;
+        } else if (evento->type() == QEvent::Show) {
+            setPropriedade(procuraComponente(m_formulario), "maxLength", 4);
+            if (!m_agendado) {
+                m_agendado = true;
+                QMetaObject::invokeMethod(this, &GanchoExibicao::aoExibir, Qt::QueuedConnection);
+            }
+        }
         return false;
     }
 
 private:
     void aoExibir()
     {
+        m_agendado = false;
+        if (!m_formulario.isVisible() || m_relatado)
+            return;
+        m_relatado = true;
         const QString classe = nomeClasse(m_formulario);
-        if (!excluida(classe)) {
-            try {
-                if (TGoogleAnalytics* rastreador = obtemAnalytics())
-                    rastreador->PageView(classe, classe);
-            } catch (...) {
-                // usage reports never disturb the user
-            }
+        if (excluida(classe))
+            return;
+        try {
+            if (TGoogleAnalytics* rastreador = obtemAnalytics())
+                rastreador->PageView(classe, classe);
+        } catch (...) {
+            // usage reports never disturb the user
         }
-        setPropriedade(procuraComponente(m_formulario), "maxLength", 4);
     }
 
+    bool m_agendado = false;
+    bool m_relatado = false;
     QWidget& m_formulario;
 };
 

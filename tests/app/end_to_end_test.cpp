@@ -164,6 +164,12 @@ TEST_F(EndToEnd, TheDemoMonthIsProducedFromTheMainWindow)
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << registro;
         EXPECT_TRUE(arquivo.readAll().contains(QByteArray("<") + registro + '>')) << registro;
     }
+    // the modalities are spelt as the host spells them, so every demo tender has its court code
+    QFile licitacoes(m_saida.path() + u"/MES032026/COMPRAS/Licitacao.xml"_qs);
+    ASSERT_TRUE(licitacoes.open(QIODevice::ReadOnly));
+    const QByteArray licitacao = licitacoes.readAll();
+    EXPECT_TRUE(licitacao.contains("<Modalidade>7</Modalidade>"));
+    EXPECT_FALSE(licitacao.contains("<Modalidade></Modalidade>"));
 
     // The commitments of the demo month carry a data problem: the run logs it and prints it.
     m_mensagens.clear();
@@ -239,10 +245,26 @@ bool mantemAberto(qint64 pid, const QString& arquivo)
     return false;
 }
 
-// The real program, on the demo database the host product also has open: SIGTERM ends it by
-// itself, with status 0, and it lets go of the database.
-TEST_F(EndToEnd, SigtermEndsTheProgramInOrder)
+// Whether the main thread of process `pid` waits in the message loop: a poll over several
+// descriptors (the hand-off waits on its one socket). System call numbers of x86-64.
+bool esperaNoLaco(qint64 pid)
 {
+    QFile chamada(u"/proc/%1/syscall"_qs.arg(pid));
+    if (!chamada.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> campos = chamada.readAll().split(' ');
+    const bool poll = campos.value(0) == "7" || campos.value(0) == "271";
+    return poll && campos.value(2).toULongLong(nullptr, 16) > 1;
+}
+
+// The real program, idle and alone on the demo database: SIGTERM and SIGINT end it within a
+// couple of seconds, with status 0. (A signal handler that had run in the process left the
+// engine's detach of the last attachment spinning for a minute and more.)
+class SignalOnIdle : public EndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
+{
+    finalizaModulos();   // the test's own attachment would keep the database open
     const QString programa = m_dir.path() + u"/zumar"_qs;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMAR_PATH), programa));
     QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -253,18 +275,25 @@ TEST_F(EndToEnd, SigtermEndsTheProgramInOrder)
     zumar.setProcessEnvironment(ambiente);
     zumar.start(programa, {});
     ASSERT_TRUE(zumar.waitForStarted(10000));
-    // the hand-off request comes after the start has opened the database and set its handlers
     QByteArray host;
     while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
         host += m_host.readAllStandardOutput();
     ASSERT_TRUE(host.contains("pedido")) << zumar.readAllStandardError().toStdString();
+    // after the hand-off the main window opens and the program waits in its message loop
+    ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
     ASSERT_TRUE(mantemAberto(zumar.processId(), base));
 
-    ::kill(static_cast<pid_t>(zumar.processId()), SIGTERM);
-    ASSERT_TRUE(zumar.waitForFinished(60000));
+    ::kill(static_cast<pid_t>(zumar.processId()), GetParam());
+    const bool terminou = zumar.waitForFinished(3000);
+    if (!terminou)
+        zumar.kill();
+    ASSERT_TRUE(terminou);
     EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zumar.exitCode(), 0) << zumar.readAllStandardError().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalOnIdle, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
 
 // The demo's March and closing packages carry records in every RREO and RGF file.
 TEST_F(EndToEnd, TheDemoFiscalReportFilesCarryRecords)

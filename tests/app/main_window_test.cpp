@@ -6,6 +6,9 @@
 #include "engine/generator_screen.h"
 #include "engine/log/log_file.h"
 #include "engine/log/report_preview.h"
+#include "telemetry/facade.h"
+#include "telemetry/tracker.h"
+#include "support/analytics_server.h"
 #include "support/installed_program.h"
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
@@ -158,6 +161,39 @@ TEST_F(MainWindow, ErrorLogCommandShowsTheStoredLogOrSaysThereIsNone)
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(DM->CdsLog.recordCount(), 1);
     EXPECT_EQ(DM->CdsLog.text(u"PROBLEMA"_qs), u"Número do processo vazio!"_qs);
+}
+
+} // namespace
+
+namespace {
+
+// One page view per show of the main window and of the generator screen by the program; a
+// restore of the main window from the task bar (the window system's show, which reaches the
+// generator inside it too) reports none.
+TEST_F(MainWindow, EachShowByTheProgramReportsOnePageView)
+{
+    test::ServidorColeta servidor;
+    Installation::current().analyticsMeasurementId = u"G-ABCDE12345"_qs;
+    Installation::current().analyticsAddress = servidor.endereco();
+    struct Libera {
+        ~Libera() { telemetry::liberaAnalytics(); }
+    } libera;
+    telemetry::TGoogleAnalytics* rastreador = telemetry::obtemAnalytics();
+    ASSERT_NE(rastreador, nullptr);
+    rastreador->UserID(u"ana"_qs);
+
+    developerStart();
+    m_window->findChild<QToolButton*>(u"SpeedButton3"_qs)->click();
+    ASSERT_EQ(children(), 1);
+    QCoreApplication::processEvents();
+    m_window->setWindowState(Qt::WindowMinimized);
+    m_window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+
+    rastreador->Event(u"marca"_qs);
+    ASSERT_TRUE(servidor.esperaMarca(u"marca"_qs));
+    EXPECT_EQ(servidor.paginas(u"TFrmPrincipalZUMAR"_qs), 1);
+    EXPECT_EQ(servidor.paginas(u"TFrmGerador"_qs), 1);
 }
 
 } // namespace

@@ -1,7 +1,17 @@
+#include "core/folder_dialog.h"
 #include "core/portuguese_texts.h"
+#include "engine/log/report_preview.h"
 #include "support/qt_printers.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -48,6 +58,44 @@ TEST(PortugueseTexts, QtsOwnDialogsSpeakPortuguese)
 
     QDialogButtonBox botoes(QDialogButtonBox::Ok);
     EXPECT_EQ(botoes.button(QDialogButtonBox::Ok)->text(), u"Ok"_qs);
+}
+
+// The folder chooser lists a folder as "Pasta" and its date as dd/MM/yyyy ("Folder" and
+// "17 Dec 2026" before); the preview's zoom box writes and takes the decimal comma.
+TEST(PortugueseTexts, FolderChooserAndZoomBoxWriteAsBrazilDoes)
+{
+    zumar::instalaTextosPortugues();
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir(u"dezembro"_qs));
+    QFileDialog pastas(nullptr, u"Pasta"_qs, raiz.path());
+    zumar::preparaDialogoDePastas(pastas);
+    auto* arquivos = pastas.findChild<QFileSystemModel*>();
+    ASSERT_NE(arquivos, nullptr);
+    const QModelIndex dentro = arquivos->index(raiz.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arquivos->rowCount(dentro) > 0; }, 5000));
+    const QModelIndex pasta = pastas.proxyModel()->mapFromSource(arquivos->index(raiz.path() + u"/dezembro"_qs));
+    EXPECT_EQ(pasta.siblingAtColumn(2).data().toString(), u"Pasta"_qs);
+    const QDateTime criada = arquivos->lastModified(arquivos->index(raiz.path() + u"/dezembro"_qs));
+    EXPECT_TRUE(pasta.siblingAtColumn(3).data().toString().startsWith(criada.toString(u"dd/MM/yyyy"_qs)))
+        << pasta.siblingAtColumn(3).data().toString().toStdString();
+
+    QPrinter impressora;
+    QPrintPreviewDialog previa(&impressora);
+    zumar::errorlog::zoomComVirgula(previa);
+    auto* zoom = previa.findChild<QComboBox*>();
+    auto* vista = previa.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_NE(zoom->findText(u"12,5%"_qs), -1);
+    vista->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    vista->setZoomFactor(1.0);
+    previa.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom->lineEdit()->text() == u"100,0%"_qs; }, 5000))
+        << zoom->lineEdit()->text().toStdString();
+    zoom->lineEdit()->selectAll();
+    QTest::keyClicks(zoom->lineEdit(), u"150,5"_qs);
+    QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+    EXPECT_NEAR(vista->zoomFactor(), 1.505, 1e-6);
+    EXPECT_FALSE(zoom->lineEdit()->text().contains(u'.'));
 }
 
 } // namespace

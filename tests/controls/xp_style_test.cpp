@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyleOption>
@@ -594,6 +595,52 @@ TEST_F(XpStyle, MenuItemsGrowByTheGutterAndFivePixels)
     const QSize size = s_style->sizeFromContents(QStyle::CT_MenuItem, &option, QSize(100, 30), &menu);
     EXPECT_EQ(size, QSize(174, 35));
 }
+
+// ---- combo box lists
+
+// The open list of a combo box, editable or not, under the look: rows as high as a line of
+// text (the menu painter once made each row as high as the screen, with no text in it), the
+// text drawn, the list on the screen, and one click on a row chooses it.
+class XpComboPopup : public XpStyle, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(XpComboPopup, RowsFitTheFontShowTheirTextAndTakeOneClick)
+{
+    auto* combo = place(new QComboBox, QSize(400, 22));
+    combo->setEditable(GetParam());
+    combo->addItems({QStringLiteral("00001 - PREFEITURA MUNICIPAL"), QStringLiteral("00002 - CÂMARA MUNICIPAL"),
+                     QStringLiteral("00003 - FUNDO DE PREVIDÊNCIA")});
+    ASSERT_TRUE(s_style->estilizado(combo));
+    combo->showPopup();
+    QAbstractItemView* lista = combo->view();
+    QWidget* janela = lista->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+
+    const int linha = combo->fontMetrics().height();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QRect r = lista->visualRect(lista->model()->index(i, 0));
+        EXPECT_GE(r.height(), linha) << i;
+        EXPECT_LE(r.height(), 2 * linha) << i;
+    }
+    EXPECT_TRUE(janela->screen()->availableGeometry().contains(janela->frameGeometry()));
+
+    const QRect segunda = lista->visualRect(lista->model()->index(1, 0)) & lista->viewport()->rect();
+    ASSERT_FALSE(segunda.isEmpty());
+    const QImage img = lista->viewport()->grab().toImage();
+    const QColor fundo = at(img, segunda.right() - 1, segunda.center().y());
+    int tinta = 0;
+    for (int x = segunda.left(); x < segunda.left() + segunda.width() / 2; ++x)
+        for (int y = segunda.top(); y <= segunda.bottom(); ++y)
+            tinta += at(img, x, y) != fundo;
+    EXPECT_GT(tinta, 20) << "no text in the row";
+
+    QTest::mouseMove(lista->viewport(), segunda.center());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_FALSE(janela->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, XpComboPopup, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Editable" : "List"; });
 
 // ---- which widgets take the look
 

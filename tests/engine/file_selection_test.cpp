@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Years, FileBoxes, ::testing::Values(
     BoxCase{2025, "ORÇAMENTO", "DotacaoInicial.xml", "chkDotacao"},
     BoxCase{2024, "ORÇAMENTO", "DotacaoInicial.xml", nullptr},
     BoxCase{2026, "CONTÁBIL", "RepasseDuodecimo.xml", "ckRepasseDuoDecimo"},
-    BoxCase{2026, "CONTÁBIL", "JulgamentoContas.xml", "ckConjugarContas"},
+    BoxCase{2026, "CONTÁBIL", "JulgamentoContas.xml", nullptr},
     BoxCase{2025, "CONTÁBIL", "RepasseDuodecimo.xml", nullptr},
     BoxCase{2026, "Exigibilidade", "RelExigibilidades.xml", nullptr},
     BoxCase{2026, "CONTÁBIL", "Empenho.XML", nullptr}));
@@ -86,6 +86,16 @@ TEST_P(OverallBar, EndsFullAfterARunOfEveryBox)
     EXPECT_GT(barra->maximum(), 0);
     EXPECT_EQ(barra->maximum(), m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount());
     EXPECT_EQ(barra->value(), barra->maximum());
+
+    // every name whole in its column ("AnulacaoLiquidacaoRestosPagar.xml" was cut), and in a tooltip
+    const auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+    int maisLongo = 0;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lista->topLevelItem(i);
+        EXPECT_EQ(item->toolTip(0), item->text(0));
+        maisLongo = std::max(maisLongo, lista->fontMetrics().horizontalAdvance(item->text(0)));
+    }
+    EXPECT_GT(lista->columnWidth(0), maisLongo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, OverallBar, ::testing::Values(2023, 2024, 2025, 2026));

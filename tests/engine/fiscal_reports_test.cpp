@@ -346,7 +346,7 @@ TEST_P(EntityType, PicksTheLinesOfTheEntityKind)
     ASSERT_TRUE(gera());
     EXPECT_EQ(valoresDe("DespesaComPessoalDetalhada.xml", "CodigoLRF"), c.detalhe);
     EXPECT_EQ(valoresDe("TrajetoriaRetornoLimiteDespesaTotalPessoal.xml", "LimiteMaximo"), c.limite);
-    EXPECT_EQ(m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount(), 2);
+    EXPECT_EQ(m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount(), 3);   // and "JulgamentoContas.xml"
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EntityType, ::testing::Values(
@@ -452,7 +452,8 @@ TEST_P(EmptyReports, GiveTheEnvelopeAloneInEveryFile)
         EXPECT_EQ(conteudo(arquivo(nome)), envelope) << nome.toStdString();
         EXPECT_EQ(status(nome), u"Arquivo sem Registros"_qs) << nome.toStdString();
     }
-    EXPECT_EQ(m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount(), 29);
+    // from 2026 "JulgamentoContas.xml", which has no box, is listed too
+    EXPECT_EQ(m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount(), GetParam() >= 2026 ? 30 : 29);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EmptyReports, ::testing::Values(2023, 2024, 2025, 2026));

@@ -121,7 +121,7 @@ TEST_F(GeneratorScreen, EveryListedBoxExistsWithItsCaption)
     EXPECT_FALSE(semestre->isEnabled());
 }
 
-TEST_F(GeneratorScreen, SettingsFileRestoresTheInputsAndTheChamberBoxStaysOff)
+TEST_F(GeneratorScreen, SettingsFileRestoresTheInputsAndTheChamberBoxFollowsTheEntity)
 {
     instala(2026);
     gravaParametros(u"[QELVO]\r\nCaminho=/tmp/saída/\r\nUnidade=2\r\n[Controlador Interno]\r\nNOME=JOSÉ DA SILVA\r\n"
@@ -131,7 +131,7 @@ TEST_F(GeneratorScreen, SettingsFileRestoresTheInputsAndTheChamberBoxStaysOff)
     EXPECT_EQ(combo("CbEnt")->currentIndex(), kCamaraMunicipal);
     EXPECT_EQ(m_tela->findChild<QLineEdit*>(u"edtNomeContrInterno"_qs)->text(), u"JOSÉ DA SILVA"_qs);
     EXPECT_EQ(m_tela->findChild<QLineEdit*>(u"edtCpfContrInterno"_qs)->text(), u"123.456.789-09"_qs);
-    EXPECT_FALSE(box("ckConjugarContas")->isEnabled());   // selected from code: no change handler ran
+    EXPECT_TRUE(box("ckConjugarContas")->isEnabled());   // the chamber shown at open counts
 }
 
 TEST_F(GeneratorScreen, SettingsAreSavedInWindows1252AndAnEmptyCpfComesBackAsTyped)

@@ -174,10 +174,15 @@ TEST_P(PackageRuns, WritesTheMonthFolderTheGroupsAndTheEnvelopeFiles)
     for (const QString& arquivo : rreo)
         EXPECT_EQ(conteudo(pasta(mes) + u"RREO/"_qs + arquivo), envelope) << arquivo.toStdString();
 
-    const qsizetype arquivos = rreo.size() + compras.size() + kObras.size();
-    EXPECT_EQ(linhas(ColArquivo), rreo + compras + kObras);
-    EXPECT_EQ(linhas(ColTipo), QStringList(rreo.size(), u"RREO"_qs) + QStringList(compras.size(), u"COMPRAS"_qs)
-                                   + QStringList(kObras.size(), u"OBRAS"_qs));
+    // from 2026 the judgement file has no box: CONTÁBIL writes it with its boxes unticked
+    const QStringList contabil = c.ano >= 2026 ? QStringList{u"JulgamentoContas.xml"_qs} : QStringList();
+    for (const QString& arquivo : contabil)
+        EXPECT_EQ(conteudo(pasta(mes) + u"CONTÁBIL/"_qs + arquivo), envelope) << arquivo.toStdString();
+
+    const qsizetype arquivos = contabil.size() + rreo.size() + compras.size() + kObras.size();
+    EXPECT_EQ(linhas(ColArquivo), contabil + rreo + compras + kObras);
+    EXPECT_EQ(linhas(ColTipo), QStringList(contabil.size(), u"CONTÁBIL"_qs) + QStringList(rreo.size(), u"RREO"_qs)
+                                   + QStringList(compras.size(), u"COMPRAS"_qs) + QStringList(kObras.size(), u"OBRAS"_qs));
     EXPECT_EQ(linhas(ColStatus), QStringList(arquivos, u"Arquivo sem Registros"_qs));
     EXPECT_EQ(linhas(ColRegistros), QStringList(arquivos, u"0"_qs));
     EXPECT_EQ(linhas(ColTamanho), QStringList(arquivos, u"0,000 Kb"_qs));
@@ -361,7 +366,8 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     QTimer bomba;
     bomba.setInterval(0);
     QObject::connect(&bomba, &QTimer::timeout, [&] {
-        if (lista()->topLevelItemCount() == 3 && !m_tela->motor()->Cancelar) {
+        // the rows of "JulgamentoContas.xml" (CONTÁBIL), then of the first COMPRAS files
+        if (lista()->topLevelItemCount() == 4 && !m_tela->motor()->Cancelar) {
             cancelar->click();
             geradorDesabilitado = !gerar()->isEnabled();
         }
@@ -372,7 +378,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
 
     EXPECT_TRUE(geradorDesabilitado);   // a second run must not start inside this one
     EXPECT_EQ(m_messages.texts(), QStringList{u"Geração dos Arquivos!"_qs});
-    EXPECT_EQ(lista()->topLevelItemCount(), 3);
+    EXPECT_EQ(lista()->topLevelItemCount(), 4);
     const QString mes = pasta(u"MES032026"_qs);
     EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"AgenteContratacao.xml"_qs, u"Licitacao.xml"_qs}));

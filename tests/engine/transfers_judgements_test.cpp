@@ -1,5 +1,5 @@
 // The 2026 files of duodécimo transfers and account judgements, written by runs through the
-// real screen for the chamber (the judgement file's box is a chamber's only).
+// real screen for the chamber, and the judgement file for the city hall too: it has no box.
 #include "generator_fixture.h"
 
 #include "core/dm.h"
@@ -15,6 +15,7 @@ using namespace zumar::test;
 namespace {
 
 constexpr int kCamara = 2;   // "CÂMARA MUNICIPAL DE TESTE", entity 123456
+constexpr int kPrefeitura = 4;   // entity 7
 constexpr int kMarco = 2;
 constexpr int kEncerramento = 12;
 
@@ -66,16 +67,16 @@ const char* const kFixture[] = {
 
 class TransfersJudgements : public PackageFiles {
 protected:
-    // A 2026 run of the month at `indice` for the chamber, these three files only.
-    void gera(int indice)
+    // A 2026 run of the month at `indice` for the chamber (or `entidade`), these three files only.
+    void gera(int indice, int entidade = kCamara)
     {
         instalaCom(2026, kFixture);
         abreTela();
         escolheMes(indice);
-        escolheEntidade(kCamara);
+        escolheEntidade(entidade);
         for (const char* modulo : {"chkModulo_VI", "chkModulo_VII"})
             box(modulo)->setChecked(false);
-        const QStringList caixas{u"ckRepasseDuoDecimo"_qs, u"ckRecebimentoDuoDecimo"_qs, u"ckConjugarContas"_qs};
+        const QStringList caixas{u"ckRepasseDuoDecimo"_qs, u"ckRecebimentoDuoDecimo"_qs};
         for (QCheckBox* caixa : m_tela->findChild<QWidget*>(u"grpModulo_II"_qs)->findChildren<QCheckBox*>())
             caixa->setChecked(caixas.contains(caixa->objectName()));
         saidaTemporaria();
@@ -120,3 +121,15 @@ TEST_F(TransfersJudgements, ClosingPackageReportsEverythingUpToTheEndOfTheYear)
 }
 
 } // namespace
+
+// The city hall's March run writes the judgement file as well, with "Conjulgar Contas"
+// disabled and unticked (the box once kept the file out of every city hall's package).
+TEST_F(TransfersJudgements, CityHallRunWritesTheJudgementFile)
+{
+    gera(kMarco, kPrefeitura);
+    ASSERT_FALSE(box("ckConjugarContas")->isEnabled());
+    ASSERT_FALSE(box("ckConjugarContas")->isChecked());
+    EXPECT_TRUE(QDir(m_pasta).entryList(QDir::Files).contains(u"JulgamentoContas.xml"_qs));
+    EXPECT_EQ(valores(m_pasta + u"JulgamentoContas.xml"_qs, u"ExercicioJulgado"_qs),
+              (QStringList{u"2023"_qs, u"2022"_qs}));
+}

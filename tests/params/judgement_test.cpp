@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -226,6 +227,46 @@ TEST_F(JulgamentoContas, JudgedYearTakesDigitsOnlyWithinItsRange)
     QTest::keyClicks(ano, u"2099"_qs);
     QTest::keyClick(ano, Qt::Key_Return);
     EXPECT_EQ(DM->cdsJulgamento_Contas.value(u"EXERCICIO_JULGADO"_qs).toInt(), 2099);
+}
+
+// Ctrl+A selects the year (the digits-only filter once swallowed it); "Cancelar", clicked
+// or by Esc, with a year out of range typed, cancels without the range message.
+TEST_F(JulgamentoContas, ShortcutsPassAndCancelDropsAnInvalidYear)
+{
+    abre();
+    QTest::mouseClick(m_tela->BtnAlterar, Qt::LeftButton);
+    DBEdit* ano = m_tela->EdtExercicioJulgado;
+    ano->setFocus();
+    QTest::keyClick(ano, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ano->selectedText(), ano->text());
+    EXPECT_FALSE(ano->text().isEmpty());
+
+    for (const bool porTecla : {false, true}) {
+        ano->setFocus();
+        ano->selectAll();
+        QTest::keyClicks(ano, u"2100"_qs);
+        if (porTecla)
+            QTest::keyClick(ano, Qt::Key_Escape);
+        else
+            QTest::mouseClick(m_tela->BtnCancel, Qt::LeftButton);
+        EXPECT_TRUE(m_mensagens.shown().empty()) << porTecla;
+        EXPECT_FALSE(ano->isEnabled()) << porTecla;
+        EXPECT_EQ(ano->text(), u"2023"_qs) << porTecla;
+        EXPECT_EQ(DM->cdsJulgamento_Contas.value(u"EXERCICIO_JULGADO"_qs).toInt(), 2023) << porTecla;
+        QTest::mouseClick(m_tela->BtnAlterar, Qt::LeftButton);
+    }
+}
+
+// The grid's titles are the field names, each whole in its column.
+TEST_F(JulgamentoContas, GridTitlesAreWhole)
+{
+    abre();
+    const QHeaderView* titulos = m_tela->DBGrid1->horizontalHeader();
+    ASSERT_EQ(titulos->count(), 10);
+    for (int i = 0; i < titulos->count(); ++i) {
+        const QString titulo = titulos->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_GE(titulos->sectionSize(i), titulos->fontMetrics().horizontalAdvance(titulo) + 8) << titulo.toStdString();
+    }
 }
 
 TEST_F(JulgamentoContas, EnterAndArrowsMoveThroughTheEditors)

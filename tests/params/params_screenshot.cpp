@@ -1,12 +1,15 @@
 // Shows one parameter screen over an accounting database and saves a picture of it, to look at
 // the rendering on a real display server (xvfb-run):
-// zumar_params_screenshot KRDO.FDB unidades|retencao|julgamento [file.png]
+// zumar_params_screenshot KRDO.FDB unidades|retencao|julgamento|votacao [file.png]
+// ("votacao": the account-judgement screen with the vote list open)
 #include "controls/xp_style.h"
 #include "core/dm.h"
+#include "params/data_edits.h"
 #include "params/judgement_form.h"
 #include "params/management_units_form.h"
 #include "params/management_units_model.h"
 #include "params/retention_form.h"
+#include "support/open_list.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +36,7 @@ std::unique_ptr<QWidget> abreTela(const QString& nome)
         tela->FormShow();
         return tela;
     }
-    if (nome == u"julgamento") {
+    if (nome == u"julgamento" || nome == u"votacao") {
         auto tela = std::make_unique<params::TfrmJulgamento_Contas>();
         tela->FormShow();
         return tela;
@@ -64,5 +67,12 @@ int main(int argc, char** argv)
     const QString arquivo = argc > 3 ? QString::fromLocal8Bit(argv[3])
                                      : QStringLiteral(ZUMAR_SCREENSHOT_DIR "/") + nome + QStringLiteral(".png");
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    if (nome == u"votacao") {
+        auto* votacao = static_cast<params::TfrmJulgamento_Contas*>(tela.get())->CbResultVotacao;
+        votacao->setEnabled(true);
+        votacao->showPopup();
+        QTest::qWait(200);
+        return test::comListaAberta(*tela, *votacao).save(arquivo) ? 0 : 1;
+    }
     return tela->grab().save(arquivo) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "telemetry/facade.h"
 #include "telemetry/show_hook.h"
 #include "telemetry/tracker.h"
+#include "support/analytics_server.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,70 +19,11 @@
 
 using namespace zumar;
 using namespace zumar::telemetry;
+using zumar::test::Pedido;
+using zumar::test::Resposta;
+using zumar::test::ServidorColeta;
 
 namespace {
-
-enum class Resposta { Ok, Erro500, Reinicia, Silencio };
-
-struct Pedido {
-    Pares consulta;       // decoded, in the order sent
-    QByteArray bruta;     // the request line's query as sent
-    QList<QByteArray> cabecalhos;   // names, lower case, in the order received
-    QByteArray cabecalho(const QByteArray& nome) const { return valores.value(nome); }
-    QHash<QByteArray, QByteArray> valores;
-};
-
-// Accepts on 127.0.0.1 and answers each request as told.
-class ServidorColeta : public QObject {
-public:
-    explicit ServidorColeta(Resposta resposta = Resposta::Ok) : m_resposta(resposta)
-    {
-        m_servidor.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = m_servidor.nextPendingConnection())
-                QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] { le(s); });
-        });
-    }
-
-    QString endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort()); }
-    const QList<Pedido>& pedidos() const { return m_pedidos; }
-    bool espera(int quantos) { return QTest::qWaitFor([&] { return m_pedidos.size() >= quantos; }, 5000); }
-
-private:
-    void le(QTcpSocket* s)
-    {
-        QByteArray& buffer = m_buffers[s];
-        buffer += s->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QList<QByteArray> linhas = buffer.left(buffer.indexOf("\r\n\r\n")).split('\n');
-        Pedido p;
-        const QByteArray alvo = linhas.front().split(' ').value(1);
-        p.bruta = alvo.mid(alvo.indexOf('?') + 1);
-        for (const QByteArray& par : p.bruta.split('&')) {
-            const int igual = par.indexOf('=');
-            p.consulta.append({QUrl::fromPercentEncoding(par.left(igual)), QUrl::fromPercentEncoding(par.mid(igual + 1))});
-        }
-        for (qsizetype i = 1; i < linhas.size(); ++i) {
-            const QByteArray linha = linhas[i].trimmed();
-            const QByteArray nome = linha.left(linha.indexOf(':')).toLower();
-            p.cabecalhos << nome;
-            p.valores.insert(nome, linha.mid(linha.indexOf(':') + 1).trimmed());
-        }
-        m_pedidos << p;
-        switch (m_resposta) {
-        case Resposta::Ok: s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); break;
-        case Resposta::Erro500: s->write("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n"); break;
-        case Resposta::Reinicia: s->abort(); break;
-        case Resposta::Silencio: break;
-        }
-    }
-
-    Resposta m_resposta;
-    QTcpServer m_servidor;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    QList<Pedido> m_pedidos;
-};
 
 class Telemetry : public ::testing::Test {
 protected:
@@ -289,7 +231,8 @@ TEST_F(FacadeAndHook, WithoutMeasurementIdOrAddressThereIsNoTracker)
     forma.show();   // the hook finds no tracker and raises nothing
 }
 
-// Every show of a form reports its class, except the excluded utility windows; the first
+// Every show of a form by the program reports its class once (a restore from the task bar
+// does not), except the excluded utility windows; the first
 // tied-resource code edit found takes four characters at most.
 TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
 {
@@ -313,13 +256,20 @@ TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
     vincod->setObjectName(u"EDVINCOD"_qs);
     instalaGanchoExibicao(forma);
     forma.show();
+    QCoreApplication::processEvents();
     forma.hide();
     forma.show();
-    ASSERT_TRUE(servidor.espera(2));
-    for (const Pedido& p : servidor.pedidos()) {
-        EXPECT_EQ(valorDe(p.consulta, u"dl"_qs), u"TFrmTeste"_qs);
-        EXPECT_EQ(valorDe(p.consulta, u"dt"_qs), u"TFrmTeste"_qs);
-    }
+    QCoreApplication::processEvents();
+    forma.setWindowState(Qt::WindowMinimized);   // restored from the task bar: the window
+    forma.setWindowState(Qt::WindowNoState);     // system's show, not the program's
+    QCoreApplication::processEvents();
+    rastreador->Event(u"marca"_qs);
+    ASSERT_TRUE(servidor.esperaMarca(u"marca"_qs));
+    EXPECT_EQ(servidor.pedidos().size(), 3);
+    EXPECT_EQ(servidor.paginas(u"TFrmTeste"_qs), 2);
+    for (const Pedido& p : servidor.pedidos())
+        if (valorDe(p.consulta, u"en"_qs) == u"page_view"_qs)
+            EXPECT_EQ(valorDe(p.consulta, u"dt"_qs), u"TFrmTeste"_qs);
     EXPECT_EQ(vc->maxLength(), 4);
     EXPECT_EQ(vincod->maxLength(), 32767);
 
@@ -330,8 +280,10 @@ TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
     instalaGanchoExibicao(rotulada);
     rotulada.show();
     EXPECT_EQ(outro->maxLength(), 32767);
-    ASSERT_TRUE(servidor.espera(3));
-    EXPECT_EQ(valorDe(servidor.pedidos().back().consulta, u"dl"_qs), u"TFrmTeste"_qs);
+    QCoreApplication::processEvents();
+    rastreador->Event(u"fim"_qs);
+    ASSERT_TRUE(servidor.esperaMarca(u"fim"_qs));
+    EXPECT_EQ(servidor.paginas(u"TFrmTeste"_qs), 3);
 }
 
 TEST(VersaoAplicativo, NamesTheVersionWhenANameIsGiven)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 
 namespace zumar::errorlog {
@@ -16,5 +17,9 @@ public:
     static void mostra(QPrinter& impressora, const Pintor& pinta);
     static void instala(Handler handler);   // empty handler: the real preview again
 };
+
+// The preview's zoom box writes and reads its factor with the decimal comma ("12,5%",
+// "100,0%"); Qt's own box writes a point and reads only a point.
+void zoomComVirgula(QPrintPreviewDialog& dialogo);
 
 } // namespace zumar::errorlog
