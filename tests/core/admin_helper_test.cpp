@@ -297,6 +297,32 @@ TEST_F(FailedRestore, AFullDiskLeavesTheDatabase)
     expectUntouched(filho.exitStatus() == QProcess::NormalExit);
 }
 
+// A backup over an older one on a disk that fills up (a file-size limit, without root) keeps
+// the older one whole.
+TEST_F(AdminHelper, ABackupThatFailsKeepsTheOlderOne)
+{
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    const QByteArray antes = digest(backup);
+    {
+        data::Connection c;
+        c.parameters().database = m_path;
+        c.executeDirect(u"create table VOLUME (A varchar(200))"_qs);
+        c.executeDirect(u"execute block as declare i integer = 0; begin while (i < 30000) do begin "
+                        "insert into VOLUME values (lpad('', 150, uuid_to_char(gen_uuid()))); i = i + 1; end end"_qs);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit anterior{};
+    ::getrlimit(RLIMIT_FSIZE, &anterior);
+    const rlimit limite{3 << 20, anterior.rlim_max};   // above the engine's lock files, below the new backup
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_THROW(m_helper.execBackup(backup), Error);
+    ::setrlimit(RLIMIT_FSIZE, &anterior);
+    EXPECT_FALSE(m_helper.pErrorBackupExec.isEmpty());
+    EXPECT_EQ(digest(backup), antes);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(AdminHelper, ScriptsRunInATransactionOrStatementByStatement)
 {
     const QString script = u"create table T1 (A varchar(20));\ncommit;\ninsert into T1 values ('um');\n"
