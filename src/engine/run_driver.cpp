@@ -56,7 +56,9 @@ bool MotorGerador::botaoGerarArquivos()
         return false;
     ErroGeral = false;
     ErroTipoGeral.clear();
-    ArquivosNaoGerados = 0;
+    ArquivosNaoGerados.clear();
+    MotivosNaoGerados.clear();
+    m_concluidos = 0;
     Cancelar = false;
     habilitaEntradas(false);
     try {
@@ -77,11 +79,11 @@ bool MotorGerador::botaoGerarArquivos()
     }
     try {
         geraGrupos();
-    } catch (...) {
-        encerraExecucao(false);
+    } catch (const std::exception& e) {
+        encerraExecucao(FimExecucao::Interrompida, causaDoErro(e));
         throw;
     }
-    encerraExecucao(true);
+    encerraExecucao(FimExecucao::Concluida);
     return true;
 }
 
@@ -220,6 +222,7 @@ void MotorGerador::geraGrupos()
     comandoProgresso(QStringLiteral("TOTAL"), contaArquivosMarcados(), tela.p3);
     comandoProgresso(QStringLiteral("POSICAO"), 0, tela.p3);
     Caminho += Pasta;
+    m_pastaPacote = Caminho;
     QDir().mkdir(Caminho);
     chamaEscritores(false);
 }
@@ -241,12 +244,17 @@ void MotorGerador::chamaEscritores(bool contando)
     }
 }
 
-// A cancelled run tells nothing and leaves the previous run's log file in place.
-void MotorGerador::encerraExecucao(bool concluida)
+// A run that stopped says so on its rows and bar. A cancelled run leaves the previous run's
+// log file in place; its outcome is told by the screen (not while the screen is closing).
+void MotorGerador::encerraExecucao(FimExecucao fim, const QString& causa)
 {
     habilitaEntradas(true);
-    if (!Cancelar)
-        informaResultado(concluida);
+    if (Cancelar && fim == FimExecucao::Concluida)
+        fim = FimExecucao::Cancelada;
+    if (fim != FimExecucao::Concluida)
+        marcaNaoAlcancados(fim);
+    if (fim != FimExecucao::Cancelada)
+        informaResultado(fim, causa);
 }
 
 } // namespace zumar::engine

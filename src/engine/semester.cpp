@@ -95,7 +95,10 @@ bool MotorGerador::botaoGerarExigibilidade()
     Encerramento = false;
     ErroGeral = false;
     ErroTipoGeral.clear();
-    ArquivosNaoGerados = 0;
+    ArquivosNaoGerados.clear();
+    MotivosNaoGerados.clear();
+    m_marcados.clear();
+    m_concluidos = 0;
     Cancelar = false;
     esvaziaLog();
     Erro = false;
@@ -114,17 +117,18 @@ bool MotorGerador::botaoGerarExigibilidade()
         return false;
     }
     removeTemporariosAbandonados(Caminho + Tipo_Arq);
+    m_pastaPacote = Caminho + Tipo_Arq + u'/';
     // The end block runs also when a writer raises; the error follows it.
     try {
         geraRelExigibilidades();
         geraInfoRemessa(true);
-    } catch (...) {
+    } catch (const std::exception& e) {
         if (!Cancelar)
-            informaResultado(false);
+            informaResultado(FimExecucao::Interrompida, causaDoErro(e));
         throw;
     }
     if (!Cancelar)
-        informaResultado(true);
+        informaResultado(FimExecucao::Concluida);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/siap/xml_file.h"
 
 #include "core/data/win1252.h"
-#include "core/messages.h"
 #include "core/safe_file.h"
 #include "engine/layouts/record_table.h"
 
@@ -142,19 +141,16 @@ void ArquivoXml::acrescenta(const std::vector<QString>& valores)
         m->descarrega();
 }
 
-bool ArquivoXml::conclui()
+bool ArquivoXml::conclui(QString* motivo)
 {
     if (m->ok) {
         m->bloco += "</SIAP>\r\n";
         m->descarrega();
         m->ok = m->ok && m->arquivo.conclui();
     }
-    if (m->ok)
-        return true;
-    mensagemOk(QStringLiteral("Ocorreu um erro ao gerar o arquivo XML para ") + m->registro + u'!' + u'\r'
-                   + QStringLiteral("Erro: ") + m->arquivo.erro() + u'\r' + QStringLiteral("Arquivo será ignorado!"),
-               MsgTipo::Aviso);
-    return false;
+    if (!m->ok && motivo)
+        *motivo = m->arquivo.motivo();
+    return m->ok;
 }
 
 QString nomeRegistro(const QString& arquivo)
@@ -164,7 +160,7 @@ QString nomeRegistro(const QString& arquivo)
 }
 
 bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
-              const Envelope& envelope)
+              const Envelope& envelope, QString* motivo)
 {
     ArquivoXml xml(pasta, arquivo, tabela.fields(), envelope);
     std::vector<QString> valores(tabela.fields().size());
@@ -173,7 +169,7 @@ bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::Recor
             valores[campo] = tabela.value(linha, static_cast<int>(campo));
         xml.acrescenta(valores);
     }
-    return xml.conclui();
+    return xml.conclui(motivo);
 }
 
 } // namespace zumar::siap
