@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/safe_file.h"
 #include "engine/engine.h"
+#include "engine/siap/value_format.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -178,6 +179,14 @@ void MotorGerador::preparaExecucao()
     esvaziaLog();
     Erro = false;
     salvaParametros();
+    if (siap::temQuebraDeLinha(codUnidCARDUG)) {   // it opens every file of the package
+        Arquivo.clear();
+        gravaErro(QStringLiteral("E"),
+                  QStringLiteral("Código da Unidade Gestora da entidade %1 com quebra de linha: gravado como \"%2\" em todos os arquivos")
+                      .arg(Entidade, siap::semQuebrasDeLinha(codUnidCARDUG)),
+                  QStringLiteral("Corrija o código em ZUM-AR > Parâmetros > Unidade Gestora e gere os arquivos novamente!"));
+        Erro = false;
+    }
 }
 
 // Payments of commitments up to the reference month that were never split among them.

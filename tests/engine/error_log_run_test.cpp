@@ -286,6 +286,24 @@ TEST_F(ErrorLogRun, AWriterThatRaisesStoresWhatWasLoggedAndSaysTheRunStopped)
     EXPECT_EQ(DM->CdsLog.recordCount(), 1);
 }
 
+// Regression: a line feed stored in the entity's court code went raw into every file. It is
+// written as a blank and logged as a blocking problem naming the entity.
+TEST_F(ErrorLogRun, ALineBreakInTheCourtCodeIsWrittenAsABlankAndLogged)
+{
+    prepara({}, {});
+    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '12' || ascii_char(10) || '34' where EMPRESA = 7"_qs);
+
+    ASSERT_TRUE(gera());
+
+    const std::vector<QStringList> log = linhas(motor()->CdsLog);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].mid(1, 2), (QStringList{u"Impeditivo"_qs,
+                                             u"Código da Unidade Gestora da entidade 7 com quebra de linha: gravado como \"12 34\" em todos os arquivos"_qs}));
+    const QByteArray bytes = conteudo(m_saida.filePath(u"MES032026/COMPRAS/Bloqueio.xml"_qs));
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n<Codigo>12 34</Codigo>\r\n")) << bytes.toStdString();
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+}
+
 ssize_t discoCheio(int, const void*, size_t)
 {
     errno = ENOSPC;

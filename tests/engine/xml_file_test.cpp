@@ -120,6 +120,27 @@ TEST_F(XmlFile, RecordElementIsTheFileNameWithoutItsEnding)
     }
 }
 
+// Regression: one line feed stored in the entity's court code put a bare LF into every file,
+// and a lone CR in a description went through. Each line break of a value is one blank now.
+TEST_F(XmlFile, LineBreaksInValuesBecomeOneBlankEach)
+{
+    RecordTable& tabela = m_layout.table(QStringLiteral("Fornecedor"));
+    tabela.append();
+    tabela.setField(QStringLiteral("Codigo"), QStringLiteral("12\n34"));
+    tabela.setField(QStringLiteral("Nome"), QString::fromUtf8("Linha um\r\nLinha dois\rtrês\n\rfim\n"));
+    tabela.post();
+    const Envelope envelope{QStringLiteral("77\r\n88"), QStringLiteral("2026"), QStringLiteral("03")};
+    ASSERT_TRUE(gravaXML(m_dir.path(), QStringLiteral("Fornecedor.xml"), tabela, envelope));
+
+    const QByteArray bytes = conteudo(QStringLiteral("Fornecedor.xml"));
+    EXPECT_TRUE(bytes.contains("\r\n<Codigo>77 88</Codigo>\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n<Codigo>12 34</Codigo>\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n<Nome>Linha um Linha dois tr\xEAs  fim </Nome>\r\n")) << bytes.toStdString();
+    QByteArray semFinais = bytes;
+    semFinais.replace("\r\n", "");
+    EXPECT_FALSE(semFinais.contains('\r') || semFinais.contains('\n')) << bytes.toStdString();
+}
+
 TEST_F(XmlFile, MarkupInValuesIsEscapedAndParses)
 {
     RecordTable& tabela = m_layout.table(QStringLiteral("Fornecedor"));

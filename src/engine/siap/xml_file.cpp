@@ -15,7 +15,7 @@ namespace {
 
 bool precisaEscape(char16_t c)
 {
-    return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r');
+    return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t');
 }
 
 // "&amp;" is the longest a character becomes.
@@ -27,16 +27,22 @@ char* copia(char* destino, const QByteArray& bytes)
     return destino + bytes.size();
 }
 
-// A value in Windows-1252, the three markup characters escaped and the controls XML 1.0
+// A value in Windows-1252, the three markup characters escaped, each line break (CR, LF or
+// CRLF) one blank so that no line of the file holds a bare one, and the other controls XML 1.0
 // forbids dropped, written at `destino` (room for kMaiorEscape bytes a character); answers the
 // end of what it wrote. Raw writes: QByteArray's append costs more than the character.
 char* escreveValor(char* destino, const QString& valor)
 {
-    for (const QChar caractere : valor) {
-        const char16_t c = caractere.unicode();
+    const QChar* const fim = valor.constEnd();
+    for (const QChar* p = valor.constBegin(); p != fim; ++p) {
+        const char16_t c = p->unicode();
         if (!precisaEscape(c))
             *destino++ = toWin1252(c);
-        else if (c == u'&')
+        else if (c == u'\r' || c == u'\n') {
+            *destino++ = ' ';
+            if (c == u'\r' && p + 1 != fim && p[1] == u'\n')
+                ++p;
+        } else if (c == u'&')
             destino = std::copy_n("&amp;", 5, destino);
         else if (c == u'<')
             destino = std::copy_n("&lt;", 4, destino);
