@@ -139,10 +139,6 @@ void preencheCampos(layouts::RecordTable& tabela, std::span<const Campo> campos,
                 throw;
             g_recusados->push_back({QLatin1String(campo.elemento), linha.text(posicao.coluna), e.message()});
         }
-        // A code taken as read keeps a stored line break: the file writes it as a blank.
-        if (g_recusados && campo.formato == Formato::Lido && siap::temQuebraDeLinha(valor))
-            g_recusados->push_back({QLatin1String(campo.elemento), siap::semQuebrasDeLinha(valor),
-                                    u"o valor tem uma quebra de linha, gravada como um espaço"_qs});
         if (posicao.elemento < 0)
             tabela.setField(QLatin1String(campo.elemento), valor);   // throws, naming the element
         else
