@@ -151,6 +151,7 @@ private:
     void preparaExecucao();
     bool existePagamentoSemRateio();
     bool reservaPastaDoMes(TravaPasta& trava);
+    bool criaPastaDoPacote(const QString& pasta);
     void geraGrupos();
     void chamaEscritores(bool contando);
     void encerraExecucao(FimExecucao fim, const QString& causa = {});

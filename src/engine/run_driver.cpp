@@ -8,7 +8,11 @@
 #include "engine/siap/value_format.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace zumar::engine {
 
@@ -216,7 +220,8 @@ bool MotorGerador::reservaPastaDoMes(TravaPasta& trava)
             return false;
         }
     }
-    QDir().mkdir(pastas.first());
+    if (!criaPastaDoPacote(pastas.first()))
+        return false;
     if (!trava.trava(pastas.first())) {
         mensagem(trava.erro(), MsgTipo::Erro, Botao::Ok);
         return false;
@@ -224,6 +229,19 @@ bool MotorGerador::reservaPastaDoMes(TravaPasta& trava)
     for (const QString& pasta : pastas)
         removeTemporariosAbandonados(pasta);
     return true;
+}
+
+// A package folder that cannot be made is told with its own reason (a read-only folder is no
+// missing one).
+bool MotorGerador::criaPastaDoPacote(const QString& pasta)
+{
+    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 || errno == EEXIST)
+        return true;
+    const int codigo = errno;
+    mensagem(QStringLiteral("Não foi possível criar a pasta \"%1\": %2.")
+                 .arg(QDir::toNativeSeparators(QDir::cleanPath(pasta)), motivoDoSistema(codigo)),
+             MsgTipo::Erro, Botao::Ok);
+    return false;
 }
 
 void MotorGerador::geraGrupos()

@@ -121,7 +121,8 @@ bool MotorGerador::botaoGerarExigibilidade()
         mensagem(recusa, MsgTipo::Erro, Botao::Ok);
         return false;
     }
-    QDir().mkdir(Caminho + Tipo_Arq);
+    if (!criaPastaDoPacote(Caminho + Tipo_Arq))
+        return false;
     TravaPasta trava;
     if (!trava.trava(Caminho + Tipo_Arq)) {
         mensagem(trava.erro(), MsgTipo::Erro, Botao::Ok);

@@ -516,6 +516,19 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults, ::testing::Values(
     WriteFault{"MonthFolderRemovedMidRun", "a pasta não existe", false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Regression: an output folder where no folder can be made (read-only) was reported as "a
+// pasta não existe". The reason is the system's; nothing is written.
+TEST_F(PackageRun, AMonthFolderThatCannotBeMadeGivesItsReason)
+{
+    prepara(2026);
+    m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(u"/sys/"_qs);   // refused even to root
+
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Não foi possível criar a pasta \"/sys/MES032026\": permissão negada."_qs});
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    esperaEntradasHabilitadas(true);
+}
+
 // Two runs into one month folder mixed two entities' files. Another process holds the folder:
 // this run is refused and writes nothing; once that process is killed its hold is gone.
 TEST_F(PackageRun, AMonthFolderIsWrittenByOneRunAtATime)
