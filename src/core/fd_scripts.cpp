@@ -382,8 +382,9 @@ void TFDScripts::confereRestaurada(const QString& nova) const
 void TFDScripts::substitui(const QString& nova, const QString& destino) const
 {
     if (!QFileInfo::exists(nova))
-        throw Error(QStringLiteral("\"%1\" não foi substituído: a pasta dele no servidor não é acessível deste computador.")
-                        .arg(QDir::toNativeSeparators(destino)));
+        throw Error(QStringLiteral("\"%1\" não foi substituído: a pasta dele no servidor não é acessível deste computador. "
+                                   "O arquivo novo, se completo, ficou no servidor como \"%2\".")
+                        .arg(QDir::toNativeSeparators(destino), QDir::toNativeSeparators(nova)));
     if (::rename(QFile::encodeName(nova).constData(), QFile::encodeName(destino).constData()) != 0)
         throw Error(QStringLiteral("Não foi possível substituir \"%1\": %2.")
                         .arg(QDir::toNativeSeparators(destino), motivoDoSistema(errno)));
