@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -248,6 +249,8 @@ void MotorGerador::geraGrupos()
 {
     comandoProgresso(QStringLiteral("TOTAL"), contaArquivosMarcados(), tela.p3);
     comandoProgresso(QStringLiteral("POSICAO"), 0, tela.p3);
+    if (auto* barra = qobject_cast<QProgressBar*>(tela.p3))
+        barra->resetFormat();   // a stopped run's text goes with it
     Caminho += Pasta;
     m_pastaPacote = Caminho;
     QDir().mkdir(Caminho);

@@ -397,6 +397,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files).size(), arquivosCompras(2026).size());
     EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text(), u"100%"_qs);
 }
 
 TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
