@@ -6,6 +6,8 @@
 #include "core/paths.h"
 #include "core/startup.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace zumar {
@@ -23,11 +25,15 @@ void aplicaCredenciais(data::Connection& conexao)
     conexao.parameters().password = Installation::current().databasePassword;
 }
 
-// "não encontrada" only for a file that is not there: one held by another program, or one
-// that cannot be read, says so.
-QString mensagemBase(SituacaoBase situacao, const QString& base, const QString& nome)
+// "não encontrada" only for a file that is not there: one held by another program, one that
+// cannot be read, or a server that does not answer, says so.
+QString mensagemBase(SituacaoBase situacao, const QString& base, const QString& nome, const QString& pasta)
 {
     switch (situacao) {
+    case SituacaoBase::ServidorSemResposta:
+        return base + u' ' + nome + QStringLiteral(" não pôde ser aberta: o servidor de banco de dados \"%1\" não responde!!! "
+                                                   "O Sistema será finalizado.")
+                                        .arg(pasta.section(u':', 0, 0));
     case SituacaoBase::EmUso:
         return base + u' ' + nome + QStringLiteral(" está em uso por outro programa e não pôde ser aberta!!! O Sistema será finalizado.");
     case SituacaoBase::Ilegivel:
@@ -96,7 +102,13 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
                            "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
                            "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."));
     }
-    const IniFile ini = IniFile::cached(iniKrdo(QStringLiteral("Krdo.ini")));
+    const QString arquivoIni = iniKrdo(QStringLiteral("Krdo.ini"));
+    if (!QFileInfo::exists(arquivoIni)) {
+        solicitaTermino();
+        throw BaseIndisponivel(QStringLiteral("O arquivo KRDO.INI não foi encontrado na pasta \"%1\"!!! O Sistema será finalizado.")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(arquivoIni).absolutePath())));
+    }
+    const IniFile ini = IniFile::cached(arquivoIni);
     ano = ini.readString(QStringLiteral("KRDO"), QStringLiteral("ano"), QStringLiteral("2007"));
     mExercicio = ano;
     static const QRegularExpression quatroDigitos(QStringLiteral("^\\d{4}$"));
@@ -108,7 +120,8 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
     if (situacao != SituacaoBase::Aberta && sender.tag != 33) {
         sender.tag = 0;
         solicitaTermino();
-        throw BaseIndisponivel(mensagemBase(situacao, QStringLiteral("Base de Dados do sistema"), nome));
+        throw BaseIndisponivel(mensagemBase(situacao, QStringLiteral("Base de Dados do sistema"), nome,
+                                            situacao == SituacaoBase::ServidorSemResposta ? caminhoBase(QStringLiteral("B")) : QString()));
     }
     sender.parameters().database = caminhoBase(QStringLiteral("B")) + nome;
     aplicaCredenciais(sender);
@@ -123,7 +136,8 @@ void TDM::ConexaoPCASPBeforeConnect(data::Connection& sender)
         aplicaCredenciais(sender);
         return;
     }
-    throw BaseIndisponivel(mensagemBase(situacao, QStringLiteral("Base de Dados com os Eventos Contábeis"), nome));
+    throw BaseIndisponivel(mensagemBase(situacao, QStringLiteral("Base de Dados com os Eventos Contábeis"), nome,
+                                        situacao == SituacaoBase::ServidorSemResposta ? caminhoBase(QStringLiteral("TB")) : QString()));
 }
 
 QString getKRDO_Empresa() { return {}; }

@@ -5,9 +5,17 @@
 #include "core/installation.h"
 #include "core/log_db.h"
 #include "core/paths.h"
+#include "core/safe_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 namespace zumar {
 
@@ -45,6 +53,15 @@ QString identidadeBase(const QString& texto)
         return p.servidor.toLower() + u'/' + p.porta + u':' + p.database;
     const QFileInfo arquivo(p.database);
     return arquivo.exists() ? arquivo.canonicalFilePath() : arquivo.absoluteFilePath();
+}
+
+// A new file beside `caminho` (a path of this computer or of the server, either separator),
+// named so that it meets no other: ".NAME.<random>.<extensao>".
+QString caminhoAoLado(const QString& caminho, const QString& extensao)
+{
+    const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
+    return caminho.left(barra + 1) + u'.' + caminho.mid(barra + 1) + u'.'
+        + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + u'.' + extensao;
 }
 
 bool comandoCommit(const QString& comando)
@@ -286,22 +303,39 @@ bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgP
     pErrorBackupExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
+    const QString destino = pathBackupFile.trimmed();
+    const QString nova = caminhoAoLado(destino, QStringLiteral("fbk"));
     executaServico(Servico::Backup, [&] {
-        servico(false)->backup(m_partes.database, pathBackupFile.trimmed(),
-                               [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+        try {
+            servico(false)->backup(m_partes.database, nova,
+                                   [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+            substitui(nova, destino);
+        } catch (...) {
+            QFile::remove(nova);
+            throw;
+        }
     });
     return true;
 }
 
-void TFDScripts::recusaRestauracaoEmUso() const
+QString TFDScripts::enderecoNoServidor(const QString& caminho) const
+{
+    return m_partes.remoto ? m_partes.servidor + u'/' + m_partes.porta + u':' + caminho : caminho;
+}
+
+void TFDScripts::recusaBaseDoSistema() const
 {
     const QString destino = identidadeBase(_paramsConfig.Server_Port_Database);
     if (DM)
         for (const data::Connection* aberta : {&DM->Conexao, &DM->ConexaoPCASP})
             if (!aberta->parameters().database.trimmed().isEmpty() && identidadeBase(aberta->parameters().database) == destino)
                 throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino é a que o sistema está usando."));
-    if (!m_partes.remoto && !QFileInfo::exists(m_partes.database))
-        return;
+}
+
+// A database that cannot be opened may be held by another engine (a server, a program that
+// opened it alone): it is refused like one in use.
+void TFDScripts::recusaRestauracaoEmUso() const
+{
     data::Connection sonda(QStringLiteral("sondaRestauracao"));
     sonda.parameters() = _FDConnection.parameters();
     sonda.parameters().database = _paramsConfig.Server_Port_Database.trimmed();
@@ -310,11 +344,50 @@ void TFDScripts::recusaRestauracaoEmUso() const
         outras = sonda.query(QStringLiteral("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
                                             "AND A.MON$SYSTEM_FLAG = 0"))
                      .asInteger(QStringLiteral("N"));
-    } catch (const Error&) {
-        return;   // a database that cannot be opened is in nobody's use
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino não pôde ser aberta para saber se "
+                                   "está em uso (ela pode estar aberta por outro servidor ou programa).\r")
+                    + e.message());
     }
     if (outras > 0)
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino está em uso por outra conexão."));
+}
+
+// The restore finished only when the database it made is online; a backup that ends early
+// leaves it shut down. The validation must then find nothing.
+void TFDScripts::confereRestaurada(const QString& nova) const
+{
+    int modo = -1;
+    {
+        data::Connection copia(QStringLiteral("confereRestauracao"));
+        copia.parameters() = _FDConnection.parameters();
+        copia.parameters().database = enderecoNoServidor(nova);
+        modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
+    }
+    if (modo != 0)
+        throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
+                                   "A base de dados de destino não foi alterada."));
+    QStringList problemas;
+    servico(false)->validate(nova, [&](const QString& l) {
+        if (!l.trimmed().isEmpty())
+            problemas << l.trimmed();
+    });
+    if (!problemas.isEmpty())
+        throw Error(QStringLiteral("A base restaurada não passou na validação; a base de dados de destino não foi alterada.\r")
+                    + problemas.join(u'\r'));
+}
+
+// The new file was written by the engine that serves the database; it replaces the old one
+// through this computer's file system, so that file must be visible here.
+void TFDScripts::substitui(const QString& nova, const QString& destino) const
+{
+    if (!QFileInfo::exists(nova))
+        throw Error(QStringLiteral("\"%1\" não foi substituído: a pasta dele no servidor não é acessível deste computador. "
+                                   "O arquivo novo, se completo, ficou no servidor como \"%2\".")
+                        .arg(QDir::toNativeSeparators(destino), QDir::toNativeSeparators(nova)));
+    if (::rename(QFile::encodeName(nova).constData(), QFile::encodeName(destino).constData()) != 0)
+        throw Error(QStringLiteral("Não foi possível substituir \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(destino), motivoDoSistema(errno)));
 }
 
 bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
@@ -323,10 +396,20 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     if (pathBackupFile.trimmed().isEmpty())
         return false;
     executaServico(Servico::Restauracao, [&] {
-        recusaRestauracaoEmUso();
+        recusaBaseDoSistema();
         closeCnx();
-        servico(false)->restore(pathBackupFile.trimmed(), m_partes.database, (u'0' + _paramsConfig.PageSize.trimmed()).toInt(),
-                                [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+        const QString nova = caminhoAoLado(m_partes.database, QStringLiteral("fdb"));
+        try {
+            servico(false)->restore(pathBackupFile.trimmed(), nova, (u'0' + _paramsConfig.PageSize.trimmed()).toInt(),
+                                    [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+            confereRestaurada(nova);
+            if (QFileInfo::exists(nova) && QFileInfo::exists(m_partes.database))
+                recusaRestauracaoEmUso();
+            substitui(nova, m_partes.database);
+        } catch (...) {
+            QFile::remove(nova);
+            throw;
+        }
     });
     return true;
 }

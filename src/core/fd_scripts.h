@@ -59,8 +59,11 @@ public:
     bool testCnx(bool vMsgError);
     void closeCnx();
     bool execScripts(const QString& sqls, int nroScript, bool usaTransaction, bool logLigado, const QString& logUsuarioSistema);
+    // Backup and restore write a new file beside the one they replace and rename it over that
+    // one only when it is complete (a restored database also validated), so a failure at any
+    // step leaves the old file as it was. The restore refuses a database in use, one it cannot
+    // open, and the databases the program itself has open.
     bool execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
-    // Refuses a database in use, and the databases the program itself has open.
     bool execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
     bool execSweep(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
     bool execAnalyze(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
@@ -79,7 +82,11 @@ private:
     template <typename Passo>
     void executaServico(Servico servico, Passo&& passo);
     void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const;
+    QString enderecoNoServidor(const QString& caminho) const;
+    void recusaBaseDoSistema() const;
     void recusaRestauracaoEmUso() const;
+    void confereRestaurada(const QString& nova) const;
+    void substitui(const QString& nova, const QString& destino) const;
     void executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros);
 
     data::Connection _FDConnection{QStringLiteral("_FDConnection")};

@@ -10,6 +10,7 @@
 #include "core/installation.h"
 
 #include <QCoreApplication>
+#include <ibase.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -249,6 +250,8 @@ SituacaoBase verificaBase(const QString& file, const QString& kind)
     } catch (const data::DatabaseError& e) {
         if (e.hasCode(kAbertaPorOutraInstancia))
             return SituacaoBase::EmUso;
+        if (e.hasCode(isc_network_error))
+            return SituacaoBase::ServidorSemResposta;
         const QString& caminho = probe.parameters().database;
         // only a local file can be told apart from a missing one; "host:path" is the server's
         const bool local = !caminho.contains(u':');

@@ -15,7 +15,7 @@ QString caminhoBase(const QString& kind);
 
 // What a throw-away connection to a database file found: it opened, the file is not there,
 // another program holds it, or it is there but cannot be read as a database.
-enum class SituacaoBase { Aberta, NaoEncontrada, EmUso, Ilegivel };
+enum class SituacaoBase { Aberta, NaoEncontrada, EmUso, Ilegivel, ServidorSemResposta };
 SituacaoBase verificaBase(const QString& file, const QString& kind);
 
 // True when a throw-away connection to that database file opens.

@@ -147,8 +147,8 @@ bool GravacaoSegura::conclui()
 
 bool GravacaoSegura::falha(const char* acao, int codigo)
 {
-    m_erro = QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3.")
-                 .arg(QLatin1String(acao), QDir::toNativeSeparators(m_caminho), motivoDoSistema(codigo));
+    m_motivo = motivoDoSistema(codigo);
+    m_erro = QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3.").arg(QLatin1String(acao), QDir::toNativeSeparators(m_caminho), m_motivo);
     descarta();
     return false;
 }

@@ -24,6 +24,8 @@ public:
 
     // Why the last step failed, in Portuguese, naming the file and the system's reason.
     const QString& erro() const { return m_erro; }
+    // The system's reason alone, for a message that names the files itself.
+    const QString& motivo() const { return m_motivo; }
 
 private:
     bool falha(const char* acao, int codigo);
@@ -33,6 +35,7 @@ private:
     QByteArray m_temporario;   // encoded name of the temporary file while it exists
     int m_fd = -1;
     QString m_erro;
+    QString m_motivo;
 };
 
 // The whole of `conteudo` as the file `caminho`, through GravacaoSegura. On failure answers

@@ -24,6 +24,9 @@ class TravaPasta;
 
 namespace zumar::engine {
 
+// Why a run stopped, in Portuguese, from the error that stopped it.
+QString causaDoErro(const std::exception& e);
+
 struct GrupoEscritores;
 
 // What the engines of every layout year share: the record layouts of the year, the PCASP
@@ -120,7 +123,13 @@ public:
     QString ErroTipo;           // "E" once a blocking problem was logged for it, else the last kind
     bool ErroGeral = false;
     QString ErroTipoGeral;
-    int ArquivosNaoGerados = 0;  // files of the run that could not be written
+    QStringList ArquivosNaoGerados;   // "GROUP/File.xml" of the files of the run not written
+    QStringList MotivosNaoGerados;    // why, each reason once
+
+    // How a run ended, for its outcome message.
+    enum class FimExecucao { Concluida, Cancelada, Interrompida };
+    // The outcome of a cancelled run; the screen shows it unless it is closing.
+    void informaCancelamento();
 
 protected:
     // Creates the rules object over the main data module's connections, which closes them.
@@ -135,14 +144,17 @@ private:
     void leExercicioEEntidade();
     bool leCodigoUnidade();
     void esvaziaLog();
-    void informaResultado(bool concluida);   // stores the log, tells the outcome, prints the log
+    void informaResultado(FimExecucao fim, const QString& causa = {});   // stores the log, tells the outcome
+    QString pacoteIncompleto() const;
+    void marcaNaoAlcancados(FimExecucao fim);
     void habilitaEntradas(bool habilitar);
     void preparaExecucao();
     bool existePagamentoSemRateio();
     bool reservaPastaDoMes(TravaPasta& trava);
+    bool criaPastaDoPacote(const QString& pasta);
     void geraGrupos();
     void chamaEscritores(bool contando);
-    void encerraExecucao(bool concluida);
+    void encerraExecucao(FimExecucao fim, const QString& causa = {});
 
     // Writer protocol helpers.
     void ecoaSql(const QString& sql);
@@ -290,7 +302,9 @@ private:
     void geraInfoRemessa(bool semestral);
 
     bool m_contando = false;           // iniciaArquivo counts the files it would start
-    int m_contados = 0;
+    QStringList m_marcados;            // "GROUP/File.xml" of the files counted, in run order
+    int m_concluidos = 0;              // files of the run finished so far
+    QString m_pastaPacote;             // the folder the run's package goes to
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
     QPointer<QProgressBar> pb;         // its own bar, owned by the file list
     int m_linhasLidas = 0;             // rows of the query read so far, the bar's position

@@ -88,9 +88,9 @@ int MotorGerador::contaArquivosMarcados()
         }
     } contagem{*this};
     m_contando = true;
-    m_contados = 0;
+    m_marcados.clear();
     chamaEscritores(true);
-    return m_contados;
+    return static_cast<int>(m_marcados.size());
 }
 
 } // namespace zumar::engine

@@ -448,6 +448,8 @@ void TFrmGerador::executa(bool (MotorGerador::*entrada)())
         ~Contador() { --n; }
     } contador{++m_execucoes};
     (m_motor.get()->*entrada)();
+    if (m_motor->Cancelar && !m_fecharAoTerminar)
+        m_motor->informaCancelamento();
 }
 
 void TFrmGerador::RzBitBtn1Click()
@@ -477,7 +479,6 @@ void TFrmGerador::RzBitBtn2Click()
     // a second run must not start while the cancelled one is still on the stack
     if (m_execucoes == 0)
         RzBitBtn1->setEnabled(true);
-    mensagem(QStringLiteral("Geração dos Arquivos!"), MsgTipo::Informacao, Botao::Ok);
 }
 
 void TFrmGerador::sbClick()

@@ -5,9 +5,15 @@
 #include "core/messages.h"
 #include "core/safe_file.h"
 #include "engine/engine.h"
+#include "engine/siap/value_format.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProgressBar>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace zumar::engine {
 
@@ -56,7 +62,9 @@ bool MotorGerador::botaoGerarArquivos()
         return false;
     ErroGeral = false;
     ErroTipoGeral.clear();
-    ArquivosNaoGerados = 0;
+    ArquivosNaoGerados.clear();
+    MotivosNaoGerados.clear();
+    m_concluidos = 0;
     Cancelar = false;
     habilitaEntradas(false);
     try {
@@ -77,11 +85,11 @@ bool MotorGerador::botaoGerarArquivos()
     }
     try {
         geraGrupos();
-    } catch (...) {
-        encerraExecucao(false);
+    } catch (const std::exception& e) {
+        encerraExecucao(FimExecucao::Interrompida, causaDoErro(e));
         throw;
     }
-    encerraExecucao(true);
+    encerraExecucao(FimExecucao::Concluida);
     return true;
 }
 
@@ -176,6 +184,14 @@ void MotorGerador::preparaExecucao()
     esvaziaLog();
     Erro = false;
     salvaParametros();
+    if (siap::temQuebraDeLinha(codUnidCARDUG)) {   // it opens every file of the package
+        Arquivo.clear();
+        gravaErro(QStringLiteral("E"),
+                  QStringLiteral("Código da Unidade Gestora da entidade %1 com quebra de linha: gravado como \"%2\" em todos os arquivos")
+                      .arg(Entidade, siap::semQuebrasDeLinha(codUnidCARDUG)),
+                  QStringLiteral("Corrija o código em ZUM-AR > Parâmetros > Unidade Gestora e gere os arquivos novamente!"));
+        Erro = false;
+    }
 }
 
 // Payments of commitments up to the reference month that were never split among them.
@@ -205,7 +221,8 @@ bool MotorGerador::reservaPastaDoMes(TravaPasta& trava)
             return false;
         }
     }
-    QDir().mkdir(pastas.first());
+    if (!criaPastaDoPacote(pastas.first()))
+        return false;
     if (!trava.trava(pastas.first())) {
         mensagem(trava.erro(), MsgTipo::Erro, Botao::Ok);
         return false;
@@ -215,11 +232,27 @@ bool MotorGerador::reservaPastaDoMes(TravaPasta& trava)
     return true;
 }
 
+// A package folder that cannot be made is told with its own reason (a read-only folder is no
+// missing one).
+bool MotorGerador::criaPastaDoPacote(const QString& pasta)
+{
+    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 || errno == EEXIST)
+        return true;
+    const int codigo = errno;
+    mensagem(QStringLiteral("Não foi possível criar a pasta \"%1\": %2.")
+                 .arg(QDir::toNativeSeparators(QDir::cleanPath(pasta)), motivoDoSistema(codigo)),
+             MsgTipo::Erro, Botao::Ok);
+    return false;
+}
+
 void MotorGerador::geraGrupos()
 {
     comandoProgresso(QStringLiteral("TOTAL"), contaArquivosMarcados(), tela.p3);
     comandoProgresso(QStringLiteral("POSICAO"), 0, tela.p3);
+    if (auto* barra = qobject_cast<QProgressBar*>(tela.p3))
+        barra->resetFormat();   // a stopped run's text goes with it
     Caminho += Pasta;
+    m_pastaPacote = Caminho;
     QDir().mkdir(Caminho);
     chamaEscritores(false);
 }
@@ -241,12 +274,17 @@ void MotorGerador::chamaEscritores(bool contando)
     }
 }
 
-// A cancelled run tells nothing and leaves the previous run's log file in place.
-void MotorGerador::encerraExecucao(bool concluida)
+// A run that stopped says so on its rows and bar. A cancelled run leaves the previous run's
+// log file in place; its outcome is told by the screen (not while the screen is closing).
+void MotorGerador::encerraExecucao(FimExecucao fim, const QString& causa)
 {
     habilitaEntradas(true);
-    if (!Cancelar)
-        informaResultado(concluida);
+    if (Cancelar && fim == FimExecucao::Concluida)
+        fim = FimExecucao::Cancelada;
+    if (fim != FimExecucao::Concluida)
+        marcaNaoAlcancados(fim);
+    if (fim != FimExecucao::Cancelada)
+        informaResultado(fim, causa);
 }
 
 } // namespace zumar::engine

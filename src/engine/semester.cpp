@@ -65,13 +65,24 @@ QString barras(const QString& data)
     return QString(data).replace(u'.', u'/');
 }
 
+// A stored value the notation refuses (an amount out of range) leaves its element empty and is
+// logged as a blocking problem naming the record, as `registro` names it; the run goes on.
 template <std::size_t N>
-void acrescenta(layouts::RecordTable& tabela, const Valor (&valores)[N], int anoLayout)
+void acrescenta(MotorGerador& motor, layouts::RecordTable& tabela, const Valor (&valores)[N], const QString& registro)
 {
     tabela.append();
-    for (const Valor& v : valores)
-        tabela.setField(QString::fromLatin1(v.campo),
-                        siap::formataCampo(QString::fromLatin1(v.tipo), v.tamanho, v.valor, anoLayout));
+    for (const Valor& v : valores) {
+        QString texto;
+        try {
+            texto = siap::formataCampo(QString::fromLatin1(v.tipo), v.tamanho, v.valor, motor.anoLayout());
+        } catch (const Error& e) {
+            motor.gravaErro(QStringLiteral("E"),
+                            QStringLiteral("Valor inválido em %1 (%2) do registro %3: %4")
+                                .arg(QString::fromLatin1(v.campo), v.valor, registro, e.message()),
+                            QStringLiteral("Corrija o valor no cadastro de origem e gere o arquivo novamente!"));
+        }
+        tabela.setField(QString::fromLatin1(v.campo), texto);
+    }
     tabela.post();
 }
 
@@ -95,7 +106,10 @@ bool MotorGerador::botaoGerarExigibilidade()
     Encerramento = false;
     ErroGeral = false;
     ErroTipoGeral.clear();
-    ArquivosNaoGerados = 0;
+    ArquivosNaoGerados.clear();
+    MotivosNaoGerados.clear();
+    m_marcados.clear();
+    m_concluidos = 0;
     Cancelar = false;
     esvaziaLog();
     Erro = false;
@@ -107,24 +121,26 @@ bool MotorGerador::botaoGerarExigibilidade()
         mensagem(recusa, MsgTipo::Erro, Botao::Ok);
         return false;
     }
-    QDir().mkdir(Caminho + Tipo_Arq);
+    if (!criaPastaDoPacote(Caminho + Tipo_Arq))
+        return false;
     TravaPasta trava;
     if (!trava.trava(Caminho + Tipo_Arq)) {
         mensagem(trava.erro(), MsgTipo::Erro, Botao::Ok);
         return false;
     }
     removeTemporariosAbandonados(Caminho + Tipo_Arq);
+    m_pastaPacote = Caminho + Tipo_Arq + u'/';
     // The end block runs also when a writer raises; the error follows it.
     try {
         geraRelExigibilidades();
         geraInfoRemessa(true);
-    } catch (...) {
+    } catch (const std::exception& e) {
         if (!Cancelar)
-            informaResultado(false);
+            informaResultado(FimExecucao::Interrompida, causaDoErro(e));
         throw;
     }
     if (!Cancelar)
-        informaResultado(true);
+        informaResultado(FimExecucao::Concluida);
     return true;
 }
 
@@ -163,7 +179,7 @@ void MotorGerador::geraRelExigibilidades()
             {"DataPublicacao", "S", 10, QString()},
             {"Historico", "S", 2000, coluna("HISTORICO")},
         };
-        acrescenta(tabela, valores, anoLayout());
+        acrescenta(*this, tabela, valores, u"NUMEMPRENHO "_qs + coluna("NUMEMPRENHO"));
         proximoRegistro();
         if (Cancelar)
             return;
@@ -201,7 +217,7 @@ void MotorGerador::geraInfoRemessa(bool semestral)
             {"CpfRespContabil", "I", 11, coluna("cpfContador")},
             {"NomeRespContabil", "S", 40, coluna("nomeContador")},
         };
-        acrescenta(tabela, valores, anoLayout());
+        acrescenta(*this, tabela, valores, u"EMPRESA "_qs + coluna("EMPRESA"));
         proximoRegistro();
         if (Cancelar)
             return;

@@ -101,7 +101,7 @@ bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
     if (!arquivoMarcado(pasta, arquivo) || Cancelar)
         return false;
     if (m_contando) {
-        ++m_contados;
+        m_marcados << pasta + u'/' + arquivo;
         return false;
     }
     Arquivo = arquivo;
@@ -186,16 +186,23 @@ void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo,
     const QString destino = caminhoArquivo(pasta, arquivo);
     const bool continuo = m_continuo && m_tabelaContinua == &tabela;
     // A cancelled run writes nothing more, not even a file without records.
+    QString motivo;
     const bool gravado = !Cancelar
-        && (continuo ? m_continuo->conclui() : siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela, envelope()));
+        && (continuo ? m_continuo->conclui(&motivo) : siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela, envelope(), &motivo));
     if (continuo)
         encerraGravacaoContinua();
-    if (!gravado && !Cancelar)
-        ++ArquivosNaoGerados;
+    if (gravado)
+        ++m_concluidos;
+    else if (!Cancelar) {
+        ArquivosNaoGerados << pasta + u'/' + arquivo;
+        if (!MotivosNaoGerados.contains(motivo))
+            MotivosNaoGerados << motivo;
+    }
     if (pb)
         pb->hide();
     completaLinha(destino, registros, gravado, tabela.rowCount() == 0);
-    comandoProgresso(QStringLiteral("INCREMENTAR"), {}, tela.p3);
+    if (!Cancelar)
+        comandoProgresso(QStringLiteral("INCREMENTAR"), {}, tela.p3);
     processaMensagens();
     Erro = false;
 }
@@ -232,8 +239,9 @@ void MotorGerador::completaLinha(const QString& arquivo, int registros, bool gra
     ilst->setText(ColRegistros, QString::number(registros));
     ilst->setText(ColData, QDate::currentDate().toString(FormatSettings::current().shortDateFormat));
     ilst->setText(ColTamanho, tamanhoKb(bytes));
-    if (!gravado && !Cancelar) {
-        marca(*ilst, kNaoGerado);
+    if (!gravado) {   // a file the cancel kept from the disk is marked with the files not reached
+        if (!Cancelar)
+            marca(*ilst, kNaoGerado);
         return;
     }
     if (!Erro)

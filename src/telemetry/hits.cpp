@@ -14,6 +14,12 @@ void TGoogleAppInfo::PrepareParams(Pares& params) const
 TGoogleAnalyticsHit::TGoogleAnalyticsHit(TGoogleAnalytics& parent, qint64 ultimoHit)
     : FParent(parent), m_ultimoHit(ultimoHit)
 {
+    FParent.contaHit(+1);
+}
+
+TGoogleAnalyticsHit::~TGoogleAnalyticsHit()
+{
+    FParent.contaHit(-1);
 }
 
 void TGoogleAnalyticsHit::Execute()

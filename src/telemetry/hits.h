@@ -31,7 +31,11 @@ public:
 class TGoogleAnalyticsHit : public ICommand {
 public:
     // `ultimoHit`: the tracker's last-hit time when this hit was issued.
+    // A hit counts among its tracker's pending hits from creation until it is destroyed.
     TGoogleAnalyticsHit(TGoogleAnalytics& parent, qint64 ultimoHit);
+    ~TGoogleAnalyticsHit() override;
+    TGoogleAnalyticsHit(const TGoogleAnalyticsHit&) = delete;
+    TGoogleAnalyticsHit& operator=(const TGoogleAnalyticsHit&) = delete;
     void Execute() override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "core/ini_file.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
@@ -22,7 +23,7 @@ namespace {
 const QString kSecao = QStringLiteral("analytics");
 constexpr int kTrabalhadores = 4;
 constexpr int kVigiaMs = 20;
-constexpr int kLimiteMs = 10000;
+constexpr int kRedirecionamentos = 3;
 
 qint64 agoraUnix()
 {
@@ -79,7 +80,7 @@ QUrl montaUrl(const QString& endereco, const Pares& params)
 } // namespace
 
 TGoogleAnalytics::TGoogleAnalytics(ConfiguracaoRastreador c)
-    : m_propertyId(c.propertyId), m_userId(c.userId), m_online(std::move(c.online))
+    : m_propertyId(c.propertyId), m_userId(c.userId), m_online(std::move(c.online)), m_prazoMs(c.prazoHitMs)
 {
     const qint64 agora = agoraUnix();
     m_clienteId = novoClienteId(agora);
@@ -180,6 +181,8 @@ TGoogleAnalytics& TGoogleAnalytics::emite(Args&&... args)
 {
     if (GooglePropertyID().trimmed().isEmpty())
         throw Error(QStringLiteral("Google Property ID \"TID\" não informado!"));
+    if (m_pendentes >= kHitsPendentes)
+        return *this;   // an endpoint that holds the workers must not make the queue grow
     const qint64 anterior = registraHit();
     TGoogleAnalyticsInvoker(m_pool).Add(std::make_shared<Hit>(*this, anterior, std::forward<Args>(args)...)).Execute();
     return *this;
@@ -292,7 +295,8 @@ void TGoogleAnalytics::SendRequest(Pares params, const Pares& corpo)
         params.append({u"ep."_qs + nome, valor});
 
     QNetworkRequest pedido(montaUrl(URL(), params));
-    pedido.setTransferTimeout(kLimiteMs);
+    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    pedido.setMaximumRedirectsAllowed(kRedirecionamentos);
     const std::pair<const char*, QString> cabecalhos[] = {
         {"authority", endereco.host()},
         {"accept", QStringLiteral("*/*")},
@@ -308,12 +312,20 @@ void TGoogleAnalytics::SendRequest(Pares params, const Pares& corpo)
         pedido.setRawHeader(nome, valor.toUtf8());
 
     QNetworkAccessManager rede;
+    const QDeadlineTimer prazo(m_prazoMs);
     QNetworkReply* resposta = rede.get(pedido);
+    resposta->setReadBufferSize(kRespostaMaxima);
+    qint64 lidos = 0;   // the reply says nothing we use: it is read only to be thrown away
+    QObject::connect(resposta, &QNetworkReply::readyRead, resposta, [resposta, &lidos] {
+        lidos += resposta->skip(resposta->bytesAvailable());
+        if (lidos > kRespostaMaxima)
+            resposta->abort();
+    });
     QEventLoop espera;
     QObject::connect(resposta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    QTimer vigia;   // the tracker going away aborts the request
-    QObject::connect(&vigia, &QTimer::timeout, resposta, [this, resposta] {
-        if (m_encerrando)
+    QTimer vigia;   // the time is up, or the tracker is going away: the request is aborted
+    QObject::connect(&vigia, &QTimer::timeout, resposta, [this, resposta, &prazo] {
+        if (m_encerrando || prazo.hasExpired())
             resposta->abort();
     });
     vigia.start(kVigiaMs);

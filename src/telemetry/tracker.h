@@ -21,14 +21,21 @@ struct ConfiguracaoRastreador {
     QString cidadePadrao;
     QString estadoPadrao;
     std::function<bool()> online;   // asked on the hit's thread; none: the system's answer
+    int prazoHitMs = 10000;         // the longest a hit's request may take, all of it
 };
 
 // The usage tracker: the values every hit carries and the HTTP request. Hits are issued on
 // the interface thread and run on a small pool of its own; nothing leaves the machine without
-// a user id other than "MASTER", or while offline. The destructor drops hits still queued and
-// waits for the running ones, whose requests it aborts.
+// a user id other than "MASTER", or while offline. An endpoint cannot hold it: at most
+// kHitsPendentes wait or run (more are dropped), a request ends after prazoHitMs whatever it
+// receives, at most kRespostaMaxima bytes of a reply are read (and thrown away), and no
+// redirect leaves the endpoint's origin. The destructor drops hits still queued and waits for
+// the running ones, whose requests it aborts.
 class TGoogleAnalytics {
 public:
+    static constexpr int kHitsPendentes = 32;
+    static constexpr qint64 kRespostaMaxima = 16 * 1024;
+
     explicit TGoogleAnalytics(ConfiguracaoRastreador configuracao);
     ~TGoogleAnalytics();
     TGoogleAnalytics(const TGoogleAnalytics&) = delete;
@@ -61,6 +68,8 @@ public:
     void PrepareParams(Pares& params, qint64 ultimoHitAntes);
     void SendRequest(Pares params, const Pares& corpo);
     bool encerrando() const { return m_encerrando; }
+    void contaHit(int delta) { m_pendentes += delta; }
+    int hitsPendentes() const { return m_pendentes; }
 
 private:
     qint64 registraHit();   // the last-hit time before this hit; records now
@@ -85,6 +94,8 @@ private:
     TGoogleAppInfo m_appInfo;
     std::atomic<qint64> m_hits{0};
     std::atomic<bool> m_encerrando{false};
+    std::atomic<int> m_pendentes{0};
+    int m_prazoMs;
     std::function<bool()> m_online;
     QThreadPool m_pool;
 };

@@ -1,11 +1,17 @@
 #include "core/dm.h"
 #include "core/fd_scripts.h"
+#include "support/firebird_server.h"
 #include "support/test_databases.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace zumar;
 using zumar::test::KrdoDatabase;
@@ -152,8 +158,10 @@ TEST_F(AdminHelper, ValidationAndSweepOfAHealthyDatabaseReportNothing)
     QStringList linhas;
     EXPECT_TRUE(m_helper.execAnalyze(false, &linhas));
     EXPECT_TRUE(m_helper.pErrorValidateExec.isEmpty());
+    EXPECT_TRUE(linhas.isEmpty()) << linhas.join(u'\n').toStdString();
     EXPECT_TRUE(m_helper.execSweep(false, &linhas));
     EXPECT_TRUE(m_helper.pErrorValidateExec.isEmpty());
+    EXPECT_TRUE(linhas.isEmpty()) << linhas.join(u'\n').toStdString();
 }
 
 TEST_F(AdminHelper, ValidationOfADamagedCopyReportsIt)
@@ -175,15 +183,144 @@ TEST_F(AdminHelper, ValidationOfADamagedCopyReportsIt)
     arquivo.write(QByteArray(64, '\xEE'));
     arquivo.close();
 
+    // The report names the damaged table or page, wherever it arrives.
     QStringList linhas;
-    bool relatado = false;
     try {
         m_helper.execAnalyze(false, &linhas);
-        relatado = !linhas.isEmpty() || !m_helper.pErrorValidateExec.isEmpty();
     } catch (const Error&) {
-        relatado = !m_helper.pErrorValidateExec.isEmpty();
     }
-    EXPECT_TRUE(relatado) << linhas.join(u'\n').toStdString();
+    const QString relato = linhas.join(u'\n') + u'\n' + m_helper.pErrorValidateExec;
+    EXPECT_TRUE(relato.contains(u"DANO"_qs) || relato.contains(u"page"_qs, Qt::CaseInsensitive)) << relato.toStdString();
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+// A restore that fails at any step leaves the database byte for byte as it was, readable,
+// and no new file beside it.
+class FailedRestore : public AdminHelper {
+protected:
+    void SetUp() override
+    {
+        AdminHelper::SetUp();
+        m_backup = m_dir.filePath(u"copia.fbk"_qs);
+        ASSERT_TRUE(m_helper.execBackup(m_backup));
+        m_antes = digest(m_path);
+    }
+    void expectUntouched(bool semSobras = true)
+    {
+        EXPECT_EQ(digest(m_path), m_antes);
+        expectReadable(semSobras);
+    }
+    void expectReadable(bool semSobras = true)
+    {
+        EXPECT_EQ(rows(m_path, u"select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'CADCLI'"_qs), QStringList{u"1"_qs});
+        if (semSobras)
+            EXPECT_EQ(QDir(m_dir.path()).entryList({u".*.fdb"_qs}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    QString m_backup;
+    QByteArray m_antes;
+};
+
+TEST_F(FailedRestore, AnIncompleteBackupFailsLoudly)
+{
+    QFile inteira(m_backup);
+    ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
+    const QString metade = m_dir.filePath(u"metade.fbk"_qs);
+    QFile parte(metade);
+    ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
+    parte.write(inteira.readAll().chopped(inteira.size() / 2));
+    parte.close();
+
+    EXPECT_THROW(m_helper.execRestore(metade), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    expectUntouched();
+}
+
+TEST_F(FailedRestore, ADatabaseThatAServerHoldsIsRefused)
+{
+    test::FirebirdServer servidor;
+    data::Connection peloServidor;
+    peloServidor.parameters().database = servidor.address(m_path);
+    peloServidor.parameters().password = test::FirebirdServer::password();
+    ASSERT_EQ(peloServidor.query(u"select count(*) as N from CADCLI"_qs).text(u"N"_qs), u"1"_qs);
+    m_antes = digest(m_path);
+
+    EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"não pôde ser aberta"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(m_path), m_antes);
+    EXPECT_EQ(peloServidor.query(u"select count(*) as N from CADCLI"_qs).text(u"N"_qs), u"1"_qs);
+    peloServidor.close();
+    servidor.stop();
+    expectReadable();
+}
+
+// The child run of the test below: the restore under a file-size limit.
+TEST(AdminHelperChild, RestoreUnderAFullDisk)
+{
+    const QString backup = qEnvironmentVariable("ZUMAR_TESTE_COPIA");
+    if (backup.isEmpty())
+        GTEST_SKIP() << "runs as the child of FailedRestore.AFullDiskLeavesTheDatabase";
+    TFDScripts helper;
+    helper._paramsConfig.Server_Port_Database = qEnvironmentVariable("ZUMAR_TESTE_ALVO");
+    helper._paramsConfig.User_Name = u"SYSDBA"_qs;
+    helper.setParamsConfig();
+    EXPECT_THROW(helper.execRestore(backup), Error);
+}
+
+// A disk that fills up, without root: this program again, its files unable to grow past what
+// the database needs.
+TEST_F(FailedRestore, AFullDiskLeavesTheDatabase)
+{
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ZUMAR_TESTE_COPIA"_qs, m_backup);
+    env.insert(u"ZUMAR_TESTE_ALVO"_qs, m_path);
+    filho.setProcessEnvironment(env);
+    const rlim_t limite = 2 << 20;   // above the engine's lock files, below the database
+    filho.setChildProcessModifier([limite] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limite, limite};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    });
+    filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=AdminHelperChild.RestoreUnderAFullDisk"_qs});
+    ASSERT_TRUE(filho.waitForFinished(60000));
+    const QByteArray saida = filho.readAll();
+    ASSERT_GT(QFileInfo(m_path).size(), qint64(limite));
+    EXPECT_FALSE(saida.contains("SKIPPED")) << saida.toStdString();
+    // the engine may end the child on the failed write; the database must stay all the same
+    EXPECT_TRUE(filho.exitStatus() == QProcess::CrashExit || filho.exitCode() == 0) << saida.toStdString();
+    expectUntouched(filho.exitStatus() == QProcess::NormalExit);
+}
+
+// A backup over an older one on a disk that fills up (a file-size limit, without root) keeps
+// the older one whole.
+TEST_F(AdminHelper, ABackupThatFailsKeepsTheOlderOne)
+{
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    const QByteArray antes = digest(backup);
+    {
+        data::Connection c;
+        c.parameters().database = m_path;
+        c.executeDirect(u"create table VOLUME (A varchar(200))"_qs);
+        c.executeDirect(u"execute block as declare i integer = 0; begin while (i < 30000) do begin "
+                        "insert into VOLUME values (lpad('', 150, uuid_to_char(gen_uuid()))); i = i + 1; end end"_qs);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit anterior{};
+    ::getrlimit(RLIMIT_FSIZE, &anterior);
+    const rlimit limite{3 << 20, anterior.rlim_max};   // above the engine's lock files, below the new backup
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_THROW(m_helper.execBackup(backup), Error);
+    ::setrlimit(RLIMIT_FSIZE, &anterior);
+    EXPECT_FALSE(m_helper.pErrorBackupExec.isEmpty());
+    EXPECT_EQ(digest(backup), antes);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(AdminHelper, ScriptsRunInATransactionOrStatementByStatement)

@@ -8,6 +8,8 @@
 #include "support/recording_messages.h"
 #include "support/test_databases.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -123,6 +125,74 @@ TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
     emUso.open();
     EXPECT_THROW(m_helper.execRestore(backup), Error);
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs));
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+// A restore through the server that fails at any step leaves the database byte for byte as it
+// was, readable, and no new file beside it.
+class FailedServerRestore : public ServerHelper {
+protected:
+    void SetUp() override
+    {
+        ServerHelper::SetUp();
+        m_backup = m_server.folder() + u"dados/copia.fbk"_qs;
+        ASSERT_TRUE(m_helper.execBackup(m_backup));
+        m_antes = digest(m_path);
+    }
+    void expectReadable()
+    {
+        EXPECT_EQ(cidade(m_path), cidade(m_path));   // opens and reads
+        EXPECT_NO_THROW(cidade(m_path));
+        EXPECT_EQ(QDir(m_server.folder() + u"dados"_qs).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    QString m_backup;
+    QByteArray m_antes;
+};
+
+TEST_F(FailedServerRestore, AnIncompleteBackupFailsLoudly)
+{
+    QFile inteira(m_backup);
+    ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
+    QFile parte(m_server.folder() + u"dados/metade.fbk"_qs);
+    ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
+    parte.write(inteira.readAll().chopped(inteira.size() / 2));
+    parte.close();
+
+    EXPECT_THROW(m_helper.execRestore(parte.fileName()), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(m_path), m_antes);
+    expectReadable();
+}
+
+TEST_F(FailedServerRestore, ADatabaseThatAnotherEngineHoldsIsRefused)
+{
+    data::Connection embutida;   // this process's own engine holds the file
+    embutida.parameters().database = m_path;
+    ASSERT_EQ(embutida.query(u"select count(*) as N from CADCLI"_qs).text(u"N"_qs), u"1"_qs);
+    m_antes = digest(m_path);
+
+    EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"não pôde ser aberta"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(m_path), m_antes);
+    embutida.close();
+    expectReadable();
+}
+
+TEST_F(FailedServerRestore, AFullDiskLeavesTheDatabase)
+{
+    ASSERT_GT(QFileInfo(m_path).size(), 2 << 20);
+    m_server.limitFileSize(2 << 20);   // above the server's own files, below the database
+    EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    EXPECT_EQ(digest(m_path), m_antes);
+    m_server.stop();   // Firebird 3 may end the server on the failed write: a fresh one reads it
+    m_server.start();
+    expectReadable();
 }
 
 } // namespace

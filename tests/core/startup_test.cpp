@@ -7,6 +7,7 @@
 
 #include "support/qt_printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -117,7 +118,10 @@ TEST_P(StartupFailure, ShowsOneMessageAndEndsTheProgram)
     ASSERT_EQ(m_messages.shown().size(), 1u) << m_messages.texts().join(u'\n').toStdString();
     const Mensagem& m = m_messages.shown().front();
     EXPECT_EQ(m.titulo, QString::fromUtf8(GetParam().titulo));
-    EXPECT_EQ(m.texto, QString::fromUtf8(GetParam().texto));
+    const QString texto = GetParam().texto ? QString::fromUtf8(GetParam().texto)
+                                           : u"O arquivo KRDO.INI não foi encontrado na pasta \"%1\"!!! O Sistema será finalizado."_qs
+                                                 .arg(QDir::cleanPath(m_program.folder()));
+    EXPECT_EQ(m.texto, texto);
     ASSERT_NE(DM, nullptr);
     EXPECT_FALSE(DM->Conexao.connected());
 }
@@ -151,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(Causes, StartupFailure, ::testing::Values(
     FailureCase{"IniWithoutYearLooksFor2007",
                 [](InstalledProgram& p, auto&) { escreveIni(p, {}, p.folder() + u"KRDO_8/"_qs); },
                 "Erro na Base de Dados", "Base de Dados do sistema não encontrada KRDO2007.FDB!!! O Sistema será finalizado."},
+    FailureCase{"MissingKrdoIni",   // regression: "não encontrada KRDO2007.FDB" named the wrong file
+                [](InstalledProgram& p, auto&) { QFile::remove(p.folder() + u"KRDO.INI"_qs); },
+                "Erro na Base de Dados", nullptr},
+    FailureCase{"ServerThatDoesNotAnswer",   // regression: "não encontrada" for a server that is down
+                [](InstalledProgram& p, auto&) {
+                    p.writeKrdoIni(u"Ano=2026\r\nServidor=127.0.0.1/1\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/dados/KRDO_8/\r\n"_qs);
+                },
+                "Erro na Base de Dados",
+                "Base de Dados do sistema KRDO2026.FDB não pôde ser aberta: o servidor de banco de dados \"127.0.0.1/1\" não "
+                "responde!!! O Sistema será finalizado."},
     FailureCase{"IniYearNotFourDigits",
                 [](InstalledProgram& p, auto&) { escreveIni(p, u"Ano=26\r\n"_qs, p.folder() + u"KRDO_8/"_qs); },
                 "Atenção",

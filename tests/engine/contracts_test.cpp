@@ -435,7 +435,10 @@ TEST_F(Contracts, ASecondClientRowEndsTheRun)
     } catch (const data::DatabaseError& e) {
         AppException(e);
     }
-    EXPECT_EQ(m_messages.texts(), QStringList{u"multiple rows in singleton select"_qs});
+    ASSERT_EQ(m_messages.texts().size(), 2);   // the run's outcome, then the database's message
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida em \"Contrato.xml\""_qs))
+        << m_messages.texts().front().toStdString();
+    EXPECT_EQ(m_messages.texts().back(), u"multiple rows in singleton select"_qs);
     EXPECT_FALSE(QFile::exists(compras(u"Contrato.xml"_qs)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/data/error.h"
 #include "core/dm.h"
+#include "core/safe_file.h"
 #include "engine/log/log_file.h"
 #include "engine/log/report_preview.h"
 #include "engine/writer_protocol.h"
@@ -236,7 +237,7 @@ TEST_F(ErrorLogRun, AnEngineThatNeverLoggedDeletesTheOldLogAndWritesNone)
     EXPECT_EQ(m_relatorios, 0);
 }
 
-TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndTellsNothing)
+TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndSaysItWasCancelled)
 {
     prepara({kProcessoVazio}, {});
     ASSERT_TRUE(gera());
@@ -252,16 +253,18 @@ TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndTellsNothing)
     };
     m_messages.clear();
 
-    gera();
+    m_tela->RzBitBtn1Click();
 
-    EXPECT_EQ(m_messages.texts(), QStringList{u"Geração dos Arquivos!"_qs});
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi cancelada em \"Cancelado.xml\""_qs))
+        << m_messages.texts().front().toStdString();
     EXPECT_EQ(conteudo(errorlog::getCaminhoLogXML()), anterior);
     EXPECT_EQ(m_relatorios, 1);
 }
 
-// A writer that raises ends the run: what was logged so far is stored and printed, no success
-// is told, and the error follows.
-TEST_F(ErrorLogRun, AWriterThatRaisesStillStoresAndPrintsWhatWasLogged)
+// A writer that raises ends the run: what was logged so far is stored but not printed as if the
+// run were complete, the outcome says where it stopped and why, and the error follows.
+TEST_F(ErrorLogRun, AWriterThatRaisesStoresWhatWasLoggedAndSaysTheRunStopped)
 {
     prepara({kProcessoVazio}, {});
     MotorGerador& m = *motor();
@@ -274,10 +277,67 @@ TEST_F(ErrorLogRun, AWriterThatRaisesStillStoresAndPrintsWhatWasLogged)
 
     EXPECT_THROW(gera(), Error);
 
-    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
-    EXPECT_EQ(m_relatorios, 1);
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida em \"Bloqueio.xml\" (1 de "_qs))
+        << m_messages.texts().front().toStdString();
+    EXPECT_TRUE(m_messages.texts().front().contains(u"\rCausa: falha do escritor.\r"_qs));
+    EXPECT_EQ(m_relatorios, 0);
     errorlog::carregaLog(DM->CdsLog, errorlog::getCaminhoLogXML());
     EXPECT_EQ(DM->CdsLog.recordCount(), 1);
+}
+
+// Regression: a line feed stored in the entity's court code went raw into every file. It is
+// written as a blank and logged as a blocking problem naming the entity.
+TEST_F(ErrorLogRun, ALineBreakInTheCourtCodeIsWrittenAsABlankAndLogged)
+{
+    prepara({}, {});
+    DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '12' || ascii_char(10) || '34' where EMPRESA = 7"_qs);
+
+    ASSERT_TRUE(gera());
+
+    const std::vector<QStringList> log = linhas(motor()->CdsLog);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].mid(1, 2), (QStringList{u"Impeditivo"_qs,
+                                             u"Código da Unidade Gestora da entidade 7 com quebra de linha: gravado como \"12 34\" em todos os arquivos"_qs}));
+    const QByteArray bytes = conteudo(m_saida.filePath(u"MES032026/COMPRAS/Bloqueio.xml"_qs));
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" ?>\r\n<SIAP>\r\n<Codigo>12 34</Codigo>\r\n")) << bytes.toStdString();
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+}
+
+ssize_t discoCheio(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// Regression: a log that could not be saved (full disk) took the outcome and the report with
+// it, and the previous run's log stayed to be shown as this run's problems.
+TEST_F(ErrorLogRun, ALogThatCannotBeSavedIsShownOnceAndNeverTakenForCurrent)
+{
+    prepara({kAcaoSemFuncao}, {});
+    ASSERT_TRUE(gera());   // a log of an earlier run
+    ASSERT_TRUE(QFile::exists(errorlog::getCaminhoLogXML()));
+    m_messages.clear();
+    m_relatorios = 0;
+    MotorGerador& m = *motor();
+    m.escritoresDeTeste = [&m] {
+        if (m.Tipo_Arq == u"COMPRAS")
+            escreve(m, u"Bloqueio.xml"_qs, {kProcessoVazio});
+        else if (m.Tipo_Arq == u"OBRAS")   // the last group: after it only the log is written
+            defineFuncaoEscrita(discoCheio);
+    };
+
+    const bool concluida = gera();
+    defineFuncaoEscrita(nullptr);
+
+    EXPECT_TRUE(concluida);
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{u"Arquivos gerados com erros Impeditivos!\rO log de erros desta geração não pôde ser gravado "
+                          "(Não foi possível gravar o arquivo \"%1\": não há espaço livre no disco.); ele é mostrado agora "
+                          "e não ficará em \"Log de Erros\"."_qs.arg(errorlog::getCaminhoLogXML())});
+    EXPECT_EQ(m_relatorios, 1);
+    EXPECT_TRUE(run(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, pdf(), u"-"_qs}).join(u'\n').contains(u"Número do processo vazio!"_qs));
+    EXPECT_FALSE(QFile::exists(errorlog::getCaminhoLogXML()));
 }
 
 // gravaErro's state, one file at a time: "E" sticks once logged; a kind other than "I" or "E"

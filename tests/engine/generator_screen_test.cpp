@@ -305,8 +305,7 @@ TEST_F(GeneratorScreen, CancelDuringARunFlagsTheEngineAndGivesTheInputsBack)
     m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs)->click();
     EXPECT_FALSE(m_tela.isNull());
     EXPECT_TRUE(motor->Cancelar);
-    EXPECT_EQ(m_messages.texts(), QStringList{u"Geração dos Arquivos!"_qs});
-    EXPECT_EQ(m_messages.shown().front().tipo, MsgTipo::Informacao);
+    EXPECT_TRUE(m_messages.shown().empty());   // the run tells its outcome when it has returned
     for (const char* nome : {"cbRef", "CbEnt", "EdtLocal", "sb", "RzBitBtn1"})
         EXPECT_TRUE(m_tela->findChild<QWidget*>(QLatin1String(nome))->isEnabled()) << nome;
 }

@@ -356,8 +356,11 @@ TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
     EXPECT_FALSE(gera());
 }
 
-// Cancelling while the third file is starting: the two before it stay, nothing of the third
-// or of any later file is written, no temporary file is left, and the next run writes them all.
+// Cancelling while the fourth file is starting (the judgement file, then the first COMPRAS
+// files): the three before it stay, nothing of the fourth or of any later file is written, no
+// temporary file is left, and the next run writes them all.
+// Regression: the outcome read "Geração dos Arquivos!" and the list ended at the cancelled row, so
+// half a package looked finished. Now the message, every row not written and the bar say so.
 TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
 {
     prepara(2026);
@@ -377,9 +380,20 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     bomba.stop();
 
     EXPECT_TRUE(geradorDesabilitado);   // a second run must not start inside this one
-    EXPECT_EQ(m_messages.texts(), QStringList{u"Geração dos Arquivos!"_qs});
-    EXPECT_EQ(lista()->topLevelItemCount(), 4);
     const QString mes = pasta(u"MES032026"_qs);
+    const int total = lista()->topLevelItemCount();
+    EXPECT_EQ(total, m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum());
+    EXPECT_GT(total, 3);
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{u"A geração dos arquivos foi cancelada em \"%1\" (3 de %2 arquivos gerados).\r"
+                          "O pacote da pasta \"%3\" está incompleto: os arquivos gerados nesta execução substituíram os "
+                          "anteriores; os demais são de uma geração anterior ou não existem."_qs
+                              .arg(lista()->topLevelItem(3)->text(ColArquivo))
+                              .arg(total)
+                              .arg(mes)});
+    for (int i = 3; i < total; ++i)
+        EXPECT_EQ(lista()->topLevelItem(i)->text(ColStatus), u"Não Gerado: geração cancelada"_qs) << i;
+    EXPECT_TRUE(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text().startsWith(u"Cancelada: 3 de "_qs));
     EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"AgenteContratacao.xml"_qs, u"Licitacao.xml"_qs}));
     EXPECT_TRUE(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -390,6 +404,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files).size(), arquivosCompras(2026).size());
     EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text(), u"100%"_qs);
 }
 
 TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
@@ -409,8 +424,10 @@ TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
-// Regression: a run that fails part-way reports no success; the error follows the end block.
-TEST_F(PackageRun, ADatabaseErrorMidRunGivesTheInputsBackWithoutSuccessMessage)
+// Regression: a run that fails part-way reported "Arquivos gerados com erros Impeditivos!" and
+// printed the log before the raw error. Now it says where it stopped, why in Portuguese, that
+// the package is incomplete, and prints no log; the error follows the end block.
+TEST_F(PackageRun, ADatabaseErrorMidRunSaysTheRunStoppedAndWhere)
 {
     prepara(2026);
     QTimer bomba;
@@ -425,8 +442,15 @@ TEST_F(PackageRun, ADatabaseErrorMidRunGivesTheInputsBackWithoutSuccessMessage)
     EXPECT_ANY_THROW(m_tela->RzBitBtn1Click());
     bomba.stop();
     QFile::rename(m_program->accountingDatabase() + u".fora"_qs, m_program->accountingDatabase());
-    EXPECT_FALSE(m_messages.texts().contains(u"Arquivos gerados com sucesso!"_qs));
-    EXPECT_EQ(lista()->topLevelItemCount(), 2);
+    ASSERT_EQ(m_messages.shown().size(), 1u) << m_messages.texts().join(u'\n').toStdString();
+    const QString texto = m_messages.texts().front();
+    EXPECT_TRUE(texto.startsWith(u"A geração dos arquivos foi interrompida em \"%1\" (1 de "_qs
+                                     .arg(lista()->topLevelItem(1)->text(ColArquivo)))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"\rCausa: "_qs)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"está incompleto"_qs)) << texto.toStdString();
+    EXPECT_EQ(m_messages.shown().front().tipo, MsgTipo::Erro);
+    EXPECT_EQ(lista()->topLevelItem(1)->text(ColStatus), u"Não Gerado: geração interrompida"_qs);
+    EXPECT_EQ(lista()->topLevelItemCount(), m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum());
     esperaEntradasHabilitadas(true);
 }
 
@@ -437,8 +461,8 @@ ssize_t discoCheio(int, const void*, size_t)
 }
 
 // Regression: files that failed to write showed "Arquivo Gerado com Sucesso" and the run ended
-// with "Arquivos gerados com sucesso!". Now each says why, keeps the previous run's file, and the
-// outcome says files were not generated.
+// with "Arquivos gerados com sucesso!"; then a full disk gave one modal message per file. Now
+// each row says so, the previous run's file stays, and one message names the files and why.
 struct WriteFault {
     const char* nome;
     const char* motivo;
@@ -472,15 +496,14 @@ TEST_P(WriteFaults, FilesThatFailAreNeverReportedAsGenerated)
     defineFuncaoEscrita(nullptr);
     ASSERT_TRUE(concluida);
 
-    const QStringList textos = m_messages.texts();
-    ASSERT_EQ(textos.size(), kObras.size() + 1);
-    for (int i = 0; i < kObras.size(); ++i) {
-        const QString registro = QString(kObras[i]).remove(u".xml"_qs);
-        EXPECT_EQ(textos[i], u"Ocorreu um erro ao gerar o arquivo XML para "_qs + registro + u"!\rErro: "_qs
-                                 + QString::fromUtf8(caso.motivo).arg(obras + kObras[i])
-                                 + u"\rArquivo será ignorado!"_qs);
-    }
-    EXPECT_EQ(textos.last(), u"Arquivos não gerados: 7! Veja na lista os arquivos marcados \"Arquivo não Gerado\"."_qs);
+    QStringList nomes;
+    for (const QString& arquivo : kObras)
+        nomes << u"OBRAS/"_qs + arquivo;
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{u"Arquivos não gerados: 7! Motivo: %1\r%2\rOs arquivos anteriores com esses nomes ficaram como "
+                          "estavam. O pacote da pasta \"%3\" está incompleto: os arquivos gerados nesta execução "
+                          "substituíram os anteriores; os demais são de uma geração anterior ou não existem."_qs
+                              .arg(QString::fromUtf8(caso.motivo), nomes.join(u'\r'), pasta(u"MES032026"_qs))});
     EXPECT_EQ(m_messages.shown().back().tipo, MsgTipo::Erro);
     QStringList obrasStatus, outrosStatus;
     for (int i = 0; i < lista()->topLevelItemCount(); ++i)
@@ -497,9 +520,22 @@ TEST_P(WriteFaults, FilesThatFailAreNeverReportedAsGenerated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults, ::testing::Values(
-    WriteFault{"DiskFull", "Não foi possível gravar o arquivo \"%1\": não há espaço livre no disco.", true},
-    WriteFault{"MonthFolderRemovedMidRun", "Não foi possível criar o arquivo \"%1\": a pasta não existe.", false}),
+    WriteFault{"DiskFull", "não há espaço livre no disco", true},
+    WriteFault{"MonthFolderRemovedMidRun", "a pasta não existe", false}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Regression: an output folder where no folder can be made (read-only) was reported as "a
+// pasta não existe". The reason is the system's; nothing is written.
+TEST_F(PackageRun, AMonthFolderThatCannotBeMadeGivesItsReason)
+{
+    prepara(2026);
+    m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(u"/sys/"_qs);   // refused even to root
+
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Não foi possível criar a pasta \"/sys/MES032026\": permissão negada."_qs});
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    esperaEntradasHabilitadas(true);
+}
 
 // Two runs into one month folder mixed two entities' files. Another process holds the folder:
 // this run is refused and writes nothing; once that process is killed its hold is gone.

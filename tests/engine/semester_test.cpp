@@ -156,6 +156,26 @@ TEST_F(Semester, ClosingMonthWritesTheSecondSemesterAndLogsAMissingCnpj)
               "Clique em Alterar e Selecione o Campo \"Minha Entidade é\"!"_qs);
 }
 
+// Regression: one amount out of range ended the semester package with "'92233720368547758,07'
+// não é um valor numérico válido", naming no record. The run goes on; the amount is left empty
+// and logged as blocking, naming the commitment.
+TEST_F(Semester, ABadStoredAmountIsLoggedNamingItsCommitment)
+{
+    prepara(kAbril);
+    DM->Conexao.execute(u"update DESPES set VADEM = 92233720368547758.07 where NEMPG = 17"_qs);
+
+    ASSERT_TRUE(gera());
+
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    EXPECT_EQ(status(), (QStringList{u"RelExigibilidades.xml: Arquivo com Erros Impeditivos"_qs,
+                                     u"InfoRemessa.xml: Arquivo Gerado com Sucesso"_qs}));
+    EXPECT_TRUE(conteudo(arquivo(u"RelExigibilidades.xml"_qs)).contains("<NumEmpenho>0000000000017</NumEmpenho>"));
+    errorlog::carregaLog(DM->CdsLog, errorlog::getCaminhoLogXML());
+    ASSERT_EQ(DM->CdsLog.recordCount(), 1);
+    EXPECT_TRUE(DM->CdsLog.text(u"PROBLEMA"_qs).startsWith(u"Valor inválido em ValorEmpenho (92233720368547758,07) do registro NUMEMPRENHO 17: "_qs))
+        << DM->CdsLog.text(u"PROBLEMA"_qs).toStdString();
+}
+
 enum class Falta { Pasta, PastaInexistente, Codigo };
 
 struct Refusal {

@@ -134,8 +134,8 @@ TEST_F(WriterProtocol, AFailedWriteLeavesNoFileAndSaysSo)
     EXPECT_FALSE(QFile::exists(m->Caminho + u"SEMPASTA/"_qs + kObra));
     EXPECT_EQ(linha()->text(ColStatus), u"Arquivo não Gerado"_qs);
     EXPECT_EQ(linha()->data(ColArquivo, kImagemEstado).toInt(), 4);
-    ASSERT_EQ(m_messages.shown().size(), 1u);
-    EXPECT_TRUE(m_messages.texts().front().startsWith(u"Ocorreu um erro ao gerar o arquivo XML para Obra!"_qs));
+    EXPECT_EQ(m->ArquivosNaoGerados, QStringList{u"SEMPASTA/"_qs + kObra});
+    EXPECT_EQ(m->MotivosNaoGerados, QStringList{u"a pasta não existe"_qs});
 }
 
 TEST_F(WriterProtocol, AnUntickedFileGetsNoRowAndKeepsItsOlderFile)

@@ -120,6 +120,27 @@ TEST_F(XmlFile, RecordElementIsTheFileNameWithoutItsEnding)
     }
 }
 
+// Regression: one line feed stored in the entity's court code put a bare LF into every file,
+// and a lone CR in a description went through. Each line break of a value is one blank now.
+TEST_F(XmlFile, LineBreaksInValuesBecomeOneBlankEach)
+{
+    RecordTable& tabela = m_layout.table(QStringLiteral("Fornecedor"));
+    tabela.append();
+    tabela.setField(QStringLiteral("Codigo"), QStringLiteral("12\n34"));
+    tabela.setField(QStringLiteral("Nome"), QString::fromUtf8("Linha um\r\nLinha dois\rtrês\n\rfim\n"));
+    tabela.post();
+    const Envelope envelope{QStringLiteral("77\r\n88"), QStringLiteral("2026"), QStringLiteral("03")};
+    ASSERT_TRUE(gravaXML(m_dir.path(), QStringLiteral("Fornecedor.xml"), tabela, envelope));
+
+    const QByteArray bytes = conteudo(QStringLiteral("Fornecedor.xml"));
+    EXPECT_TRUE(bytes.contains("\r\n<Codigo>77 88</Codigo>\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n<Codigo>12 34</Codigo>\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n<Nome>Linha um Linha dois tr\xEAs  fim </Nome>\r\n")) << bytes.toStdString();
+    QByteArray semFinais = bytes;
+    semFinais.replace("\r\n", "");
+    EXPECT_FALSE(semFinais.contains('\r') || semFinais.contains('\n')) << bytes.toStdString();
+}
+
 TEST_F(XmlFile, MarkupInValuesIsEscapedAndParses)
 {
     RecordTable& tabela = m_layout.table(QStringLiteral("Fornecedor"));
@@ -145,7 +166,7 @@ TEST_F(XmlFile, MarkupInValuesIsEscapedAndParses)
                                   QString::fromUtf8("Nome=Souza & Filhos <Ação> Ltda")}));
 }
 
-TEST_F(XmlFile, FailedWriteLeavesNoFileAndWarns)
+TEST_F(XmlFile, FailedWriteLeavesNoFileAndGivesTheReason)
 {
     RecordTable& tabela = m_layout.table(QStringLiteral("Empenho"));
     tabela.append();
@@ -154,15 +175,13 @@ TEST_F(XmlFile, FailedWriteLeavesNoFileAndWarns)
     QDir(m_dir.path()).mkdir(QStringLiteral("Empenho.xml"));   // a folder holds the name
 
     const QString pastas[] = {m_dir.filePath(QStringLiteral("inexistente")), m_dir.path()};
-    for (const QString& pasta : pastas) {
-        m_mensagens.clear();
-        EXPECT_FALSE(gravaXML(pasta, QStringLiteral("Empenho.xml"), tabela, kMarco2026)) << pasta.toStdString();
-        ASSERT_EQ(m_mensagens.shown().size(), 1u) << pasta.toStdString();
-        const QString texto = m_mensagens.shown()[0].texto;
-        EXPECT_TRUE(texto.startsWith(QStringLiteral("Ocorreu um erro ao gerar o arquivo XML para Empenho!\rErro: ")))
-            << texto.toStdString();
-        EXPECT_TRUE(texto.endsWith(QString::fromUtf8("\rArquivo será ignorado!"))) << texto.toStdString();
+    const char* const motivos[] = {"a pasta não existe", "já existe uma pasta com esse nome"};
+    for (int i = 0; i < 2; ++i) {
+        QString motivo;
+        EXPECT_FALSE(gravaXML(pastas[i], QStringLiteral("Empenho.xml"), tabela, kMarco2026, &motivo)) << pastas[i].toStdString();
+        EXPECT_EQ(motivo, QString::fromUtf8(motivos[i]));
     }
+    EXPECT_TRUE(m_mensagens.shown().empty());   // the run tells its failures in one message
     EXPECT_FALSE(QFileInfo(m_dir.filePath(QStringLiteral("inexistente"))).exists());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{QStringLiteral("Empenho.xml")});
@@ -187,18 +206,14 @@ TEST_F(XmlFile, DiskFullKeepsThePreviousFileAndSaysWhy)
             tabela.setField(QStringLiteral("Descricao"), QString(4096, u'd'));
             tabela.post();
         }
-        m_mensagens.clear();
         bool gravou = true;
+        QString motivo;
         {
             const FileSizeLimit limite(linhas == 1 ? 100 : 16 * 1024);
-            gravou = gravaXML(m_dir.path(), QStringLiteral("Empenho.xml"), tabela, kMarco2026);
+            gravou = gravaXML(m_dir.path(), QStringLiteral("Empenho.xml"), tabela, kMarco2026, &motivo);
         }
         EXPECT_FALSE(gravou) << linhas;
-        ASSERT_EQ(m_mensagens.shown().size(), 1u) << linhas;
-        EXPECT_TRUE(m_mensagens.shown()[0].texto.contains(QString::fromUtf8(
-            "Não foi possível gravar o arquivo \"%1\": o arquivo passou do tamanho máximo permitido.")
-                                                              .arg(m_dir.filePath(QStringLiteral("Empenho.xml")))))
-            << m_mensagens.shown()[0].texto.toStdString();
+        EXPECT_EQ(motivo, QString::fromUtf8("o arquivo passou do tamanho máximo permitido")) << linhas;
         EXPECT_EQ(conteudo(QStringLiteral("Empenho.xml")), anterior) << linhas;
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                   QStringList{QStringLiteral("Empenho.xml")});

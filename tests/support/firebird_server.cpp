@@ -8,6 +8,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace zumar::test {
 
@@ -72,10 +73,15 @@ FirebirdServer::FirebirdServer()
     env.insert(QStringLiteral("FIREBIRD_LOCK"), folder() + QStringLiteral("lock"));
     m_process.setProcessEnvironment(env);
     m_process.setProgram(QStringLiteral("/usr/sbin/firebird"));
+    m_process.setStandardInputFile(QProcess::nullDevice());   // as a service has it
     m_process.setStandardOutputFile(folder() + QStringLiteral("server.log"));
     m_process.setStandardErrorFile(folder() + QStringLiteral("server.log"), QIODevice::Append);
-    // A test that crashes must not leave its server behind.
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // A test that crashes must not leave its server behind. Past a file-size limit a write
+    // fails as on a full disk instead of killing the server.
+    m_process.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
     start();
 }
 
@@ -102,6 +108,13 @@ void FirebirdServer::start()
         m_process.waitForFinished(20);   // lets the server work instead of spinning
     }
     throw std::runtime_error("the Firebird server does not listen on its port");
+}
+
+void FirebirdServer::limitFileSize(qint64 bytes)
+{
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    if (::prlimit(static_cast<pid_t>(m_process.processId()), RLIMIT_FSIZE, &limit, nullptr) != 0)
+        throw std::runtime_error("cannot limit the server's file size");
 }
 
 void FirebirdServer::stop()

@@ -18,6 +18,8 @@ public:
 
     void start();
     void stop();   // as a crash would: the clients lose their connections at once
+    // No file of the server grows past `bytes` from now on: a full disk without root.
+    void limitFileSize(qint64 bytes);
     bool running() const { return m_process.state() != QProcess::NotRunning; }
 
     int port() const { return m_port; }

@@ -3,6 +3,8 @@
 #include "core/data/firebird_client.h"
 
 #include <array>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Firebird;
@@ -27,9 +29,40 @@ QString readText(const unsigned char*& p)
     return text;
 }
 
+// The embedded engine runs the backup tool in this process, and at the end of a short backup
+// file it asks on standard input for the next volume. While a service runs here, standard input
+// is the null device, so that question ends the restore at once instead of waiting.
+class SemEntrada {
+public:
+    explicit SemEntrada(bool local)
+    {
+        if (!local)
+            return;
+        const int nulo = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (nulo < 0)
+            return;
+        m_anterior = ::dup(STDIN_FILENO);
+        ::dup2(nulo, STDIN_FILENO);
+        ::close(nulo);
+    }
+    ~SemEntrada()
+    {
+        if (m_anterior < 0)
+            return;
+        ::dup2(m_anterior, STDIN_FILENO);
+        ::close(m_anterior);
+    }
+    SemEntrada(const SemEntrada&) = delete;
+    SemEntrada& operator=(const SemEntrada&) = delete;
+
+private:
+    int m_anterior = -1;
+};
+
 } // namespace
 
 struct ServiceManager::Impl {
+    bool local = false;
     fb::Ref<IService> service;
 
     void start(IXpbBuilder* spb)
@@ -92,6 +125,7 @@ ServiceManager::ServiceManager(const QString& host, const QString& user, const Q
         spb->insertString(&st, isc_spb_password, password.toUtf8().constData());
     const QByteArray name = (host.isEmpty() ? QString() : host + u':').toUtf8() + "service_mgr";
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    m_impl->local = host.isEmpty();
     m_impl->service.reset(provider->attachServiceManager(&st, name.constData(), spb->getBufferLength(&st), spb->getBuffer(&st)));
 }
 
@@ -135,10 +169,11 @@ void ServiceManager::restore(const QString& backupFile, const QString& database,
     fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_restore);
     spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
     spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
-    spb->insertInt(&st, isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space);
+    spb->insertInt(&st, isc_spb_options, isc_spb_res_create | isc_spb_res_use_all_space);
     if (pageSize > 0)
         spb->insertInt(&st, isc_spb_res_page_size, pageSize);
     spb->insertTag(&st, isc_spb_verbose);
+    const SemEntrada semEntrada(m_impl->local);
     m_impl->start(spb.get());
     m_impl->drainLines(line);
 }

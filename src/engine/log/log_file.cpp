@@ -266,9 +266,15 @@ void carregaLog(data::DataSet& destino, const QString& caminho)
 void armazenaLog(const data::DataSet& log)
 {
     const QString caminho = getCaminhoLogXML();
-    // Replaced in one step: a save that fails leaves the previous log whole.
+    // Replaced in one step. A save that fails takes the previous log away, so that it is never
+    // taken for this run's.
     if (log.active()) {
-        gravaLog(log, caminho);
+        try {
+            gravaLog(log, caminho);
+        } catch (const Error&) {
+            QFile::remove(caminho);
+            throw;
+        }
         return;
     }
     QFile antigo(caminho);

@@ -25,7 +25,8 @@ void gravaLog(const data::DataSet& log, const QString& caminho);
 void carregaLog(data::DataSet& destino, const QString& caminho);
 
 // End of a run that was not cancelled: the old log file goes, and the log is saved again
-// when it has been opened (a problem was logged since the engine was created).
+// when it has been opened (a problem was logged since the engine was created). A log that
+// cannot be saved throws, and no older log file stays behind in its place.
 void armazenaLog(const data::DataSet& log);
 
 } // namespace zumar::errorlog

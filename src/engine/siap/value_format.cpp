@@ -117,6 +117,16 @@ QString formataValor(const Decimal& numero, int tamanho)
                             [&] { return numero.toDisplayString(FormatSettings::current().decimalSeparator); });
 }
 
+bool temQuebraDeLinha(const QString& valor)
+{
+    return valor.contains(u'\r') || valor.contains(u'\n');
+}
+
+QString semQuebrasDeLinha(const QString& valor)
+{
+    return QString(valor).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
 QString removeZerosEsquerda(const QString& digitos)
 {
     for (qsizetype i = 0; i < digitos.size(); ++i) {

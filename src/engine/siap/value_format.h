@@ -24,6 +24,10 @@ QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int
 QString formataData(const QDate& data);
 QString formataValor(const Decimal& numero, int tamanho);
 
+// A value's line breaks (CR, LF or CRLF) as the package file writes them: one blank each.
+bool temQuebraDeLinha(const QString& valor);
+QString semQuebrasDeLinha(const QString& valor);
+
 QString removeZerosEsquerda(const QString& digitos);
 QString removeAcentos(const QString& texto);
 

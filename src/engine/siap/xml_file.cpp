@@ -1,7 +1,6 @@
 #include "engine/siap/xml_file.h"
 
 #include "core/data/win1252.h"
-#include "core/messages.h"
 #include "core/safe_file.h"
 #include "engine/layouts/record_table.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 bool precisaEscape(char16_t c)
 {
-    return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r');
+    return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t');
 }
 
 // "&amp;" is the longest a character becomes.
@@ -28,16 +27,22 @@ char* copia(char* destino, const QByteArray& bytes)
     return destino + bytes.size();
 }
 
-// A value in Windows-1252, the three markup characters escaped and the controls XML 1.0
+// A value in Windows-1252, the three markup characters escaped, each line break (CR, LF or
+// CRLF) one blank so that no line of the file holds a bare one, and the other controls XML 1.0
 // forbids dropped, written at `destino` (room for kMaiorEscape bytes a character); answers the
 // end of what it wrote. Raw writes: QByteArray's append costs more than the character.
 char* escreveValor(char* destino, const QString& valor)
 {
-    for (const QChar caractere : valor) {
-        const char16_t c = caractere.unicode();
+    const QChar* const fim = valor.constEnd();
+    for (const QChar* p = valor.constBegin(); p != fim; ++p) {
+        const char16_t c = p->unicode();
         if (!precisaEscape(c))
             *destino++ = toWin1252(c);
-        else if (c == u'&')
+        else if (c == u'\r' || c == u'\n') {
+            *destino++ = ' ';
+            if (c == u'\r' && p + 1 != fim && p[1] == u'\n')
+                ++p;
+        } else if (c == u'&')
             destino = std::copy_n("&amp;", 5, destino);
         else if (c == u'<')
             destino = std::copy_n("&lt;", 4, destino);
@@ -142,19 +147,16 @@ void ArquivoXml::acrescenta(const std::vector<QString>& valores)
         m->descarrega();
 }
 
-bool ArquivoXml::conclui()
+bool ArquivoXml::conclui(QString* motivo)
 {
     if (m->ok) {
         m->bloco += "</SIAP>\r\n";
         m->descarrega();
         m->ok = m->ok && m->arquivo.conclui();
     }
-    if (m->ok)
-        return true;
-    mensagemOk(QStringLiteral("Ocorreu um erro ao gerar o arquivo XML para ") + m->registro + u'!' + u'\r'
-                   + QStringLiteral("Erro: ") + m->arquivo.erro() + u'\r' + QStringLiteral("Arquivo será ignorado!"),
-               MsgTipo::Aviso);
-    return false;
+    if (!m->ok && motivo)
+        *motivo = m->arquivo.motivo();
+    return m->ok;
 }
 
 QString nomeRegistro(const QString& arquivo)
@@ -164,7 +166,7 @@ QString nomeRegistro(const QString& arquivo)
 }
 
 bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
-              const Envelope& envelope)
+              const Envelope& envelope, QString* motivo)
 {
     ArquivoXml xml(pasta, arquivo, tabela.fields(), envelope);
     std::vector<QString> valores(tabela.fields().size());
@@ -173,7 +175,7 @@ bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::Recor
             valores[campo] = tabela.value(linha, static_cast<int>(campo));
         xml.acrescenta(valores);
     }
-    return xml.conclui();
+    return xml.conclui(motivo);
 }
 
 } // namespace zumar::siap

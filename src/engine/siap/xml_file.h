@@ -35,9 +35,9 @@ public:
 
     // One record, its values in field order. After a failed write the rest is ignored.
     void acrescenta(const std::vector<QString>& valores);
-    // Puts the complete file in place; on failure shows the warning with the reason and
-    // answers false.
-    bool conclui();
+    // Puts the complete file in place; on failure answers false and leaves the system's reason
+    // in `motivo` when given (the run tells all its failures in one message).
+    bool conclui(QString* motivo = nullptr);
 
 private:
     struct Estado;
@@ -46,9 +46,8 @@ private:
 
 // Writes `tabela` as the package file `pasta`/`arquivo`: Windows-1252, CRLF after every line,
 // no BOM, values escaped for XML. The file replaces an older one only when complete; on failure
-// the older file stays, the warning with the reason is shown through mensagemOk and the answer
-// is false.
+// the older file stays, the answer is false and the reason goes to `motivo` when given.
 bool gravaXML(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
-              const Envelope& envelope);
+              const Envelope& envelope, QString* motivo = nullptr);
 
 } // namespace zumar::siap
