@@ -278,7 +278,9 @@ TEST_F(ErrorLogRun, AWriterThatRaisesStoresWhatWasLoggedAndSaysTheRunStopped)
     EXPECT_THROW(gera(), Error);
 
     ASSERT_EQ(m_messages.texts().size(), 1);
-    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida em \"Bloqueio.xml\" (1 de "_qs))
+    // The judgement file of every 2026 run, then this test's own file (test writers are not in
+    // the run's count of files, so only what was written is checked).
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida em \"Bloqueio.xml\" (2 de "_qs))
         << m_messages.texts().front().toStdString();
     EXPECT_TRUE(m_messages.texts().front().contains(u"\rCausa: falha do escritor.\r"_qs));
     EXPECT_EQ(m_relatorios, 0);

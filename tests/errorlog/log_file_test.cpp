@@ -356,13 +356,12 @@ ssize_t discoCheio(int, const void*, size_t)
     return -1;
 }
 
-// A log that cannot be replaced raises with the system's reason, and the previous log stays
-// whole (it used to be deleted first, then the save failed).
-TEST_F(InProgramFolder, ALogThatCannotBeReplacedRaisesAndKeepsThePreviousOne)
+// A log that cannot be replaced raises with the system's reason, leaves no partial file, and
+// takes the previous log away, so that "Log de Erros" never shows it as this run's.
+TEST_F(InProgramFolder, ALogThatCannotBeReplacedRaisesAndTakesThePreviousAway)
 {
     const QString file = m_dir.filePath(QStringLiteral("LOG_ZUMAR.XML"));
     errorlog::gravaLog(makeLog(kTwoFiles), file);
-    const QByteArray anterior = readAll(file);
     defineFuncaoEscrita(discoCheio);
     try {
         errorlog::armazenaLog(makeLog({kTwoFiles[1]}));
@@ -371,11 +370,8 @@ TEST_F(InProgramFolder, ALogThatCannotBeReplacedRaisesAndKeepsThePreviousOne)
         EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(": não há espaço livre no disco."))) << e.what();
     }
     defineFuncaoEscrita(nullptr);
-    EXPECT_EQ(readAll(file), anterior);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-              QStringList{QStringLiteral("LOG_ZUMAR.XML")});
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 
-    ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("LOG_ZUMAR.XML/ocupado")));   // a folder holds the name
     EXPECT_THROW(errorlog::armazenaLog(makeLog(kTwoFiles)), Error);
 }
