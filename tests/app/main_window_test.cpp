@@ -190,6 +190,8 @@ TEST_F(MainWindow, EachShowByTheProgramReportsOnePageView)
     m_window->setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
 
+    ASSERT_TRUE(servidor.esperaPaginas(u"TFrmPrincipalZUMAR"_qs, 1));
+    ASSERT_TRUE(servidor.esperaPaginas(u"TFrmGerador"_qs, 1));
     rastreador->Event(u"marca"_qs);
     ASSERT_TRUE(servidor.esperaMarca(u"marca"_qs));
     EXPECT_EQ(servidor.paginas(u"TFrmPrincipalZUMAR"_qs), 1);

@@ -39,10 +39,16 @@ public:
     QString endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort()); }
     const QList<Pedido>& pedidos() const { return m_pedidos; }
     bool espera(int quantos) { return QTest::qWaitFor([&] { return m_pedidos.size() >= quantos; }, 5000); }
-    // Waits for the event hit `marca`, issued after the hits a test counts: those are all in by then.
+    // Waits for the event hit `marca`, issued after the hits a test counts. Hits leave from a
+    // pool of threads, so a test first waits for the hits it expects (esperaPaginas) and the
+    // mark then gives any extra hit the time to arrive.
     bool esperaMarca(const QString& marca)
     {
         return QTest::qWaitFor([&] { return contaHits(u"en"_qs, marca) > 0; }, 5000);
+    }
+    bool esperaPaginas(const QString& classe, int quantas)
+    {
+        return QTest::qWaitFor([&] { return paginas(classe) >= quantas; }, 5000);
     }
     // Page views reported by the forms of class `classe`.
     int paginas(const QString& classe) const { return contaHits(u"dl"_qs, classe); }

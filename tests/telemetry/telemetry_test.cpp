@@ -263,6 +263,7 @@ TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
     forma.setWindowState(Qt::WindowMinimized);   // restored from the task bar: the window
     forma.setWindowState(Qt::WindowNoState);     // system's show, not the program's
     QCoreApplication::processEvents();
+    ASSERT_TRUE(servidor.esperaPaginas(u"TFrmTeste"_qs, 2));
     rastreador->Event(u"marca"_qs);
     ASSERT_TRUE(servidor.esperaMarca(u"marca"_qs));
     EXPECT_EQ(servidor.pedidos().size(), 3);
@@ -281,6 +282,7 @@ TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
     rotulada.show();
     EXPECT_EQ(outro->maxLength(), 32767);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(servidor.esperaPaginas(u"TFrmTeste"_qs, 3));
     rastreador->Event(u"fim"_qs);
     ASSERT_TRUE(servidor.esperaMarca(u"fim"_qs));
     EXPECT_EQ(servidor.paginas(u"TFrmTeste"_qs), 3);
