@@ -284,7 +284,8 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
     ASSERT_TRUE(mantemAberto(zumar.processId(), base));
 
     ::kill(static_cast<pid_t>(zumar.processId()), GetParam());
-    const bool terminou = zumar.waitForFinished(3000);
+    // It takes half a second here; the margin is for a loaded two-core machine, the fault a minute.
+    const bool terminou = zumar.waitForFinished(10000);
     if (!terminou)
         zumar.kill();
     ASSERT_TRUE(terminou);
