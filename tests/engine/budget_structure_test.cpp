@@ -49,6 +49,9 @@ const char* const kFixture[] = {
     "insert into TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, TIPO) values (5, 1, '2002', 'Gabinete', 2)",
     "insert into TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, TIPO) values (6, 1, '2003', 'Administração geral', 2)",
     "insert into TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, TIPO) values (7, 1, '1020', 'Vacinação', 1)",
+    // Actions 2001 and 2099 of another database, of another kind and name: never read.
+    "insert into TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, TIPO) values (8, 2, '2001', 'Ensino de outra base', 1)",
+    "insert into TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, TIPO) values (9, 2, '2099', 'Decreto de outra base', 1)",
     "insert into TABACAO (PK_TABACAO, DB, NOME) values (1, 1, 'Manutenção do ensino fundamental')",
     "insert into TABACAO (PK_TABACAO, DB, NOME) values (2, 1, 'Construção da escola \"Vila Nova\"')",
     "insert into TABACAO (PK_TABACAO, DB, NOME) values (3, 1, 'Atenção básica à saúde')",
@@ -133,6 +136,9 @@ const char* const kFixture[] = {
     PLA "('A', null, 1, 7, 'S', 901, 2, 3, 2, '020200', '0002', 'Saúde para todos', '2010', '10', '301', 2500, 2500, 2500, 2500)",
     PLA "('A', null, 1, 7, 'S', 901, 3, 6, 3, '020300', '0003', 'Gestão pública', '2003', '04', '122', 100, 100, 100, null)",
     PLA "('A', '@ANO@-03-01', 1, 7, 'S', 904, 2, 7, 2, '020200', '0002', 'Saúde para todos', '1020', '10', '305', 10, 10, 10, 10)",
+    // Out of the execution files: another entity, and a row outside the multi-year plan.
+    PLA "('A', null, 1, 3, 'S', 901, 1, 1, 4, '090100', '0001', 'Outra entidade', '2001', '17', '512', 9, 9, 9, 9)",
+    PLA "('A', null, 1, 7, 'N', 901, 3, 6, 5, '020400', '0003', 'Fora do PPA', '2003', '04', '122', 7, 7, 7, 7)",
 #undef PLA
 #define DET "insert into PLA_PPA_LISTA_ACOES_DET_DADOS (MODO, DB, EMPRESA, FK_AUTORCAM, CATEGORIA, PROJATIV, FUNCAO," \
             " SUBFUNCAO, FONCODIGO, FONGRUPO) values "

@@ -41,6 +41,12 @@ const char* const kFixture[] = {
     " values (34, 1, 34, 7, '050100', '04', '122', '0001', '2002', 'N', '33903000', 'N')",
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
     " values (35, 1, 35, 3, '090100', '17', '512', '0003', '1001', 'S', '32110000', 'N')",
+    // Out of every movement file: personnel of the year (not extra) and extra-budgetary but not
+    // personnel.
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (36, 1, 36, 7, '060100', '04', '122', '0001', '2003', 'N', '32110000', 'N')",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO, RPROC)"
+    " values (37, 1, 37, 7, '070100', '04', '122', '0001', '2004', 'S', '21880000', 'N')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP, INSMF)"
     " values (41, 1, 141, '12345678000195', 'Papelaria', 1, '12.345.678/0001-95')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP, INSMF)"
@@ -157,6 +163,129 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (31, 1, 3001, 1, 900, 30.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (32, 1, 3001, 4, 900, -30.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (34, 1, 3004, 1, 900, 5.00)",
+
+    // Commitment 45 of another entity moves in March as 40 does: none of its movements is read.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (314, 1, 3014, 94, '@ANO@-03-16', -10.00, 'Anulação de outra entidade', 35, 41, 3005)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (408, 1, 305, 3005, 1, '@ANO@-03-06', 90.00, 'RECIBO', 'Outra entidade')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (409, 1, 305, 3005, 2, 1, '@ANO@-03-21', -20.00, 'RECIBO', 'Estorno de outra entidade')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (44, 1, 44, 744, '@ANO@-03-11', 'S', 90.00, 'Outra entidade')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (45, 1, 45, 745, '@ANO@-03-26', 'S', -20.00, 'Estorno de outra entidade')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (514, 1, 44, 45, 45, 90.00, 3005, 1, 744, '@ANO@-03-11')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (515, 1, 45, 45, 45, -20.00, 3005, 3, 745, '@ANO@-03-26')",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (40, 1, 3005, 1, 1, null)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (41, 1, 3005, 3, null, 1)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (35, 1, 3005, 1, 44, 44, 40)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (37, 1, 3005, 1, 900, 9.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (38, 1, 3005, 3, 900, -9.00)",
+
+    // Commitments 51 (personnel of the year, not extra) and 52 (extra, not personnel): annulled,
+    // settled and paid with a withholding in March, and never read.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (317, 1, 3017, 51, '@ANT@-12-01', 100.00, 'OR', 'Folha extra', 36, 42, '3.1.90.11.00', @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (318, 1, 3018, 52, '@ANT@-12-02', 100.00, 'OR', 'Consignação', 37, 42, '3.3.90.30.00', @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (319, 1, 3019, 95, '@ANO@-03-16', -10.00, 'Anulação da folha', 36, 42, 3017)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (320, 1, 3020, 96, '@ANO@-03-16', -10.00, 'Anulação da consignação', 37, 42, 3018)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (417, 1, 317, 3017, 1, '@ANO@-03-09', 90.00, 'FOLHA', 'Folha')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (418, 1, 318, 3018, 1, '@ANO@-03-09', 90.00, 'RECIBO', 'Consignação')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (46, 1, 46, 746, '@ANO@-03-12', 'S', 90.00, 'Folha')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (47, 1, 47, 747, '@ANO@-03-12', 'S', 90.00, 'Consignação')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (516, 1, 46, 51, 51, 90.00, 3017, 1, 746, '@ANO@-03-12')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (517, 1, 47, 52, 52, 90.00, 3018, 1, 747, '@ANO@-03-12')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (39, 1, 3017, 1, 900, 10.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (40, 1, 3018, 1, 900, 10.00)",
+
+    // 42's September settlement, annulled in part in March (so reported again from 2025) and paid
+    // in February; that payment is annulled in March in two splits, summed into one record.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (410, 1, 303, 3003, 1, '@ANT@-09-10', 800.00, 'RECIBO', 'Reforma')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (411, 1, 303, 3003, 2, 1, '@ANO@-03-12', -80.00, 'RECIBO', 'Glosa da reforma')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (41, 1, 41, 741, '@ANO@-02-10', 'S', 200.00, 'Parcela da reforma')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (42, 1, 42, 742, '@ANO@-03-19', 'S', -200.00, 'Estorno da parcela')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (510, 1, 41, 42, 42, 200.00, 3003, 1, 741, '@ANO@-02-10')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (511, 1, 42, 42, 42, -120.00, 3003, 5, 742, '@ANO@-03-19')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (512, 1, 42, 42, 42, -80.00, 3003, 5, 742, '@ANO@-03-19')",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (38, 1, 3003, 1, 1, null)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (39, 1, 3003, 5, null, 1)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (34, 1, 3003, 1, 41, 41, 38)",
+
+    // 53, of January of the year before: a February settlement annulled in March of that year
+    // and a January one paid with a withholding in March of that year (neither reported again),
+    // that payment annulled in full now; an April settlement paid with a withholding in March by
+    // an order not completed (not reported again).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (321, 1, 3021, 53, '@ANT@-01-10', 200.00, 'OR', 'Manutenção', 31, 41, '3.3.90.39.00', @ANT@)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (412, 1, 321, 3021, 1, '@ANT@-02-05', 50.00, 'RECIBO', 'Fevereiro anterior')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (413, 1, 321, 3021, 2, 1, '@ANT@-03-07', -50.00, 'RECIBO', 'Estorno anterior')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (414, 1, 321, 3021, 3, '@ANT@-01-20', 60.00, 'RECIBO', 'Janeiro anterior')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (419, 1, 321, 3021, 5, '@ANT@-04-10', 40.00, 'RECIBO', 'Abril anterior')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (37, 1, 37, 737, '@ANT@-03-02', 'S', 60.00, 'Pagamento anterior')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (38, 1, 38, 738, '@ANO@-03-21', 'S', -60.00, 'Estorno integral')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (43, 1, 43, 743, '@ANO@-03-24', 'N', 40.00, 'Ordem em aberto')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (506, 1, 37, 53, 53, 60.00, 3021, 3, 737, '@ANT@-03-02')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (507, 1, 38, 53, 53, -60.00, 3021, 4, 738, '@ANO@-03-21')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (513, 1, 43, 53, 53, 40.00, 3021, 5, 743, '@ANO@-03-24')",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (35, 1, 3021, 3, 3, null)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (36, 1, 3021, 4, null, 3)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (32, 1, 3021, 3, 37, 37, 35)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (35, 1, 3021, 3, 900, 6.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (36, 1, 3021, 5, 900, 4.00)",
+
+    // 44 returns the advance 39 paid in November: its settlement and payment are annulled in
+    // full in March, and each annulment names the advance's settlement and payment.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (316, 1, 3016, 39, '@ANT@-11-01', 300.00, 'AD', 'Adiantamento', 34, 42, '3.3.90.33.00', @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, TPEM_RESTO, PRODU, FK_DESDIS, FK_DESFOR, CATEC,"
+    " ANO_RESTO, ORDCRE) values (315, 1, 3015, 44, '@ANT@-11-10', 300.00, 'DA', 'DA', 'Devolução de adiantamento', 31, 42,"
+    " '3.3.90.33.00', @ANT@, 71)",
+    "insert into ADIANTAMENTO (PK_ADIANTAMENTO, DB, PKEMP, NUMSUB) values (31, 1, 3016, 1)",
+    "insert into ADIANT_DEVOLUCAO (PK_ADIANT_DEVOLUCAO, DB, FK_ADIANTAMENTO) values (31, 1, 31)",
+    "insert into ORDCRE (PK_ORDCRE, DB, ORDCRE, FK_ADIANT_DEVOLUCAO) values (31, 1, 71, 31)",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (39, 1, 39, 739, '@ANT@-11-02', 'S', 300.00, 'Adiantamento')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (40, 1, 40, 740, '@ANO@-03-16', 'S', -300.00, 'Devolução do adiantamento')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (508, 1, 39, 39, 39, 300.00, 3016, 1, 739, '@ANT@-11-02')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (509, 1, 40, 44, 44, -300.00, 3015, 2, 740, '@ANO@-03-16')",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (37, 1, 3016, 1, 1, null)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (33, 1, 3016, 1, 39, 39, 37)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (415, 1, 315, 3015, 1, '@ANT@-11-12', 300.00, 'RECIBO', 'Devolução')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (416, 1, 315, 3015, 2, null, '@ANO@-03-14', -300.00, 'RECIBO', 'Estorno da devolução')",
 };
 
 class CarriedOver : public PackageFiles {
@@ -184,6 +313,20 @@ protected:
     QStringList chaves(const QString& arquivo, const char* elemento) const
     {
         return valores(caminho(arquivo), QLatin1String(elemento));
+    }
+    // The `elemento` of the records of `arquivo` that name the commitment `empenho` (none where
+    // the layout lacks the element).
+    QStringList doEmpenho(const QString& arquivo, const char* elemento, const QString& empenho) const
+    {
+        const QStringList todos = chaves(arquivo, elemento);
+        const QStringList empenhos = chaves(arquivo, "NumeroEmpenho");
+        if (!todos.isEmpty())
+            EXPECT_EQ(todos.size(), empenhos.size()) << arquivo.toStdString();
+        QStringList escolhidos;
+        for (qsizetype i = 0; i < qMin(todos.size(), empenhos.size()); ++i)
+            if (empenhos[i] == empenho)
+                escolhidos << todos[i];
+        return escolhidos;
     }
 };
 
@@ -263,28 +406,30 @@ TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)
                                            std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRestosPagar"}})
         EXPECT_TRUE(chaves(arquivo, elemento).contains(rastreado)) << arquivo.toStdString() << ' ' << elemento;
     // The payment annulment alone names the commitment by its bare number.
-    EXPECT_EQ(chaves(u"AnulacaoPagamentoRestosPagar.xml"_qs, "NumeroEmpenho"), QStringList{u"40"_qs});
+    const QString anulacaoPagamento = u"AnulacaoPagamentoRestosPagar.xml"_qs;
+    EXPECT_TRUE(chaves(anulacaoPagamento, "NumeroEmpenho").contains(u"40"_qs));
+    EXPECT_FALSE(chaves(anulacaoPagamento, "NumeroEmpenho").contains(rastreado));
 
-    const QStringList pagamentos = chaves(u"PagamentoRestosPagar.xml"_qs, "Numero");
+    const QStringList pagamentos = doEmpenho(u"PagamentoRestosPagar.xml"_qs, "Numero", rastreado);
     ASSERT_EQ(pagamentos, QStringList{u"0000073100000040"_qs});
-    EXPECT_EQ(chaves(u"AnulacaoPagamentoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar"), pagamentos);
-    EXPECT_EQ(chaves(u"RetencaoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar"), pagamentos);
-    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRetencaoRestosPagar"),
-              chaves(u"RetencaoRestosPagar.xml"_qs, "Numero"));
-    if (ano >= 2025) {   // from then on the settlements paid or annulled in the month are reported again
+    EXPECT_EQ(doEmpenho(anulacaoPagamento, "NumeroPagamentoRestosPagar", u"40"_qs), pagamentos);
+    EXPECT_EQ(doEmpenho(u"RetencaoRestosPagar.xml"_qs, "NumeroPagamentoRestosPagar", rastreado), pagamentos);
+    EXPECT_EQ(doEmpenho(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroRetencaoRestosPagar", rastreado),
+              doEmpenho(u"RetencaoRestosPagar.xml"_qs, "Numero", rastreado));
+    // From 2025 40's settlements paid or annulled in the month are reported again. (Those of 53,
+    // paid or annulled in the month of another year, and 44's returned advance are not.)
+    if (ano >= 2025) {
         const QStringList liquidacoes = chaves(u"LiquidacaoRestosPagar.xml"_qs, "Numero");
         for (const auto& [arquivo, elemento] :
              {std::pair{u"AnulacaoLiquidacaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
               std::pair{u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
               std::pair{u"RetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"},
               std::pair{u"PagamentoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"}})
-            for (const QString& numero : chaves(arquivo, elemento))
+            for (const QString& numero : doEmpenho(arquivo, elemento, rastreado))
                 EXPECT_TRUE(liquidacoes.contains(numero)) << arquivo.toStdString() << " names " << numero.toStdString();
     }
-    if (ano >= 2024) {
-        EXPECT_EQ(chaves(u"PagamentoEmpenho.xml"_qs, "Numero"), pagamentos);
-        EXPECT_EQ(chaves(u"PagamentoEmpenho.xml"_qs, "NumeroEmpenho"), QStringList{rastreado});
-    }
+    if (ano >= 2024)
+        EXPECT_EQ(doEmpenho(u"PagamentoEmpenho.xml"_qs, "Numero", rastreado), pagamentos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, CarriedOverKeys, ::testing::Values(2023, 2024, 2025, 2026));
@@ -295,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(Years, CarriedOverKeys, ::testing::Values(2023, 2024, 2
 TEST_F(CarriedOver, AWithholdingIsCountedOnceAndOnlyForItsOwnCommitment)
 {
     gera(2026, kMarco);
-    EXPECT_EQ(chaves(u"RetencaoRestosPagar.xml"_qs, "Valor"), QStringList{u"30.00"_qs});
+    EXPECT_EQ(doEmpenho(u"RetencaoRestosPagar.xml"_qs, "Valor", u"2025000000040"_qs), QStringList{u"30.00"_qs});
     EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "Valor"), QStringList{u"30.00"_qs});
     EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "AnulacaoParcial"), QStringList{u"2"_qs});
     EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"),

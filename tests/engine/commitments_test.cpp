@@ -236,6 +236,59 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (4, 1, 1003, 1, 900, 6.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (5, 1, 1002, 2, 902, -16.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (6, 1, 1001, 4, 900, -20.00)",
+
+    // Out of every movement file: the same movements in February (of commitment 23), of another
+    // entity (20) and on an extra allocation (25); in 2023 and 2024 only, a settlement of March of
+    // the year before (21).
+#define MOVIMENTO "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FICHA, FK_DESDIS, CODIF," \
+                  " FK_DESFOR, FK_DESPES, PKEMPA) values "
+    MOVIMENTO "(30, 1, 1030, 111, '@ANO@-02-20', 40.00, 'S', 'Reforço de fevereiro', 10, 1, 106, 6, 10, null)",
+    MOVIMENTO "(31, 1, 1031, 112, '@ANO@-03-21', 30.00, 'S', 'Reforço de outra entidade', 13, 4, 104, 4, 7, null)",
+    MOVIMENTO "(32, 1, 1032, 113, '@ANO@-03-22', 20.00, 'S', 'Reforço extraorçamentário', 12, 3, 101, 1, 12, null)",
+    MOVIMENTO "(33, 1, 1033, 114, '@ANO@-02-25', -50.00, null, 'Anulação de fevereiro', 10, 1, 106, 6, 10, 1010)",
+    MOVIMENTO "(34, 1, 1034, 115, '@ANO@-03-28', -10.00, null, 'Anulação de outra entidade', 13, 4, 104, 4, 7, 1007)",
+    MOVIMENTO "(35, 1, 1035, 116, '@ANO@-03-29', -5.00, null, 'Anulação extraorçamentária', 12, 3, 101, 1, 12, 1012)",
+#undef MOVIMENTO
+#define LIQUIDACAO "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC," \
+                   " PRODU) values "
+    LIQUIDACAO "(21, 1, 10, 1010, 1, null, '@ANO@-02-12', 400.00, 'RECIBO', 'Fevereiro')",
+    LIQUIDACAO "(22, 1, 7, 1007, 1, null, '@ANO@-03-08', 70.00, 'RECIBO', 'Outra entidade')",
+    LIQUIDACAO "(23, 1, 12, 1012, 1, null, '@ANO@-03-09', 10.00, 'RECIBO', 'Extraorçamentário')",
+    LIQUIDACAO "(24, 1, 8, 1008, 1, null, '@ANT@-03-21', 90.00, 'RECIBO', 'Ano anterior')",
+    LIQUIDACAO "(25, 1, 10, 1010, 2, 1, '@ANO@-02-13', -400.00, 'RECIBO', 'Estorno de fevereiro')",
+    LIQUIDACAO "(26, 1, 7, 1007, 2, 1, '@ANO@-03-23', -70.00, 'RECIBO', 'Estorno de outra entidade')",
+    LIQUIDACAO "(27, 1, 12, 1012, 2, 1, '@ANO@-03-24', -10.00, 'RECIBO', 'Estorno extraorçamentário')",
+#undef LIQUIDACAO
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (110, 1, 10, 510, '@ANO@-02-14', 'S', 400.00, 'Fevereiro')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (111, 1, 11, 511, '@ANO@-03-13', 'S', 70.00, 'Outra entidade')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (112, 1, 12, 512, '@ANO@-03-12', 'S', 10.00, 'Extraorçamentário')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (113, 1, 13, 513, '@ANO@-02-27', 'S', -400.00, 'Estorno de fevereiro')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (114, 1, 14, 514, '@ANO@-03-26', 'S', -70.00, 'Estorno de outra entidade')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (115, 1, 15, 515, '@ANO@-03-27', 'S', -10.00, 'Estorno extraorçamentário')",
+#define RATEIO "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN) values "
+    RATEIO "(12, 1, 10, 23, 400.00, 1010, 1, 510, '@ANO@-02-14')",
+    RATEIO "(13, 1, 11, 20, 70.00, 1007, 1, 511, '@ANO@-03-13')",
+    RATEIO "(14, 1, 12, 25, 10.00, 1012, 1, 512, '@ANO@-03-12')",
+    RATEIO "(15, 1, 13, 23, -400.00, 1010, 3, 513, '@ANO@-02-27')",
+    RATEIO "(16, 1, 14, 20, -70.00, 1007, 3, 514, '@ANO@-03-26')",
+    RATEIO "(17, 1, 15, 25, -10.00, 1012, 3, 515, '@ANO@-03-27')",
+#undef RATEIO
+#define SUB "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values "
+    SUB "(6, 1, 1010, 1, 1, null)", SUB "(7, 1, 1010, 3, null, 1)",
+    SUB "(8, 1, 1007, 1, 1, null)", SUB "(9, 1, 1007, 3, null, 1)",
+    SUB "(10, 1, 1012, 1, 1, null)", SUB "(11, 1, 1012, 3, null, 1)",
+#undef SUB
+#define RETENCAO "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values "
+    RETENCAO "(7, 1, 1010, 1, 900, 40.00)", RETENCAO "(8, 1, 1010, 3, 900, -40.00)",
+    RETENCAO "(9, 1, 1007, 1, 900, 7.00)", RETENCAO "(10, 1, 1007, 3, 900, -7.00)",
+    RETENCAO "(11, 1, 1012, 1, 900, 1.00)", RETENCAO "(12, 1, 1012, 3, 900, -1.00)",
+#undef RETENCAO
 };
 
 

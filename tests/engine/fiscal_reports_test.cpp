@@ -52,6 +52,7 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_01 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, DOT_INICIAL) values (3, 2, null, 'RECEITA', 1)",
     "insert into ANEXO_RREO_01 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, DOT_INICIAL) values (4, 3, 'S', 'RECEITA', 1)",
     "insert into ANEXO_RREO_01 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, DOT_INICIAL) values (1, 6, 'S', 'DESPESA', 66)",
+    "insert into ANEXO_RREO_01 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, DOT_INICIAL) values (2, 2, 'N', 'DESPESA', 1)",
 
     // Expense by function: levels 100, 200, 300; function 99; functions 01, 28 (sub-function 950
     // becomes 999), 10 with 997 and 900; a sub-function without function (empty code). Out: a
@@ -71,6 +72,9 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', '')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', null)",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3) values (2, 'S', 2, 1, 0)",
+    // Another bimester and a line not flagged, both out.
+    "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO, DOT_INICIAL) values (3, 'S', 1, 1, 0, '12', '361', 3)",
+    "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO, DOT_INICIAL) values (2, 'N', 1, 1, 0, '12', '365', 4)",
 
     // Current net revenue of April: lines 1 and 33. Out: line 34, FILTRO 'MES' or null, the year
     // before, March. Month 12 for the closing package.
@@ -82,6 +86,7 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_03 (CODIGO, MES, ANO, FILTRO, LAYOUT_STN, TOTAL) values (3, 4, @ANO@, null, 'S', 1)",
     "insert into ANEXO_RREO_03 (CODIGO, MES, ANO, FILTRO, LAYOUT_STN, TOTAL) values (4, 4, @ANT@, 'RCL', 'S', 1)",
     "insert into ANEXO_RREO_03 (CODIGO, MES, ANO, FILTRO, LAYOUT_STN, TOTAL) values (5, 3, @ANO@, 'RCL', 'S', 1)",
+    "insert into ANEXO_RREO_03 (CODIGO, MES, ANO, FILTRO, LAYOUT_STN, TOTAL) values (7, 4, @ANO@, 'RCL', 'N', 1)",
     "insert into ANEXO_RREO_03 (CODIGO, MES, ANO, FILTRO, LAYOUT_STN, TOTAL) values (6, 12, @ANO@, 'RCL', 'S', 1212)",
 
     // Pension scheme revenue: line 6 of each plan (104014, 104077); line 22 with and without
@@ -99,6 +104,11 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
     " values (18, 2, 'S', 'RECEITA', 'P', 'Demais receitas')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (30, 2, 'S', 'RECEITA', 'P')",
+    // Out of both files: bimester 3, lines not flagged.
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (6, 3, 'S', 'RECEITA', 'P')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (7, 2, 'N', 'RECEITA', 'P')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (4, 3, 'S', 'DESPESA', 'P')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (5, 2, 'N', 'DESPESA', 'P')",
     // Pension scheme expense: paid below settled; DESP_ADM of plan F: 1 and 7 read, 2 not; a
     // section neither file reads.
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DOT_ATUAL, DEMP_ACUMULADA,"
@@ -110,6 +120,12 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (7, 2, 'S', 'DESP_ADM', 'F')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (3, 2, 'S', 'REC_ADM', 'P')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DIREITO_RPPS', 'P')",
+    // The other sections the expense file leaves out; DESP_ADM 3 of plan F out, 2 of plan P read.
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DIREITO_ADM', 'P')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'REC_PREV_TES', 'P')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DESP_PREV_TES', 'P')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (3, 2, 'S', 'DESP_ADM', 'F')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (2, 2, 'S', 'DESP_ADM', 'P')",
 
     // Primary result: revenue line 1 (106004); expense bands 1, 40, 44, 56; line 57 and line 83 out;
     // adjustment lines 78 and 79; goal line 100; a section the mapper does not name.
@@ -126,6 +142,11 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (79, 2, 'S', 'AJUSTE_METODOLOGICO')",
     "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (100, 2, 'S', 'META_PRIMARIA')",
     "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (5, 2, 'S', 'OUTRA')",
+    // Out of both files: bimester 3, lines not flagged.
+    "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (2, 3, 'S', 'RECEITA')",
+    "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (3, 2, 'N', 'RECEITA')",
+    "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (41, 3, 'S', 'DESPESA')",
+    "insert into ANEXO_RREO_06 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO) values (42, 2, 'N', 'DESPESA')",
 
     // Carried-over commitments: level 100 of organ 02; level 110 of organs 02 (two rows summed)
     // and 03; level 2 of several organs summed into one 107011; level 120 without organ or
@@ -186,6 +207,28 @@ const char* const kFixture[] = {
     " values (50, 2, 'S', 'DESPESA_SAUDE', 1000, 25, 27.5)",
     "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1, VALOR_2, VALOR_3)"
     " values (60, 2, 'S', 'PPP', 1, 2, 3)",
+    // Each section once of bimester 3 and once not flagged: all out.
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (1, 3, 'S', 'RECEITA', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (2, 2, 'N', 'RECEITA', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (4, 3, 'S', 'RCL', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (5, 2, 'N', 'RCL', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (21, 3, 'S', 'PREVI', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (22, 2, 'N', 'PREVI', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (32, 3, 'S', 'NOMINAL', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (33, 2, 'N', 'NOMINAL', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (41, 3, 'S', 'RESTOS', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (42, 2, 'N', 'RESTOS', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (42, 3, 'S', 'ENSINO', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (51, 3, 'S', 'CAPITAL', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (52, 2, 'N', 'CAPITAL', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (51, 3, 'S', 'PROJECAO', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (52, 2, 'N', 'PROJECAO', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (51, 3, 'S', 'ALIENACAO', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (52, 2, 'N', 'ALIENACAO', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (51, 3, 'S', 'DESPESA_SAUDE', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (52, 2, 'N', 'DESPESA_SAUDE', 4)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (61, 3, 'S', 'PPP', 3)",
+    "insert into ANEXO_RREO_14 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, VALOR_1) values (62, 2, 'N', 'PPP', 4)",
 
     // Personnel expense, "L" lines of April: detail lines 1 and 16; limit lines 17, 21, 22, 23 and
     // a line 25 of section RCL. Out: the "E" line, March.
@@ -200,6 +243,9 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (2, '04', 'E', 'DTP', 99)",
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (3, '03', 'L', 'DTP', 33)",
     "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, MES12) values (4, '12', 'L', 'DTP', 1212)",
+    // Limit lines of section RCL of March and of the "E" lines: out in every layout.
+    "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, VALOR, PERC1) values (20, '03', 'L', 'RCL', 7, 7)",
+    "insert into ANEXO_RGF_01 (CODIGO, MES, TIPO_ENTIDADE, TIPO_RELATORIO, VALOR, PERC1) values (24, '04', 'E', 'RCL', 8, 8)",
 
     // Trajectory: period 1 with its percentages, and with blanks around them and a sign, as the
     // database reads numbers in text. Out: "E", the year before. Period 3 for the closing package.
@@ -209,7 +255,8 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANT@, 1, 'L', '2,00%', '2,00%', '2,00%')",
     "insert into ANEXO_RGF_01_TRAJETORIA (ANO, QUAD, ENTIDADE, DTP_M, DTP_E, EXED) values (@ANO@, 3, 'L', '60,00%', '61,5%', '1,5%')",
 
-    // Debt: lines 1, 32, 33 (202036), 41; line 42 and period 2 out. Guarantees: 17, 18 (203021), 60.
+    // Debt: lines 1, 32, 33 (202036), 41; line 42 and period 2 out. Guarantees: 17, 18 (203021), 60;
+    // period 2 out.
     "insert into ANEXO_RGF_02 (CODIGO, QUADRIMESTRE, SALDO_ANTERIOR, QUAD_1, QUAD_2, QUAD_3) values (1, 1, 1000, 900, null, null)",
     "insert into ANEXO_RGF_02 (CODIGO, QUADRIMESTRE) values (32, 1)",
     "insert into ANEXO_RGF_02 (CODIGO, QUADRIMESTRE) values (33, 1)",
@@ -219,8 +266,10 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_03 (CODIGO, QUADRIMESTRE, SALDO_ANTERIOR, QUAD_1) values (17, 1, 50, 45.5)",
     "insert into ANEXO_RGF_03 (CODIGO, QUADRIMESTRE) values (18, 1)",
     "insert into ANEXO_RGF_03 (CODIGO, QUADRIMESTRE) values (60, 1)",
+    "insert into ANEXO_RGF_03 (CODIGO, QUADRIMESTRE, SALDO_ANTERIOR) values (17, 2, 77)",
 
-    // Credit operations: lines 1 and 17; limit lines 18, 21, 22, 30; line 32 and period 2 out.
+    // Credit operations: lines 1 and 17; limit lines 18, 21, 22, 30; line 32 and period 2 (of a
+    // line of each file) out.
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, NO_QUAD, ATE_QUAD) values (1, 1, 10, 20)",
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE) values (17, 1)",
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, VALOR) values (18, 1, 5000)",
@@ -228,6 +277,7 @@ const char* const kFixture[] = {
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, VALOR, PERC_RCL) values (22, 1, 150.5, 15.6)",
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, VALOR, PERC_RCL) values (30, 1, 30, 3)",
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, VALOR) values (32, 1, 32)",
+    "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, NO_QUAD, ATE_QUAD) values (1, 2, 11, 22)",
     "insert into ANEXO_RGF_04 (CODIGO, QUADRIMESTRE, VALOR, PERC_RCL) values (22, 2, 1, 1)",
 };
 
@@ -281,7 +331,7 @@ void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.ano; }
 class FiscalGoldens : public FiscalReports, public ::testing::WithParamInterface<GoldenCase> {};
 
 // Files the same in every layout year have one expected set (2025's); the two whose records
-// change in 2025 have one for 2024 as well. ZUMAR_UPDATE_GOLDEN=1 writes the expected files from
+// change in 2025 have one for 2024 and one for 2023, the layout before 2024. ZUMAR_UPDATE_GOLDEN=1 writes the expected files from
 // this run: read them before trusting them.
 TEST_P(FiscalGoldens, FilesMatchTheExpectedBytes)
 {
@@ -297,7 +347,8 @@ TEST_P(FiscalGoldens, FilesMatchTheExpectedBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FiscalGoldens, ::testing::Values(GoldenCase{2025, kRreo + kRgf},
-                                                                   GoldenCase{2024, kRgfPorAno}));
+                                                                   GoldenCase{2024, kRgfPorAno},
+                                                                   GoldenCase{2023, kRgfPorAno}));
 
 // The closing package reads bimester 6, month 12 and four-month period 3, and dates its records
 // with the last day of the year; its envelope carries the month 13.
