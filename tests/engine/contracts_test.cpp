@@ -210,6 +210,7 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (10, 1, 10, 301)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (11, 1, 11, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (12, 1, 12, 303)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (13, 1, 3, 302)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (1, 1, 1, 1, '01.001')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (2, 1, 1, 2, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (3, 1, 1, 3, '01.003')",
@@ -248,6 +249,9 @@ const char* const kFixture[] = {
     " values (12, 1, 11, 302, 1, 'Em andamento', 1, 1, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (13, 1, 12, 303, 1, 'Prata', 2, 5, 'C', 1)",
+    // A winning bid on inexigibility 3, not judged by global price, that has no items.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (14, 1, 3, 302, 1, 'Sem item', 1, 1, 'C', 1)",
 
     // Contracts signed in March of the fiscal year, each showing one rule; then what stays out.
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, CODIF, DTASSI, VIGENI, VIGENF, VALCON,"
@@ -342,11 +346,14 @@ const char* const kFixture[] = {
     " values (3, 1, 2, 2, 1, 50, '@ANO@-03-15')",
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (4, 1, 1, 1, 3, 70, '@ANO@-03-15')",
-    // Nor do March's of the year before, nor one on agreement 46's own account outside 3114.
+    // Nor do March's of the year before, nor those on agreement 46's own accounts outside 3114
+    // or without balance.
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (5, 1, 1, 1, 1, 500, '@ANT@-03-31')",
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (6, 1, 1, 1, 4, 30, '@ANO@-03-20')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (7, 1, 1, 1, 2, 40, '@ANO@-03-20')",
 
     // Commitments of March naming contract 102 and agreement 1, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
@@ -429,9 +436,10 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     EXPECT_EQ(valores(empenho, u"NumeroConvenio"_qs), QStringList{convenio.value(0)});
 
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroLicitacao"),
-              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString(), QString()}));
+              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString(), QString(), QString()}));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroContratacao"),
-              (QStringList{QString(), QString(), u"0000000700000002"_qs, u"0000000700000012"_qs}));
+              (QStringList{QString(), QString(), u"0000000700000002"_qs, u"0000000700000003"_qs,
+                           u"0000000700000012"_qs}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ContractYears, ::testing::Values(2023, 2024, 2025, 2026));
@@ -448,7 +456,8 @@ TEST_F(Contracts, DesertedAndFailedTendersFrom2025)
     EXPECT_EQ(elementos(u"ItemAdjudicado.xml"_qs, "Adjudicado"),
               (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"5"_qs, u"4"_qs, u"1"_qs}));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "Nome"),
-              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Sem Documento"_qs}));
+              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Joao Beta"_qs,
+                           u"Sem Documento"_qs}));
 }
 
 // Each lot of a global-price tender once for every winning bid row: a bidder listed twice

@@ -161,6 +161,12 @@ const char* const kFixture[] = {
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (5, 1, 5, 'CONVITE')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (6, 1, 6, 'Pregão Presencial')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (7, 1, 7, 'Dispensa emergencial')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (8, 1, 8, 'Concurso')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (9, 1, 9, 'Credenciamento')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (10, 1, 10, 'Tomada de Preços')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (11, 1, 11, 'Leilão')",
+    // Without its accent the competition has a code: the keywords are matched as written.
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (12, 1, 12, 'Concorrencia')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-1', '1')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-123456789', '123456789')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-3', '3')",
@@ -174,6 +180,11 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-16', '16')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-20', '20')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-21', '21')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-22', '22')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-23', '23')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-24', '24')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-25', '25')",
 
     // 1: January's global-price price registration, 2 lots x 3 items, with participants.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
@@ -226,6 +237,23 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
     " VALOR, DISCR, ANO) values (20, 1, 20, 7, 'PL-20', 3, '@ANO@-03-14', 1, '20/@ANO@', @ANO@, '@ANO@-03-13', 70.00,"
     " 'Objeto curto', @ANO@)",
+    // 21 to 25: the other modalities (three without a code in 2026) and judgement criteria;
+    // 21's text names two criteria, the first in the list wins.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (21, 1, 21, 7, 'PL-21', 3, '@ANO@-03-20', 8, '21/@ANO@', @ANO@, '@ANO@-03-15',"
+    " 'MENOR PRECO UNITARIO E MAIOR DESCONTO', 21.00, 'Concurso de projetos', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (22, 1, 22, 7, 'PL-22', 3, '@ANO@-03-20', 9, '22/@ANO@', @ANO@, '@ANO@-03-16',"
+    " 'Menor tecnica', 22.00, 'Credenciamento de clínicas', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (23, 1, 23, 7, 'PL-23', 3, '@ANO@-03-20', 10, '23/@ANO@', @ANO@, '@ANO@-03-17',"
+    " 'TECNICA E PRECO', 23.00, 'Projeto de engenharia', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (24, 1, 24, 7, 'PL-24', 3, '@ANO@-03-20', 11, '24/@ANO@', @ANO@, '@ANO@-03-18',"
+    " 'MAIOR PRECO', 24.00, 'Alienação de veículos', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (25, 1, 25, 7, 'PL-25', 3, '@ANO@-03-20', 12, '25/@ANO@', @ANO@, '@ANO@-03-19',"
+    " 'MELHOR TECNICA', 25.00, 'Projeto arquitetônico', @ANO@)",
     // Processes of March that their completion state or a missing homologation keeps out: 13, a
     // joined global price registration and 14, a global dispensa with a lot, both concluded
     // without homologation date; 15, a deserted inexigibility and 16, a deserted joined price
@@ -279,6 +307,8 @@ const char* const kFixture[] = {
     " values (3, 1, 1, 3, 'Carla Dias', '22233344405', '5566', 'Presidente')",
     "insert into MEMBROS (PK_MEMBROS, DB, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
     " values (4, 1, 2, 1, 'Davi Rocha', null, '7788', 'Secretário')",
+    "insert into MEMBROS (PK_MEMBROS, DB, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (5, 1, 1, 5, 'Eva Souza', '52998224725', '1122', 'Membro titular')",
     // The process rows: a null name falls back, an empty identity card does not; a member of
     // April's process stays out.
     "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
@@ -293,6 +323,8 @@ const char* const kFixture[] = {
     " values (5, 1, 12, 1, 1, null, null, null, null)",
     "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
     " values (6, 1, 9, 1, 1, null, null, null, null)",
+    "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (7, 1, 20, 1, 5, null, null, null, null)",
 
     // Products and units; product 02.010 has neither description nor a known unit.
     "insert into CADUNIMEDIDA (PK_CADUNIMEDIDA, DB, SIGLA, DESCRICAO) values (1, 1, 'UN', 'Unidade')",
