@@ -316,6 +316,9 @@ const char* const kFixture[] = {
     " '@ANO@-03-01')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA) values (6, 1, 6, 7, '50', @ANT@,"
     " '@ANT@-03-01')",
+    // 51's yield is negative: not invested.
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA, NOME) values (7, 1, 7, 7, '51', @ANO@,"
+    " '@ANO@-03-25', 'Rendimento estornado')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (1, 1, 1, '01', '100', 'N')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
@@ -324,6 +327,8 @@ const char* const kFixture[] = {
     " values (3, 1, 2, '01', '300', 'S')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (4, 1, 2, '01', '400', 'N')",
+    "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
+    " values (5, 1, 7, '01', '500', 'N')",
     "insert into DESCON (PK_DESCON, DB) values (1, 1)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
     " values (1, 1, 1, '01', '100', '311420100', 5000)",
@@ -333,6 +338,8 @@ const char* const kFixture[] = {
     " values (3, 1, 1, '01', '300', '311420300', 900)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
     " values (4, 1, 1, '01', '400', '521120100', 500)",
+    "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
+    " values (5, 1, 1, '01', '500', '311420500', 100)",
     "insert into RECTAB (PK_RECTAB, DB, CODRE) values (1, 1, '1321.01.01')",
     "insert into RECTAB (PK_RECTAB, DB, CODRE) values (2, 1, '1322.00.00')",
     "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB) values (1, 1, 1, 1)",
@@ -354,6 +361,8 @@ const char* const kFixture[] = {
     " values (6, 1, 1, 1, 4, 30, '@ANO@-03-20')",
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (7, 1, 1, 1, 2, 40, '@ANO@-03-20')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (8, 1, 1, 1, 5, -15, '@ANO@-03-25')",
 
     // Commitments of March naming contract 102 and agreement 1, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
@@ -432,7 +441,8 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     const QString empenho = m_saida.path() + u"/MES03"_qs + QString::number(m_ano) + u"/CONTÁBIL/Empenho.xml"_qs;
     EXPECT_EQ(valores(empenho, u"NumeroContrato"_qs), QStringList{u"0007000002024/15"_qs});
     const QStringList convenio = elementos(convenios(m_ano), m_ano >= 2024 ? "NumeroConvenio" : "TermoConvenio");
-    EXPECT_EQ(convenio, (QStringList{u"0007000000000045"_qs, u"0007000000000046"_qs, u"0007000000000047"_qs}));
+    EXPECT_EQ(convenio, (QStringList{u"0007000000000045"_qs, u"0007000000000046"_qs, u"0007000000000047"_qs,
+                                     u"0007000000000051"_qs}));
     EXPECT_EQ(valores(empenho, u"NumeroConvenio"_qs), QStringList{convenio.value(0)});
 
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroLicitacao"),

@@ -403,7 +403,9 @@ const char* const kFixture[] = {
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (6, 1, 9, 201, 10.00, 1, 'C')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (7, 1, 12, 201, 10.00, 1, 'C')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (8, 1, 3, 204, 3600.00, 1, 'C')",
-    // 202 wins too, but its registration is cancelled: no minutes.
+    // A lost value of 201 that its minutes do not add; 202 wins too, but its registration is
+    // cancelled: no minutes.
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (10, 1, 1, 201, 7.00, 1, 'D')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (9, 1, 1, 202, 20.00, 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (1, 1, 1, 201, '@ANO@-06-30', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (2, 1, 1, 201, '@ANO@-12-31', 1, 'C')",
