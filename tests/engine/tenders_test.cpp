@@ -185,6 +185,12 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-23', '23')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-24', '24')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-25', '25')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-26', '26')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-27', '27')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-28', '28')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-29', '29')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-30', '30')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-31', '31')",
 
     // 1: January's global-price price registration, 2 lots x 3 items, with participants.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
@@ -254,6 +260,25 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
     " DISCR7, VALOR, DISCR, ANO) values (25, 1, 25, 7, 'PL-25', 3, '@ANO@-03-20', 12, '25/@ANO@', @ANO@, '@ANO@-03-19',"
     " 'MELHOR TECNICA', 25.00, 'Projeto arquitetônico', @ANO@)",
+    // 26 to 31: dispensas whose only opinion is of each other kind; 31's signer is an accountant.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (26, 1, 26, 7, 'PL-26', 3, '@ANO@-03-25', 3, '26/@ANO@', @ANO@, '@ANO@-03-22', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (27, 1, 27, 7, 'PL-27', 3, '@ANO@-03-25', 3, '27/@ANO@', @ANO@, '@ANO@-03-23', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (28, 1, 28, 7, 'PL-28', 3, '@ANO@-03-25', 3, '28/@ANO@', @ANO@, '@ANO@-03-24', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (29, 1, 29, 7, 'PL-29', 3, '@ANO@-03-25', 3, '29/@ANO@', @ANO@, '@ANO@-03-25', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (30, 1, 30, 7, 'PL-30', 3, '@ANO@-03-25', 3, '30/@ANO@', @ANO@, '@ANO@-03-26', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (31, 1, 31, 7, 'PL-31', 3, '@ANO@-03-25', 3, '31/@ANO@', @ANO@, '@ANO@-03-27', 1.00,"
+    " 'Aquisição de material', @ANO@)",
     // Processes of March that their completion state or a missing homologation keeps out: 13, a
     // joined global price registration and 14, a global dispensa with a lot, both concluded
     // without homologation date; 15, a deserted inexigibility and 16, a deserted joined price
@@ -293,6 +318,18 @@ const char* const kFixture[] = {
     " PARECERDT) values (2, 1, 3, 'C', 'Paulo Controle', 'C', 'SP-1/O', '@ANO@-01-29')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
     " PARECERDT) values (3, 1, 4, 'X', 'Sem Tipo', 'C', '1', '@ANO@-02-01')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (4, 1, 26, 'T', 'Parecerista T', null, '100/SP', '@ANO@-03-21')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (5, 1, 27, 'E', 'Parecerista E', null, '101/SP', '@ANO@-03-22')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (6, 1, 28, 'D', 'Parecerista D', null, '102/SP', '@ANO@-03-23')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (7, 1, 29, 'I', 'Parecerista I', null, '103/SP', '@ANO@-03-24')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (8, 1, 30, 'O', 'Parecerista O', null, '104/SP', '@ANO@-03-25')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (9, 1, 31, 'C', 'Parecerista C', 'C', '105/SP', '@ANO@-03-26')",
 
     // Commission 1 with its act; commission 2 without publication date or act kind.
     "insert into COMISSAO (PK_COMISSAO, DB, CODCOMISS, PORTARIADECRETO, PORTARIA, DTPUBLIC_ATODESIG, DATA)"
@@ -403,8 +440,8 @@ const char* const kFixture[] = {
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (6, 1, 9, 201, 10.00, 1, 'C')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (7, 1, 12, 201, 10.00, 1, 'C')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (8, 1, 3, 204, 3600.00, 1, 'C')",
-    // A lost value of 201 that its minutes do not add; 202 wins too, but its registration is
-    // cancelled: no minutes.
+    // A lost value of 201 that its minutes do not add; 202 wins too, but its registrations are
+    // cancelled or not current: no minutes.
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (10, 1, 1, 201, 7.00, 1, 'D')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (9, 1, 1, 202, 20.00, 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (1, 1, 1, 201, '@ANO@-06-30', 1, 'C')",
@@ -415,6 +452,7 @@ const char* const kFixture[] = {
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (6, 1, 12, 201, '@ANO@-12-31', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (7, 1, 3, 204, '@ANO@-12-31', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (8, 1, 1, 202, '@ANO@-12-31', 1, 'X')",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (9, 1, 1, 202, '@ANO@-12-31', 0, 'C')",
 
     // Commitments of March under tender 1 and direct contracting 3, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
