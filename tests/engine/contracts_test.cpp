@@ -133,6 +133,7 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-6', '6')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-8', '8')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-9', '9')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
     // 1: January's global-price price registration with two lots, reported again in March.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, DTADJ, DTENC, CODMOD, DATAE, DISCR7,"
     " REGISTROPRECO, CONTROLE_ATA_RP) values (1, 1, 1, 7, 'PL-1', 3, '@ANO@-01-30', '@ANO@-01-28', '@ANO@-02-01', 1,"
@@ -159,14 +160,25 @@ const char* const kFixture[] = {
     " CONTROLE_ATA_RP) values (8, 1, 8, 7, 'PL-8', 2, 1, '@ANO@-02-10', 'S', 'S', '0008/@ANO@')",
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, CODMOD, DATAE, REGISTROPRECO, CARONA,"
     " CONTROLE_ATA_RP) values (9, 1, 9, 7, 'PL-9', 2, 1, '@ANO@-02-11', 'S', 'S', '0009/@ANO@')",
+    // Of March, each with a bidder, an item and a winning bid: 10 concluded without homologation
+    // date and 11 homologated in state 4 stay out of every bidder and adjudication file; 12, a
+    // global-price dispensa with a lot, is in every one but the adjudicated lots.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE, DISCR7)"
+    " values (10, 1, 10, 7, 'PL-10', 3, null, 1, '@ANO@-03-05', 'MENOR PRECO GLOBAL')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE, DISCR7)"
+    " values (11, 1, 11, 7, 'PL-11', 4, '@ANO@-03-07', 1, '@ANO@-03-06', 'MENOR PRECO GLOBAL')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE, DISCR7)"
+    " values (12, 1, 12, 7, 'PL-12', 3, '@ANO@-03-09', 3, '@ANO@-03-08', 'MENOR PRECO GLOBAL')",
     "insert into CADLIC_CARONA_ENTIDADE (PK_CADLIC_CARONA_ENTIDADE, DB, NUMLIC) values (1, 8, 8)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 11, 1)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (2, 1, 12, 2)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (3, 1, 13, 3)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (8, 1, 18, 8)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (9, 1, 19, 9)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (4, 1, 14, 4)",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (1, 1, 1, '2', 'Lote de papelaria')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (2, 1, 1, '1', 'Lote de cadernos')",
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (3, 1, 12, '1', 'Lote da dispensa')",
 
     // Suppliers: a company, a person, one without document; the agreement's parties.
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, AUDESP_NUMERO, NOMEFOR, CODTIP) values (301, 1, 301,"
@@ -195,6 +207,10 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (7, 1, 5, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (8, 1, 6, 301)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (9, 1, 7, 301)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (10, 1, 10, 301)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (11, 1, 11, 302)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (12, 1, 12, 303)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (13, 1, 3, 302)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (1, 1, 1, 1, '01.001')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (2, 1, 1, 2, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (3, 1, 1, 3, '01.003')",
@@ -203,6 +219,9 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (6, 1, 5, 1, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (7, 1, 6, 1, '01.001')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (8, 1, 7, 1, '01.001')",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (9, 1, 10, 1, '01.001')",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (10, 1, 11, 1, '01.002')",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (11, 1, 12, 1, '05.010')",
     // Bids: three winning ones of tender 1, a losing one, one on an item the process lacks.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (1, 1, 1, 301, 1, 'Tilibra', 3, 12.5, 'C', 1)",
@@ -224,6 +243,15 @@ const char* const kFixture[] = {
     " values (9, 1, 6, 301, 1, 'Abril', 1, 1, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (10, 1, 7, 301, 1, 'Outra', 1, 1, 'C', 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (11, 1, 10, 301, 1, 'Sem homologação', 1, 1, 'C', 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (12, 1, 11, 302, 1, 'Em andamento', 1, 1, 'C', 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (13, 1, 12, 303, 1, 'Prata', 2, 5, 'C', 1)",
+    // A winning bid on inexigibility 3, not judged by global price, that has no items.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (14, 1, 3, 302, 1, 'Sem item', 1, 1, 'C', 1)",
 
     // Contracts signed in March of the fiscal year, each showing one rule; then what stays out.
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, CODIF, DTASSI, VIGENI, VIGENF, VALCON,"
@@ -240,6 +268,9 @@ const char* const kFixture[] = {
     " values (5, 1, 105, 7, @ANO@, 18, '@ANO@-03-08', 10, '')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, DTASSI, VALCON, TIPOCO)"
     " values (6, 1, 106, 7, @ANO@, 19, '@ANO@-03-09', 10, '04')",
+    // Under tender 4, neither a dispensa nor a price registration.
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, CODIF, DTASSI, VALCON, TIPOCO)"
+    " values (10, 1, 110, 7, @ANO@, 14, 301, '@ANO@-03-10', 500, '01')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (7, 1, 107, 7, @ANO@,"
     " '@ANO@-04-01', 1)",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (8, 1, 108, 3, @ANO@,"
@@ -247,7 +278,7 @@ const char* const kFixture[] = {
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (9, 1, 109, 7, @ANT@,"
     " '@ANT@-03-01', 1)",
     // Amendments: the sign of the value, rounding to zero, a contract of the year before, and
-    // one of March of the year before (listed before 2024 only) and one of April.
+    // one of March of the year before (listed before 2024 only), one of April and one of entity 3.
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN, DATAENCERRAMENTO,"
     " DTPUBLICACAO, DESCRICAO) values (1, 1, 101, '1', 1500, '@ANO@-03-10', '@ANO@-12-31', '@ANO@-03-11', 'Acréscimo')",
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
@@ -266,10 +297,12 @@ const char* const kFixture[] = {
     " values (8, 1, 102, '0', 999, '@ANT@-03-15')",
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
     " values (9, 1, 101, '3', 999, '@ANO@-04-15')",
+    "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
+    " values (10, 1, 108, '1', 999, '@ANO@-03-10')",
 
     // Agreements of March: number 45 with its yield, one whose only 3114 account has no
     // balance (its counterpart account's revenue does not count), one without parties; then
-    // April's and entity 3's.
+    // April's, entity 3's and the year before's.
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, CODIF_CONC, CODIF, VALOR, VALORCONTRAPARTIDA,"
     " DATA, DTVENC, DTPUB, DTASSI, TIPO, NOME, ESPECIF) values (1, 1, 1, 7, '45', @ANO@, 310, 311, 1000, null,"
     " '@ANO@-03-05', '@ANO@-12-31', '@ANO@-03-08', '@ANO@-03-04', '10', 'Curto', '@OBJETO@')",
@@ -281,12 +314,21 @@ const char* const kFixture[] = {
     " '@ANO@-04-01')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA) values (5, 1, 5, 3, '49', @ANO@,"
     " '@ANO@-03-01')",
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA) values (6, 1, 6, 7, '50', @ANT@,"
+    " '@ANT@-03-01')",
+    // 51's yield is negative: not invested.
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA, NOME) values (7, 1, 7, 7, '51', @ANO@,"
+    " '@ANO@-03-25', 'Rendimento estornado')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (1, 1, 1, '01', '100', 'N')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (2, 1, 2, '01', '200', 'N')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (3, 1, 2, '01', '300', 'S')",
+    "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
+    " values (4, 1, 2, '01', '400', 'N')",
+    "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
+    " values (5, 1, 7, '01', '500', 'N')",
     "insert into DESCON (PK_DESCON, DB) values (1, 1)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
     " values (1, 1, 1, '01', '100', '311420100', 5000)",
@@ -294,6 +336,10 @@ const char* const kFixture[] = {
     " values (2, 1, 1, '01', '200', '311420200', 0)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
     " values (3, 1, 1, '01', '300', '311420300', 900)",
+    "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
+    " values (4, 1, 1, '01', '400', '521120100', 500)",
+    "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
+    " values (5, 1, 1, '01', '500', '311420500', 100)",
     "insert into RECTAB (PK_RECTAB, DB, CODRE) values (1, 1, '1321.01.01')",
     "insert into RECTAB (PK_RECTAB, DB, CODRE) values (2, 1, '1322.00.00')",
     "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB) values (1, 1, 1, 1)",
@@ -307,6 +353,16 @@ const char* const kFixture[] = {
     " values (3, 1, 2, 2, 1, 50, '@ANO@-03-15')",
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (4, 1, 1, 1, 3, 70, '@ANO@-03-15')",
+    // Nor do March's of the year before, nor those on agreement 46's own accounts outside 3114
+    // or without balance.
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (5, 1, 1, 1, 1, 500, '@ANT@-03-31')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (6, 1, 1, 1, 4, 30, '@ANO@-03-20')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (7, 1, 1, 1, 2, 40, '@ANO@-03-20')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (8, 1, 1, 1, 5, -15, '@ANO@-03-25')",
 
     // Commitments of March naming contract 102 and agreement 1, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
@@ -376,7 +432,7 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     const QStringList contratos = elementos(u"Contrato.xml"_qs, "NumeroContrato");
     EXPECT_EQ(contratos, (QStringList{u"0007000000000101"_qs, u"0007000002024/15"_qs,
                                       u"0007000000000103"_qs, u"0007000000000104"_qs, u"0007000000000105"_qs,
-                                      u"0007000000000106"_qs}));
+                                      u"0007000000000106"_qs, u"0007000000000110"_qs}));
     for (const QString& numero : elementos(u"AditivoContrato.xml"_qs, "NumeroContrato")) {
         if (numero != u"0007000000000109")   // a contract of the year before
             EXPECT_TRUE(contratos.contains(numero)) << numero.toStdString();
@@ -385,13 +441,15 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     const QString empenho = m_saida.path() + u"/MES03"_qs + QString::number(m_ano) + u"/CONTÁBIL/Empenho.xml"_qs;
     EXPECT_EQ(valores(empenho, u"NumeroContrato"_qs), QStringList{u"0007000002024/15"_qs});
     const QStringList convenio = elementos(convenios(m_ano), m_ano >= 2024 ? "NumeroConvenio" : "TermoConvenio");
-    EXPECT_EQ(convenio, (QStringList{u"0007000000000045"_qs, u"0007000000000046"_qs, u"0007000000000047"_qs}));
+    EXPECT_EQ(convenio, (QStringList{u"0007000000000045"_qs, u"0007000000000046"_qs, u"0007000000000047"_qs,
+                                     u"0007000000000051"_qs}));
     EXPECT_EQ(valores(empenho, u"NumeroConvenio"_qs), QStringList{convenio.value(0)});
 
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroLicitacao"),
-              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString()}));
+              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString(), QString(), QString()}));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroContratacao"),
-              (QStringList{QString(), QString(), u"0000000700000002"_qs}));
+              (QStringList{QString(), QString(), u"0000000700000002"_qs, u"0000000700000003"_qs,
+                           u"0000000700000012"_qs}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ContractYears, ::testing::Values(2023, 2024, 2025, 2026));
@@ -402,13 +460,14 @@ TEST_F(Contracts, DesertedAndFailedTendersFrom2025)
 {
     prepara(2025);
     ASSERT_TRUE(gera());
-    EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Deserta"), (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Deserta"), (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs, u"2"_qs}));
     EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Fracassada"),
-              (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs}));
+              (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
     EXPECT_EQ(elementos(u"ItemAdjudicado.xml"_qs, "Adjudicado"),
-              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"5"_qs, u"4"_qs}));
+              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"5"_qs, u"4"_qs, u"1"_qs}));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "Nome"),
-              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs}));
+              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Joao Beta"_qs,
+                           u"Sem Documento"_qs}));
 }
 
 // Each lot of a global-price tender once for every winning bid row: a bidder listed twice

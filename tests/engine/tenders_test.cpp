@@ -161,6 +161,12 @@ const char* const kFixture[] = {
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (5, 1, 5, 'CONVITE')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (6, 1, 6, 'Pregão Presencial')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (7, 1, 7, 'Dispensa emergencial')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (8, 1, 8, 'Concurso')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (9, 1, 9, 'Credenciamento')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (10, 1, 10, 'Tomada de Preços')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (11, 1, 11, 'Leilão')",
+    // Without its accent the competition has a code: the keywords are matched as written.
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (12, 1, 12, 'Concorrencia')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-1', '1')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-123456789', '123456789')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-3', '3')",
@@ -172,6 +178,19 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-10', '10')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-11', '11')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-16', '16')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-20', '20')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-21', '21')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-22', '22')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-23', '23')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-24', '24')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-25', '25')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-26', '26')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-27', '27')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-28', '28')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-29', '29')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-30', '30')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-31', '31')",
 
     // 1: January's global-price price registration, 2 lots x 3 items, with participants.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
@@ -206,13 +225,80 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
     " DISCR7, REGISTROPRECO, VALOR, DISCR, ANO) values (8, 1, 8, 7, 'PL-8', 2, null, 1, '8/@ANO@', @ANO@, '@ANO@-03-15',"
     " 'MENOR PRECO GLOBAL', 'S', 900.00, 'Gêneros alimentícios', @ANO@)",
-    // 9 (entity 3) and 12 (April) stay out of every file.
+    // 9 (entity 3) and 12 (April), joined price registrations with a winner, stay out of every
+    // file; so do 18 (a dispensa of entity 3) and 19 (April's inexigibility), with lots.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
-    " DISCR7, REGISTROPRECO, VALOR, DISCR, ANO) values (9, 1, 9, 3, 'PL-1', 3, '@ANO@-02-02', 1, '1/@ANO@', @ANO@,"
-    " '@ANO@-02-01', 'MENOR PRECO GLOBAL', 'S', 10.00, 'Outra entidade', @ANO@)",
+    " DISCR7, REGISTROPRECO, CARONA, VALOR, DISCR, ANO) values (9, 1, 9, 3, 'PL-1', 3, '@ANO@-02-02', 1, '1/@ANO@', @ANO@,"
+    " '@ANO@-02-01', 'MENOR PRECO GLOBAL', 'S', 'S', 10.00, 'Outra entidade', @ANO@)",
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
-    " DISCR7, REGISTROPRECO, VALOR, DISCR, ANO) values (12, 1, 12, 7, 'PL-12', 3, '@ANO@-04-03', 1, '12/@ANO@', @ANO@,"
-    " '@ANO@-04-02', 'MENOR PRECO GLOBAL', 'S', 10.00, 'Abril', @ANO@)",
+    " DISCR7, REGISTROPRECO, CARONA, VALOR, DISCR, ANO) values (12, 1, 12, 7, 'PL-12', 3, '@ANO@-04-03', 1, '12/@ANO@', @ANO@,"
+    " '@ANO@-04-02', 'MENOR PRECO GLOBAL', 'S', 'S', 10.00, 'Abril', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (18, 1, 18, 3, 'PL-3', 3, '@ANO@-02-02', 3, '3/@ANO@', @ANO@, '@ANO@-02-01',"
+    " 'MENOR PRECO GLOBAL', 10.00, 'Dispensa de outra entidade', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (19, 1, 19, 7, 'PL-19', 3, '@ANO@-04-06', 4, '19/@ANO@', @ANO@, '@ANO@-04-05',"
+    " 'MENOR PRECO GLOBAL', 10.00, 'Inexigibilidade de abril', @ANO@)",
+    // 20: a tender whose detailed object (set by prepara) is longer than any cut.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (20, 1, 20, 7, 'PL-20', 3, '@ANO@-03-14', 1, '20/@ANO@', @ANO@, '@ANO@-03-13', 70.00,"
+    " 'Objeto curto', @ANO@)",
+    // 21 to 25: the other modalities (three without a code in 2026) and judgement criteria;
+    // 21's text names two criteria, the first in the list wins.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (21, 1, 21, 7, 'PL-21', 3, '@ANO@-03-20', 8, '21/@ANO@', @ANO@, '@ANO@-03-15',"
+    " 'MENOR PRECO UNITARIO E MAIOR DESCONTO', 21.00, 'Concurso de projetos', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (22, 1, 22, 7, 'PL-22', 3, '@ANO@-03-20', 9, '22/@ANO@', @ANO@, '@ANO@-03-16',"
+    " 'Menor tecnica', 22.00, 'Credenciamento de clínicas', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (23, 1, 23, 7, 'PL-23', 3, '@ANO@-03-20', 10, '23/@ANO@', @ANO@, '@ANO@-03-17',"
+    " 'TECNICA E PRECO', 23.00, 'Projeto de engenharia', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (24, 1, 24, 7, 'PL-24', 3, '@ANO@-03-20', 11, '24/@ANO@', @ANO@, '@ANO@-03-18',"
+    " 'MAIOR PRECO', 24.00, 'Alienação de veículos', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (25, 1, 25, 7, 'PL-25', 3, '@ANO@-03-20', 12, '25/@ANO@', @ANO@, '@ANO@-03-19',"
+    " 'MELHOR TECNICA', 25.00, 'Projeto arquitetônico', @ANO@)",
+    // 26 to 31: dispensas whose only opinion is of each other kind; 31's signer is an accountant.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (26, 1, 26, 7, 'PL-26', 3, '@ANO@-03-25', 3, '26/@ANO@', @ANO@, '@ANO@-03-22', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (27, 1, 27, 7, 'PL-27', 3, '@ANO@-03-25', 3, '27/@ANO@', @ANO@, '@ANO@-03-23', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (28, 1, 28, 7, 'PL-28', 3, '@ANO@-03-25', 3, '28/@ANO@', @ANO@, '@ANO@-03-24', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (29, 1, 29, 7, 'PL-29', 3, '@ANO@-03-25', 3, '29/@ANO@', @ANO@, '@ANO@-03-25', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (30, 1, 30, 7, 'PL-30', 3, '@ANO@-03-25', 3, '30/@ANO@', @ANO@, '@ANO@-03-26', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " VALOR, DISCR, ANO) values (31, 1, 31, 7, 'PL-31', 3, '@ANO@-03-25', 3, '31/@ANO@', @ANO@, '@ANO@-03-27', 1.00,"
+    " 'Aquisição de material', @ANO@)",
+    // Processes of March that their completion state or a missing homologation keeps out: 13, a
+    // joined global price registration and 14, a global dispensa with a lot, both concluded
+    // without homologation date; 15, a deserted inexigibility and 16, a deserted joined price
+    // registration with a lot (a tender from 2025 on, and in no other file); 17, a tender in
+    // state 4. Each has what would put it in the item, lot and participant files.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, REGISTROPRECO, CARONA, VALOR, DISCR, ANO) values (13, 1, 13, 7, 'PL-13', 3, null, 1, '13/@ANO@', @ANO@,"
+    " '@ANO@-03-05', 'MENOR PRECO GLOBAL', 'S', 'S', 10.00, 'Sem homologação', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (14, 1, 14, 7, 'PL-14', 3, null, 3, '14/@ANO@', @ANO@, '@ANO@-03-06',"
+    " 'MENOR PRECO GLOBAL', 20.00, 'Dispensa sem homologação', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (15, 1, 15, 7, 'PL-15', 5, '@ANO@-03-08', 4, '15/@ANO@', @ANO@, '@ANO@-03-07',"
+    " 'MENOR PRECO GLOBAL', 30.00, 'Inexigibilidade deserta', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, REGISTROPRECO, CARONA, VALOR, DISCR, ANO) values (16, 1, 16, 7, 'PL-16', 5, '@ANO@-03-10', 6, '16/@ANO@',"
+    " @ANO@, '@ANO@-03-09', 'MENOR PRECO GLOBAL', 'S', 'S', 40.00, 'Pregão deserto', @ANO@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (17, 1, 17, 7, 'PL-17', 4, '@ANO@-03-12', 1, '17/@ANO@', @ANO@, '@ANO@-03-11',"
+    " 'MENOR PRECO GLOBAL', 50.00, 'Pregão em andamento', @ANO@)",
     // 10 and 11: joined price registrations, with two joining bodies and with none (and no
     // managing body); 10 is judged by global price and has no lots of its own.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
@@ -232,6 +318,18 @@ const char* const kFixture[] = {
     " PARECERDT) values (2, 1, 3, 'C', 'Paulo Controle', 'C', 'SP-1/O', '@ANO@-01-29')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
     " PARECERDT) values (3, 1, 4, 'X', 'Sem Tipo', 'C', '1', '@ANO@-02-01')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (4, 1, 26, 'T', 'Parecerista T', null, '100/SP', '@ANO@-03-21')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (5, 1, 27, 'E', 'Parecerista E', null, '101/SP', '@ANO@-03-22')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (6, 1, 28, 'D', 'Parecerista D', null, '102/SP', '@ANO@-03-23')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (7, 1, 29, 'I', 'Parecerista I', null, '103/SP', '@ANO@-03-24')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (8, 1, 30, 'O', 'Parecerista O', null, '104/SP', '@ANO@-03-25')",
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (9, 1, 31, 'C', 'Parecerista C', 'C', '105/SP', '@ANO@-03-26')",
 
     // Commission 1 with its act; commission 2 without publication date or act kind.
     "insert into COMISSAO (PK_COMISSAO, DB, CODCOMISS, PORTARIADECRETO, PORTARIA, DTPUBLIC_ATODESIG, DATA)"
@@ -246,6 +344,8 @@ const char* const kFixture[] = {
     " values (3, 1, 1, 3, 'Carla Dias', '22233344405', '5566', 'Presidente')",
     "insert into MEMBROS (PK_MEMBROS, DB, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
     " values (4, 1, 2, 1, 'Davi Rocha', null, '7788', 'Secretário')",
+    "insert into MEMBROS (PK_MEMBROS, DB, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (5, 1, 1, 5, 'Eva Souza', '52998224725', '1122', 'Membro titular')",
     // The process rows: a null name falls back, an empty identity card does not; a member of
     // April's process stays out.
     "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
@@ -258,6 +358,10 @@ const char* const kFixture[] = {
     " values (4, 1, 3, 2, 1, null, null, null, null)",
     "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
     " values (5, 1, 12, 1, 1, null, null, null, null)",
+    "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (6, 1, 9, 1, 1, null, null, null, null)",
+    "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (7, 1, 20, 1, 5, null, null, null, null)",
 
     // Products and units; product 02.010 has neither description nor a known unit.
     "insert into CADUNIMEDIDA (PK_CADUNIMEDIDA, DB, SIGLA, DESCRICAO) values (1, 1, 'UN', 'Unidade')",
@@ -278,8 +382,21 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (7, 1, 10, 2, '01.003', 10, 0.4)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (8, 1, 9, 1, '01.001', 1, 1)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (9, 1, 1, 4, '99.999', 1, 1)",
+    // One item each for the processes that stay out (13 to 16, 18 and 19).
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (10, 1, 13, 1, '01.001', 1, 1)",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (11, 1, 14, 1, '01.002', 2, 2)",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (12, 1, 15, 1, '01.003', 3, 3)",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (13, 1, 16, 1, '01.001', 4, 4)",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (14, 1, 18, 1, '01.001', 5, 5)",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (15, 1, 19, 1, '01.001', 6, 6)",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (1, 1, 1, '2', 'Lote de papelaria')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (2, 1, 1, '1', 'Lote de cadernos')",
+    // Lots of processes out of the lot files: direct contracting 3 is not judged by global price.
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (3, 1, 3, '1', 'Lote sem preço global')",
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (4, 1, 14, '1', 'Lote sem homologação')",
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (5, 1, 16, '1', 'Lote deserto')",
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (6, 1, 18, '1', 'Lote de outra entidade')",
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (7, 1, 19, '1', 'Lote de abril')",
 
     // Creditors: two bidders with one document, one of another, one without a creditor row,
     // the winner of process 8 and the managing body of process 10.
@@ -296,12 +413,23 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (3, 1, 1, 204, '0002/@ANO@')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (4, 1, 1, 203, null)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (5, 1, 8, 205, '0003/@ANO@')",
+    // Bidders that stay out: of 13 and 16 (not homologated, deserted), and winners with a
+    // registration in 9 (entity 3), 12 (April) and 3 (no price registration).
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (6, 1, 13, 201, null)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (7, 1, 16, 205, null)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (8, 1, 9, 201, '0009/@ANO@')",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (9, 1, 12, 201, '0012/@ANO@')",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (10, 1, 3, 204, '0013/@ANO@')",
     "insert into PROLICS (PK_PROLICS, DB, NUMLIC, CODIF, STATUS) values (1, 1, 1, 201, 'A')",
     "insert into PROLICS (PK_PROLICS, DB, NUMLIC, CODIF, STATUS) values (2, 1, 10, 204, 'I')",
     // Bids: one on an item the process does not have.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (1, 1, 1, 201, 1, 10)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (2, 1, 1, 204, 2, 5.5)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (3, 1, 1, 201, 9, 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (4, 1, 13, 201, 1, 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (5, 1, 16, 205, 1, 4)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (6, 1, 9, 201, 1, 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (7, 1, 3, 204, 1, 12)",
     // Winning values and price registrations: 201 wins twice and has two end dates; 204 has a
     // registration but no winning value; 205's registration has a null status.
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (1, 1, 1, 201, 100.00, 1, 'C')",
@@ -309,10 +437,22 @@ const char* const kFixture[] = {
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (3, 1, 1, 201, 999.00, 0, 'C')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (4, 1, 1, 204, 30.00, 1, 'D')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (5, 1, 8, 205, 900.00, 1, 'C')",
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (6, 1, 9, 201, 10.00, 1, 'C')",
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (7, 1, 12, 201, 10.00, 1, 'C')",
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (8, 1, 3, 204, 3600.00, 1, 'C')",
+    // A lost value of 201 that its minutes do not add; 202 wins too, but its registrations are
+    // cancelled or not current: no minutes.
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (10, 1, 1, 201, 7.00, 1, 'D')",
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (9, 1, 1, 202, 20.00, 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (1, 1, 1, 201, '@ANO@-06-30', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (2, 1, 1, 201, '@ANO@-12-31', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (3, 1, 1, 204, '@ANO@-12-31', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (4, 1, 8, 205, '@ANO@-09-30', 1, null)",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (5, 1, 9, 201, '@ANO@-12-31', 1, 'C')",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (6, 1, 12, 201, '@ANO@-12-31', 1, 'C')",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (7, 1, 3, 204, '@ANO@-12-31', 1, 'C')",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (8, 1, 1, 202, '@ANO@-12-31', 1, 'X')",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (9, 1, 1, 202, '@ANO@-12-31', 0, 'C')",
 
     // Commitments of March under tender 1 and direct contracting 3, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
@@ -331,6 +471,8 @@ protected:
     void prepara(int ano)
     {
         instalaCom(ano, kFixture);
+        const QString longo = u"Compra emergencial de generos para a merenda escolar. "_qs.repeated(84);   // 4536
+        DM->Conexao.execute(u"update CADLIC set DETALHE = '"_qs + longo + u"' where NUMLIC = 20"_qs);
         abreTela();
         escolheMes(kMarco);
         escolheEntidade(kPrefeitura);
