@@ -386,7 +386,7 @@ TEST_F(BudgetAssetFiles, ARepeatedAssetCodeStaysWithItsEntity)
     prepara(2026);
     ASSERT_TRUE(gera(kMarco, kAutarquia));
     EXPECT_EQ(valores(arquivo(u"BemPatrimonial.xml"_qs), u"Codigo"_qs),
-              (QStringList{u"5678"_qs, u"0000000300000005"_qs}));
+              (QStringList{u"5678"_qs, u"0000000300000005"_qs, u"0000000300000013"_qs}));
     EXPECT_EQ(valores(arquivo(u"VeiculoEquipamento.xml"_qs), u"Placa"_qs), QStringList{u"BBB0001"_qs});
     EXPECT_EQ(valores(arquivo(u"MovimentacaoBem.xml"_qs), u"Valor"_qs), QStringList{u"70.00"_qs});
     EXPECT_TRUE(valores(arquivo(u"CreditoAdicional.xml"_qs), u"Valor"_qs).contains(u"90.00"_qs));
