@@ -340,7 +340,8 @@ TEST_F(BalancesMatrix, ALetterInTheBudgetCodeNamesTheAccountAndTheRunGoesOn)
 // month (100) comes before its larger credit (300); two expense entries whose function and
 // subfunction read "122" either way are one combination with their sum, in one scan of the
 // journal and in the passes apart (a blank in a source sends the class there); the opening
-// entries count whatever their date, the closing balance only those of January.
+// entries count whatever their date, the closing balance only those of January; another
+// entity's entry never counts.
 class BalancesMatrixPasses : public BalancesMatrix, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BalancesMatrixPasses, EachPassSumsTheRowsItsItemsMakeEqual)
@@ -352,6 +353,7 @@ TEST_P(BalancesMatrixPasses, EachPassSumsTheRowsItsItemsMakeEqual)
              "7, '111110100', '2026-01-20', 2, 0, 300.00, 'F', '15000000', null, null, null, null, null",
              "7, '622130000', '2026-01-15', 2, 50.00, 0, null, @F@, null, '3.3.90.39.00', '1', '22', null",
              "7, '622130000', '2026-01-16', 2, 50.00, 0, null, '15000000', null, '3.3.90.39.00', '12', '2', null",
+             "3, '622130000', '2026-01-17', 2, 70.00, 0, null, @F@, null, '3.3.90.39.00', '12', '2', null",
              "7, '211110100', '2026-06-30', 0, 0, 150.00, 'F', '15000000', null, null, null, null, null",
              "7, '211110100', '2026-01-05', 1, 0, 20.00, 'F', '15000000', null, null, null, null, null",
          })

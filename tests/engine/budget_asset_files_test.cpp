@@ -121,6 +121,8 @@ const char* const kFixture[] = {
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (11, 1, 2, 2, '@ANO@-03-09', -10, 4)",
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (12, 1, 2, 1, '@ANO@-03-25', -1030, 1)",
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (13, 2, 3, 1, '@ANO@-03-05', 90, 2)",
+    // The authority's reduction of March stays out.
+    "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (14, 2, 3, 1, '@ANO@-03-20', -40, 1)",
 
     // Assets of the city hall; the authority's asset 5 repeats a city-hall code.
     "insert into CONPLA_TCE (PK_CONPLA_TCE, DB, BALCO, TITCO) values (1, 1, '123110120', 'Equipamentos de oficina')",
@@ -149,6 +151,9 @@ const char* const kFixture[] = {
     " values (8, 1, 7, 12, 'Caminhonete', 'D', '123110501')",
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT)"
     " values (9, 2, 3, 5, 'Bomba de recalque', 'C', '123110199')",
+    // The authority's building stays out of the locations.
+    "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, UF_PAT, CIDADE_PAT)"
+    " values (10, 2, 3, 13, 'Galpão da autarquia', 'C', '123210105', 'SP', 3549102)",
     // Vehicles: two on one asset (one without year, FIPE, plate and RENAVAM), the fuel letters,
     // one on a missing asset and the authority's on its asset 5.
     "insert into VEICULO (PK_VEICULO, DB, CODIGO_BEM_PAR, MODELO, ANO, COMBUSTIVEL, FIPE_CODMODELO, PLACA, RENAVAM)"
@@ -381,7 +386,7 @@ TEST_F(BudgetAssetFiles, ARepeatedAssetCodeStaysWithItsEntity)
     prepara(2026);
     ASSERT_TRUE(gera(kMarco, kAutarquia));
     EXPECT_EQ(valores(arquivo(u"BemPatrimonial.xml"_qs), u"Codigo"_qs),
-              (QStringList{u"5678"_qs, u"0000000300000005"_qs}));
+              (QStringList{u"5678"_qs, u"0000000300000005"_qs, u"0000000300000013"_qs}));
     EXPECT_EQ(valores(arquivo(u"VeiculoEquipamento.xml"_qs), u"Placa"_qs), QStringList{u"BBB0001"_qs});
     EXPECT_EQ(valores(arquivo(u"MovimentacaoBem.xml"_qs), u"Valor"_qs), QStringList{u"70.00"_qs});
     EXPECT_TRUE(valores(arquivo(u"CreditoAdicional.xml"_qs), u"Valor"_qs).contains(u"90.00"_qs));

@@ -391,7 +391,7 @@ class CarriedOverKeys : public CarriedOver, public ::testing::WithParamInterface
 TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)
 {
     const int ano = GetParam();
-    gera(ano, kMarco, {u"PagamentoEmpenho.xml"_qs});
+    gera(ano, kMarco, {u"PagamentoEmpenho.xml"_qs, u"LiquidacaoEmpenho.xml"_qs});
     const QString rastreado = QString::number(ano - 1) + u"000000040"_qs;
     EXPECT_TRUE(chaves(u"RestosPagar.xml"_qs, "Numero").contains(rastreado));
     for (const auto& [arquivo, elemento] : {std::pair{u"AnulacaoRestosPagar.xml"_qs, "NumeroRestosPagar"},
@@ -430,6 +430,9 @@ TEST_P(CarriedOverKeys, OneCommitmentHasTheSameNumbersInEveryFile)
     }
     if (ano >= 2024)
         EXPECT_EQ(doEmpenho(u"PagamentoEmpenho.xml"_qs, "Numero", rastreado), pagamentos);
+    // So does its settlement file, for 40's settlement of March: a personnel commitment paid in the month.
+    EXPECT_EQ(doEmpenho(u"LiquidacaoEmpenho.xml"_qs, "Data", rastreado).contains(QString::number(ano) + u"-03-05"_qs),
+              ano >= 2024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, CarriedOverKeys, ::testing::Values(2023, 2024, 2025, 2026));
