@@ -20,3 +20,6 @@ CREATE INDEX IX270_TABMUNICIPIO_CODIGO ON TABMUNICIPIO (UF, CODIGO);
 CREATE INDEX IX270_MODLIC_CODMOD ON MODLIC (CODMOD);
 CREATE INDEX IX270_CONTRATOS_CODIGO ON CONTRATOS (CODIGO);
 CREATE INDEX IX270_CADCONV_CONVENIO ON CADCONV (CONVENIO);
+/* The journal's account, a key of the chart in the host: with it each class of the balances
+   matrix reads its own accounts' entries instead of the whole journal once per class. */
+CREATE INDEX IX270_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
