@@ -2,8 +2,9 @@
 // the user runs it, at a size N and twice N (the generated municipality of large_municipality.h).
 // Each file's engine time is read off the screen's file list (from the file's line appearing to
 // the next one's) and set against its limit: the queries the file echoed, fetched bare, and its
-// bytes written by a tight loop. The peak memory is the process's resident peak during the run
-// (the embedded database engine's cache included).
+// bytes written by a tight loop. The run timed is the second one, on Firebird's warm page cache;
+// the first is timed too. The peak memory is the process's resident peak during both runs (the
+// embedded database engine's cache included).
 //
 // The generated databases are kept in the build folder, one per size, seed and stand-in schema,
 // so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2" by default);
@@ -140,6 +141,7 @@ struct Arquivo {
 };
 
 struct Medida {
+    double fria = 0;     // seconds, the first run, on a cold cache
     double total = 0;    // seconds, the engine's run
     double limite = 0;   // seconds, the sum of the files' limits
     double pico = 0;     // MB
@@ -190,12 +192,20 @@ Medida mede(int escala)
             inicios.back().eco = removidos > 0 ? novo : inicios.back().eco + novo;
         });
 
+    // A first run warms Firebird's page cache, as a server's is warm; the timed run follows.
     zeraPico();
+    const auto primeira = Relogio::now();
+    if (!bench::rodaMotor(ambiente))
+        qFatal("the run was refused");
+    const double fria = segundosDesde(primeira);
+    inicios.clear();
+
     const auto inicio = Relogio::now();
     if (!bench::rodaMotor(ambiente))
         qFatal("the run was refused");
     const auto fim = Relogio::now();
     Medida medida;
+    medida.fria = fria;
     medida.pico = picoMb();
     medida.total = std::chrono::duration<double>(fim - inicio).count();
     QObject::disconnect(ligacaoLista);
@@ -231,6 +241,7 @@ void WholePackage(benchmark::State& state)
         const Medida medida = mede(escala);
         state.SetIterationTime(medida.total);
         state.counters["engine_s"] = medida.total;
+        state.counters["cold_s"] = medida.fria;
         state.counters["limit_s"] = medida.limite;
         state.counters["files"] = static_cast<double>(medida.arquivos.size());
         state.counters["peak_mb"] = medida.pico;
@@ -240,8 +251,8 @@ void WholePackage(benchmark::State& state)
 
 void imprime(int escala, const Medida& medida)
 {
-    std::printf("\nsize %dN: engine %.1f s, limits %.1f s, %zu files, peak %.0f MB\n", escala, medida.total, medida.limite,
-                medida.arquivos.size(), medida.pico);
+    std::printf("\nsize %dN: engine %.1f s (first run, cold cache: %.1f s), limits %.1f s, %zu files, peak %.0f MB\n",
+                escala, medida.total, medida.fria, medida.limite, medida.arquivos.size(), medida.pico);
     std::printf("%-44s %10s %10s %7s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries");
     for (const Arquivo& a : medida.arquivos)
         std::printf("%-44s %10.3f %10.3f %7.2f %8d\n", qPrintable(a.nome), a.motor, a.limite,
