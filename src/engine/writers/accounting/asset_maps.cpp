@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace zumar::engine {
 
@@ -120,11 +121,18 @@ double valorArredondado(const QString& valor)
 
 QString codigoNaturezaBem(const QString& nome, const QString& conta)
 {
+    // The keywords converted once: a large register tries dozens of them per asset.
+    static const std::vector<QString> palavras = [] {
+        std::vector<QString> convertidas;
+        for (const RegraNatureza& regra : kNaturezas)
+            convertidas.push_back(convertido(QString::fromUtf8(regra.palavra)));
+        return convertidas;
+    }();
     const QString nomeConvertido = convertido(nome);
     const QString digitos = somenteNumeros(conta);
-    for (const RegraNatureza& regra : kNaturezas)
-        if (digitos == QLatin1String(regra.conta) || nomeConvertido.contains(convertido(QString::fromUtf8(regra.palavra))))
-            return QLatin1String(regra.codigo);
+    for (std::size_t i = 0; i < std::size(kNaturezas); ++i)
+        if (digitos == QLatin1String(kNaturezas[i].conta) || nomeConvertido.contains(palavras[i]))
+            return QLatin1String(kNaturezas[i].codigo);
     return {};
 }
 
