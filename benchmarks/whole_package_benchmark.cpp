@@ -9,7 +9,8 @@
 // The generated databases are kept in the build folder, one per size, seed and stand-in schema,
 // so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2" by default);
 // ZUMAR_BENCH_SEMENTE the seed; ZUMAR_BENCH_PLANOS, when set, prints the plans of the queries
-// of every file that took more than a fifth of a second.
+// of every file that took more than a fifth of a second; ZUMAR_BENCH_SAIDA names a folder that
+// receives the package each size wrote, to compare packages of two schemas byte for byte.
 #include "large_municipality.h"
 #include "screen_environment.h"
 
@@ -208,6 +209,8 @@ Medida mede(int escala)
     medida.fria = fria;
     medida.pico = picoMb();
     medida.total = std::chrono::duration<double>(fim - inicio).count();
+    if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
+        test::copiaPasta(ambiente.saida, qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
     QObject::disconnect(ligacaoLista);
     QObject::disconnect(ligacaoEco);
 
