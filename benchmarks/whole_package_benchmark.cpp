@@ -210,7 +210,7 @@ Medida mede(int escala)
     medida.pico = picoMb();
     medida.total = std::chrono::duration<double>(fim - inicio).count();
     if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
-        test::copiaPasta(ambiente.saida, qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
+        test::copiaPasta(ambiente.saida.chopped(1), qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
     QObject::disconnect(ligacaoLista);
     QObject::disconnect(ligacaoEco);
 
