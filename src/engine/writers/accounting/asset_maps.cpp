@@ -140,9 +140,20 @@ QString codigoTipoMovimentacaoBem(const QString& origem, const QString& tipo, co
                                   const ClassesDoBem& classes, const QString& valor)
 {
     // Kinds "T" and "P" are compared trimmed, the others exactly; a lower-case letter is no kind.
+    // Read in place: a large register tries a dozen groups per movement.
     const auto doGrupo = [&](const char* tipos) {
-        const QStringList letras = QString::fromLatin1(tipos).split(u' ');
-        return letras.size() > 1 ? letras.contains(tipo.trimmed()) : tipo == letras.constFirst();
+        const QLatin1String grupo(tipos);
+        if (!grupo.contains(u' '))
+            return tipo == grupo;
+        const QString aparado = tipo.trimmed();
+        for (qsizetype inicio = 0; inicio <= grupo.size();) {
+            const qsizetype espaco = grupo.indexOf(u' ', inicio);
+            const qsizetype fim = espaco < 0 ? grupo.size() : espaco;
+            if (aparado == grupo.sliced(inicio, fim - inicio))
+                return true;
+            inicio = fim + 1;
+        }
+        return false;
     };
     const auto vale = [&](const RegraMovimento& regra) {
         const QLatin1String esperado(regra.valor ? regra.valor : "");
