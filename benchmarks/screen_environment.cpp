@@ -1,8 +1,10 @@
 #include "screen_environment.h"
 
 #include "core/data/firebird_client.h"
+#include "core/data/format_settings.h"
 #include "core/data/win1252.h"
 #include "core/dm.h"
+#include "core/installation.h"
 #include "core/safe_file.h"
 #include "core/startup.h"
 #include "engine/log/report_preview.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <random>
 
 namespace zumar::bench {
@@ -27,15 +30,29 @@ namespace zumar::bench {
 namespace {
 
 struct Instalado {
-    test::InstalledProgram programa{QStringLiteral("2026")};
+    std::optional<test::InstalledProgram> programa;   // none when the caller installed the program
     QTemporaryDir pastaSaida;
     AmbienteTela ambiente;
 
-    explicit Instalado(const std::function<void(data::Connection&)>& dados)
+    explicit Instalado(const std::function<void(data::Connection&)>& dados) : programa(std::in_place, QStringLiteral("2026"))
     {
         iniciaModulos({QStringLiteral("zumar")});
-        errorlog::PreviewSeam::instala([](QPrinter&, const errorlog::PreviewSeam::Pintor&) {});
         dados(DM->Conexao);
+        abreTela();
+    }
+
+    explicit Instalado(const QString& pasta)
+    {
+        FormatSettings::current() = FormatSettings::brazilian();
+        setProgramFolder(pasta);
+        Installation::current() = Installation::load(pasta);
+        iniciaModulos({QStringLiteral("zumar")});
+        abreTela();
+    }
+
+    void abreTela()
+    {
+        errorlog::PreviewSeam::instala([](QPrinter&, const errorlog::PreviewSeam::Pintor&) {});
         ambiente.saida = pastaSaida.path() + u'/';
         ambiente.tela = new engine::TFrmGerador;
         ambiente.tela->show();
@@ -47,6 +64,10 @@ struct Instalado {
         delete ambiente.tela;
         errorlog::PreviewSeam::instala({});
         finalizaModulos();
+        if (!programa) {
+            setProgramFolder({});
+            Installation::current() = Installation{};
+        }
     }
 };
 
@@ -115,6 +136,18 @@ AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados)
     return instalado()->ambiente;
 }
 
+AmbienteTela& ambienteInstalado(const QString& pasta)
+{
+    instalado().reset();
+    instalado() = std::make_unique<Instalado>(pasta);
+    return instalado()->ambiente;
+}
+
+void encerraAmbiente()
+{
+    instalado().reset();
+}
+
 AmbienteTela& ambienteDeMarco(const std::function<void(data::Connection&)>& dados, const QStringList& arquivos)
 {
     AmbienteTela& ambiente = ambienteTela(dados);
@@ -179,14 +212,18 @@ bool rodaMotor(const AmbienteTela& ambiente)
     return ambiente.tela->motor()->botaoGerarArquivos();
 }
 
-QStringList consultasEcoadas(const AmbienteTela& ambiente)
+QStringList consultasDoEco(const QString& eco)
 {
     QStringList consultas;
-    for (const QString& sql : ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"))
-                                  ->toPlainText()
-                                  .split(QStringLiteral(" ------------------- \n"), Qt::SkipEmptyParts))
-        consultas << sql.trimmed();
+    for (const QString& sql : eco.split(QStringLiteral(" ------------------- \n"), Qt::SkipEmptyParts))
+        if (!sql.trimmed().isEmpty())
+            consultas << sql.trimmed();
     return consultas;
+}
+
+QStringList consultasEcoadas(const AmbienteTela& ambiente)
+{
+    return consultasDoEco(ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"))->toPlainText());
 }
 
 Limite limiteDaExecucao(const AmbienteTela& ambiente)
@@ -342,7 +379,7 @@ int rodaBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    instalado().reset();
+    encerraAmbiente();
     return 0;
 }
 

@@ -25,6 +25,12 @@ struct AmbienteTela {
     void marcaArquivos(const std::function<bool(const QString& caixa)>& marcada) const;
 };
 AmbienteTela& ambienteTela(const std::function<void(data::Connection&)>& dados);
+// The program the caller installed in `pasta` (KRDO.INI, ZUMAR.INI and the databases they name),
+// with the generator screen open writing into a temporary folder; it replaces the environment
+// made before, if any.
+AmbienteTela& ambienteInstalado(const QString& pasta);
+// The screen, the modules and the installation go, so that another environment may follow.
+void encerraAmbiente();
 // The same, on March for the city hall (listed last) with the boxes of `arquivos` alone ticked
 // (names without ".xml"). Call it once: the choices are made on every call.
 AmbienteTela& ambienteDeMarco(const std::function<void(data::Connection&)>& dados, const QStringList& arquivos);
@@ -51,6 +57,8 @@ struct Limite {
 bool rodaMotor(const AmbienteTela& ambiente);
 Limite limiteDaExecucao(const AmbienteTela& ambiente);
 QStringList consultasEcoadas(const AmbienteTela& ambiente);
+// The queries of a stretch of the screen's SQL echo.
+QStringList consultasDoEco(const QString& eco);
 
 // Fetches `consultas` through the data layer, reading every field of every row as text; answers
 // the characters read.

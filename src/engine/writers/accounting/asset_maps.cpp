@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace zumar::engine {
 
@@ -120,11 +121,18 @@ double valorArredondado(const QString& valor)
 
 QString codigoNaturezaBem(const QString& nome, const QString& conta)
 {
+    // The keywords converted once: a large register tries dozens of them per asset.
+    static const std::vector<QString> palavras = [] {
+        std::vector<QString> convertidas;
+        for (const RegraNatureza& regra : kNaturezas)
+            convertidas.push_back(convertido(QString::fromUtf8(regra.palavra)));
+        return convertidas;
+    }();
     const QString nomeConvertido = convertido(nome);
     const QString digitos = somenteNumeros(conta);
-    for (const RegraNatureza& regra : kNaturezas)
-        if (digitos == QLatin1String(regra.conta) || nomeConvertido.contains(convertido(QString::fromUtf8(regra.palavra))))
-            return QLatin1String(regra.codigo);
+    for (std::size_t i = 0; i < std::size(kNaturezas); ++i)
+        if (digitos == QLatin1String(kNaturezas[i].conta) || nomeConvertido.contains(palavras[i]))
+            return QLatin1String(kNaturezas[i].codigo);
     return {};
 }
 
@@ -132,9 +140,20 @@ QString codigoTipoMovimentacaoBem(const QString& origem, const QString& tipo, co
                                   const ClassesDoBem& classes, const QString& valor)
 {
     // Kinds "T" and "P" are compared trimmed, the others exactly; a lower-case letter is no kind.
+    // Read in place: a large register tries a dozen groups per movement.
     const auto doGrupo = [&](const char* tipos) {
-        const QStringList letras = QString::fromLatin1(tipos).split(u' ');
-        return letras.size() > 1 ? letras.contains(tipo.trimmed()) : tipo == letras.constFirst();
+        const QLatin1String grupo(tipos);
+        if (!grupo.contains(u' '))
+            return tipo == grupo;
+        const QString aparado = tipo.trimmed();
+        for (qsizetype inicio = 0; inicio <= grupo.size();) {
+            const qsizetype espaco = grupo.indexOf(u' ', inicio);
+            const qsizetype fim = espaco < 0 ? grupo.size() : espaco;
+            if (aparado == grupo.sliced(inicio, fim - inicio))
+                return true;
+            inicio = fim + 1;
+        }
+        return false;
     };
     const auto vale = [&](const RegraMovimento& regra) {
         const QLatin1String esperado(regra.valor ? regra.valor : "");

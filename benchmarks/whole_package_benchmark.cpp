@@ -1,0 +1,296 @@
+// The whole March package of a large city hall, every box ticked, through the generator screen as
+// the user runs it, at a size N and twice N (the generated municipality of large_municipality.h).
+// Each file's engine time is read off the screen's file list (from the file's line appearing to
+// the next one's) and set against its limit: the queries the file echoed, fetched bare, and its
+// bytes written by a tight loop. The run timed is the second one, on Firebird's warm page cache;
+// the first is timed too. The peak memory is the process's resident peak during both runs (the
+// embedded database engine's cache included).
+//
+// The generated databases are kept in the build folder, one per size, seed and stand-in schema,
+// so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2" by default);
+// ZUMAR_BENCH_SEMENTE the seed; ZUMAR_BENCH_PLANOS, when set, prints the plans of the queries
+// of every file that took more than a fifth of a second; ZUMAR_BENCH_SAIDA names a folder that
+// receives the package each size wrote, to compare packages of two schemas byte for byte.
+#include "large_municipality.h"
+#include "screen_environment.h"
+
+#include "core/data/firebird_client.h"
+#include "core/data/win1252.h"
+#include "core/dm.h"
+#include "support/file_tools.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+using namespace zumar;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double segundosDesde(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double>(Relogio::now() - inicio).count();
+}
+
+quint32 semente()
+{
+    return qEnvironmentVariableIsSet("ZUMAR_BENCH_SEMENTE") ? qEnvironmentVariableIntValue("ZUMAR_BENCH_SEMENTE") : 2026;
+}
+
+// The generated accounting database of this size: made from the demo's year 2026 once, then
+// copied. Its name carries a digest of the demo database and of the generator's SQL, so a
+// changed stand-in schema or generator makes a new one.
+QString baseGerada(int escala)
+{
+    const QString demo = QStringLiteral(ZUMAR_DEMO_DIR "/KRDO_8/ARQ2026/KRDO2026.FDB");
+    QCryptographicHash resumo(QCryptographicHash::Sha1);
+    QFile arquivoDemo(demo);
+    if (!arquivoDemo.open(QIODevice::ReadOnly))
+        qFatal("no demo database at %s", qPrintable(demo));
+    resumo.addData(&arquivoDemo);
+    const QStringList comandos = bench::comandosDoMunicipio(escala, semente());
+    resumo.addData(comandos.join(u'\n').toUtf8());
+    const QString pasta = QStringLiteral(ZUMAR_BENCH_CACHE);
+    QDir().mkpath(pasta);
+    const QString prefixo = QStringLiteral("municipio-%1-%2-").arg(escala).arg(semente());
+    const QString base = pasta + u'/' + prefixo + QString::fromLatin1(resumo.result().toHex().left(12)) + u".fdb"_qs;
+    if (QFile::exists(base))
+        return base;
+    for (const QString& velha : QDir(pasta).entryList({prefixo + u"*.fdb"_qs}))
+        QFile::remove(pasta + u'/' + velha);
+    const QString temporaria = base + u".tmp"_qs;
+    QFile::remove(temporaria);
+    QFile::copy(demo, temporaria);
+    QFile::setPermissions(temporaria, QFile::ReadOwner | QFile::WriteOwner);
+    const auto inicio = Relogio::now();
+    {
+        data::Connection conexao;
+        conexao.parameters().database = temporaria;
+        bench::preencheMunicipio(conexao, escala, semente());
+    }
+    std::printf("generated the municipality of size %dN in %.1f s\n", escala, segundosDesde(inicio));
+    QFile::rename(temporaria, base);
+    return base;
+}
+
+// A program folder with the demo's events database and the generated accounting database.
+void instala(const QString& pasta, int escala)
+{
+    QDir().mkpath(pasta + u"/KRDO_8/ARQ2026"_qs);
+    test::copiaPasta(QStringLiteral(ZUMAR_DEMO_DIR "/KRDO_8/TABDEF"), pasta + u"/KRDO_8/TABDEF"_qs);
+    const QString destino = pasta + u"/KRDO_8/ARQ2026/KRDO2026.FDB"_qs;
+    QFile::copy(baseGerada(escala), destino);
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    test::escreve(pasta + u"/KRDO.INI"_qs, "[KRDO]\r\nAno=2026\r\nCaminho_Base_Dados=" + pasta.toUtf8() + "/KRDO_8/\r\n");
+    test::escreve(pasta + u"/ZUMAR.INI"_qs,
+                  "[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nPastaCanalHost=" + pasta.toUtf8() + "/canal\r\n");
+}
+
+// Resident peak of the process since the last reset, in MB.
+double picoMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+void zeraPico()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// Firebird's plan of a query on the open database, as its optimizer chose it.
+QString plano(const QString& sql)
+{
+    using namespace Firebird;
+    IAttachment* att = DM->Conexao.attachment();
+    data::fb::Status st;
+    ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+    const QByteArray texto = toWin1252(sql);
+    IStatement* stmt = att->prepare(&st, tra, 0, texto.constData(), 3, 0);
+    const QString resultado = QString::fromUtf8(stmt->getPlan(&st, false)).trimmed();
+    stmt->free(&st);
+    tra->commit(&st);
+    return resultado;
+}
+
+struct Arquivo {
+    QString nome;
+    QStringList planos;
+    double motor = 0;    // seconds
+    double limite = 0;   // seconds
+    int consultas = 0;
+};
+
+struct Medida {
+    double fria = 0;     // seconds, the first run, on a cold cache
+    double total = 0;    // seconds, the engine's run
+    double limite = 0;   // seconds, the sum of the files' limits
+    double pico = 0;     // MB
+    std::vector<Arquivo> arquivos;
+};
+
+std::map<int, Medida>& medidas()
+{
+    static std::map<int, Medida> m;
+    return m;
+}
+
+// One run of the package with every box ticked, timed per file, then each file's limit.
+Medida mede(int escala)
+{
+    QTemporaryDir pasta;
+    instala(pasta.path(), escala);
+    bench::AmbienteTela& ambiente = bench::ambienteInstalado(pasta.path());
+    ambiente.escolhe("cbRef", 2);
+    auto* entidades = ambiente.tela->findChild<QComboBox*>(QStringLiteral("CbEnt"));
+    ambiente.escolhe("CbEnt", std::max(0, entidades->findText(u"PREFEITURA"_qs, Qt::MatchContains)));
+    ambiente.marcaArquivos([](const QString&) { return true; });
+
+    auto* lista = ambiente.tela->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
+    auto* eco = ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"));
+    // Each file's line appearing in the list, and the SQL echoed while it was the last one: a
+    // writer that replaces the echo with its own query replaces it in its file's share.
+    struct Inicio {
+        int linha;
+        Relogio::time_point quando;
+        QString eco;
+    };
+    std::vector<Inicio> inicios;
+    const QMetaObject::Connection ligacaoLista = QObject::connect(
+        lista->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex& pai, int primeira, int) {
+            if (!pai.isValid())
+                inicios.push_back({primeira, Relogio::now(), {}});
+        });
+    QTextDocument* documento = eco->document();
+    const QMetaObject::Connection ligacaoEco = QObject::connect(
+        documento, &QTextDocument::contentsChange, [&](int posicao, int removidos, int acrescidos) {
+            if (inicios.empty())
+                return;
+            QTextCursor cursor(documento);
+            cursor.setPosition(posicao);
+            cursor.setPosition(std::min(posicao + acrescidos, documento->characterCount() - 1), QTextCursor::KeepAnchor);
+            const QString novo = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+            inicios.back().eco = removidos > 0 ? novo : inicios.back().eco + novo;
+        });
+
+    // A first run warms Firebird's page cache, as a server's is warm; the timed run follows.
+    zeraPico();
+    const auto primeira = Relogio::now();
+    if (!bench::rodaMotor(ambiente))
+        qFatal("the run was refused");
+    const double fria = segundosDesde(primeira);
+    inicios.clear();
+
+    const auto inicio = Relogio::now();
+    if (!bench::rodaMotor(ambiente))
+        qFatal("the run was refused");
+    const auto fim = Relogio::now();
+    Medida medida;
+    medida.fria = fria;
+    medida.pico = picoMb();
+    medida.total = std::chrono::duration<double>(fim - inicio).count();
+    if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
+        test::copiaPasta(ambiente.saida.chopped(1), qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
+    QObject::disconnect(ligacaoLista);
+    QObject::disconnect(ligacaoEco);
+
+    for (size_t i = 0; i < inicios.size(); ++i) {
+        const bool ultimo = i + 1 == inicios.size();
+        const QTreeWidgetItem* item = lista->topLevelItem(inicios[i].linha);
+        Arquivo arquivo;
+        arquivo.nome = item->text(0);
+        arquivo.motor = std::chrono::duration<double>((ultimo ? fim : inicios[i + 1].quando) - inicios[i].quando).count();
+        bench::Limite limite;
+        limite.consultas = bench::consultasDoEco(inicios[i].eco);
+        limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
+        arquivo.consultas = limite.consultas.size();
+        if (qEnvironmentVariableIsSet("ZUMAR_BENCH_PLANOS") && arquivo.motor > 0.2)
+            for (const QString& sql : limite.consultas)
+                arquivo.planos << plano(sql);
+        const auto antes = Relogio::now();
+        limite.roda(ambiente.saida);
+        arquivo.limite = segundosDesde(antes);
+        medida.limite += arquivo.limite;
+        medida.arquivos.push_back(arquivo);
+    }
+    bench::encerraAmbiente();
+    return medida;
+}
+
+void WholePackage(benchmark::State& state)
+{
+    const int escala = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const Medida medida = mede(escala);
+        state.SetIterationTime(medida.total);
+        state.counters["engine_s"] = medida.total;
+        state.counters["cold_s"] = medida.fria;
+        state.counters["limit_s"] = medida.limite;
+        state.counters["files"] = static_cast<double>(medida.arquivos.size());
+        state.counters["peak_mb"] = medida.pico;
+        medidas()[escala] = medida;
+    }
+}
+
+void imprime(int escala, const Medida& medida)
+{
+    std::printf("\nsize %dN: engine %.1f s (first run, cold cache: %.1f s), limits %.1f s, %zu files, peak %.0f MB\n",
+                escala, medida.total, medida.fria, medida.limite, medida.arquivos.size(), medida.pico);
+    std::printf("%-44s %10s %10s %7s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries");
+    for (const Arquivo& a : medida.arquivos)
+        std::printf("%-44s %10.3f %10.3f %7.2f %8d\n", qPrintable(a.nome), a.motor, a.limite,
+                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas);
+    for (const Arquivo& a : medida.arquivos)
+        for (const QString& p : a.planos)
+            std::printf("  %s: %s\n", qPrintable(a.nome), qPrintable(p));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> escalas;
+    for (const QString& e : qEnvironmentVariable("ZUMAR_BENCH_ESCALAS", u"1,2"_qs).split(u','))
+        escalas << e.toInt();
+    for (int escala : escalas)
+        benchmark::RegisterBenchmark(qPrintable(u"WholePackage/%1N"_qs.arg(escala)), WholePackage)
+            ->Arg(escala)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::encerraAmbiente();
+    double pico = 0;
+    for (const auto& [escala, medida] : medidas()) {
+        imprime(escala, medida);
+        pico = std::max(pico, medida.pico);
+    }
+    const double n = medidas().count(1) ? medidas()[1].total : 0;
+    const double n2 = medidas().count(2) ? medidas()[2].total : 0;
+    std::printf("\nwhole package: N=%.1f s, 2N=%.1f s, ratio=%.2f, peak=%.0f MB\n", n, n2, n > 0 ? n2 / n : 0.0, pico);
+    return 0;
+}
