@@ -145,6 +145,15 @@ TEST_F(BrazilianFormat, TypedDatesGiveWhatTheirTextGives)
     EXPECT_EQ(formataData(QDate(50, 12, 31)), u"0050-12-31"_qs);   // four-digit year, as the court reads it
 }
 
+// The hand-written ISO text is Qt's, down to the years Qt leaves empty.
+TEST(FormataData, IsQtsIsoTextForEveryYear)
+{
+    for (const QDate data : {QDate(2026, 3, 1), QDate(2026, 12, 31), QDate(1, 1, 1), QDate(999, 10, 9),
+                             QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-1, 6, 15), QDate()})
+        EXPECT_EQ(formataData(data), data.toString(Qt::ISODate)) << data.toString(Qt::ISODate).toStdString();
+    EXPECT_TRUE(formataData(QDate(10000, 1, 1)).isEmpty());
+}
+
 TEST(RemoveZerosEsquerda, KeepsFromTheFirstSignificantCharacter)
 {
     EXPECT_EQ(removeZerosEsquerda(QStringLiteral("000123")), QStringLiteral("123"));

@@ -63,7 +63,7 @@ QString formataDataDoTexto(const QString& valor)
     const QDate data = QDate::fromString(texto.trimmed(), formato);
     if (!data.isValid())
         throw Error(QStringLiteral("'%1' não é uma data válida").arg(valor));
-    return data.toString(Qt::ISODate);
+    return formataData(data);
 }
 
 QString formataValorDoTexto(const QString& valor, int tamanho)
@@ -105,9 +105,19 @@ QString formataCampo(const QString& tipo, int tamanho, const QString& valor, int
     return resultado.left(tamanho);
 }
 
+// Written by hand: Qt's ISO text goes through a printf per date, a large share of a row's cost.
+// Years Qt's ISO text cannot hold (and invalid dates) still go to Qt, which leaves them empty.
 QString formataData(const QDate& data)
 {
-    return data.toString(Qt::ISODate);
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    if (!data.isValid() || ano < 0 || ano > 9999)
+        return data.toString(Qt::ISODate);
+    const char16_t texto[] = {char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
+                              char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10), u'-',
+                              char16_t(u'0' + mes / 10), char16_t(u'0' + mes % 10), u'-',
+                              char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10)};
+    return QString(reinterpret_cast<const QChar*>(texto), std::size(texto));
 }
 
 // The text an error names is the data sets' rendering of the number, as formataCampo sees it.
