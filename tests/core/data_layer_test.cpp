@@ -7,6 +7,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zumar;
 using namespace zumar::data;
@@ -58,6 +59,30 @@ INSTANTIATE_TEST_SUITE_P(Types, ValueText, ::testing::Values(
     TextCase{"NullIsEmpty", "cast(null as integer)", ""},
     TextCase{"AccentsWin1252", "cast('SÃO JOÃO' as varchar(20))", "SÃO JOÃO"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The plain text keeps every fraction digit of the scale, with a zero before a lone fraction.
+TEST(DecimalText, KeepsTheScalesDigitsAndTheSign)
+{
+    const struct {
+        Decimal numero;
+        const char* texto;
+    } casos[] = {
+        {{0, 0}, "0"},
+        {{0, 3}, "0.000"},
+        {{5, 2}, "0.05"},
+        {{-5, 2}, "-0.05"},
+        {{45, 2}, "0.45"},
+        {{-100, 2}, "-1.00"},
+        {{12345, 2}, "123.45"},
+        {{123, 0}, "123"},
+        {{std::numeric_limits<std::int64_t>::min(), 0}, "-9223372036854775808"},
+        {{std::numeric_limits<std::int64_t>::max(), 18}, "9.223372036854775807"},
+        {{7, 25}, "0.0000000000000000000000007"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.numero.toString(u'.'), QLatin1String(c.texto)) << c.texto;
+    EXPECT_EQ((Decimal{-123456, 2}).toString(u','), u"-1234,56"_qs);
+}
 
 TEST_F(DataLayer, Win1252TextRoundTripsThroughParametersAndColumns)
 {

@@ -1,5 +1,7 @@
 #include "core/data/decimal.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -27,15 +29,22 @@ __int128 scaledTo(const Decimal& d, int scale)
 QString Decimal::toString(QChar separator) const
 {
     const bool negative = units < 0;
-    const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(units)
+    unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(units)
                                                   : static_cast<unsigned long long>(units);
-    QString digits = QString::number(magnitude);
-    if (scale > 0) {
-        if (digits.size() <= scale)
-            digits = QString(scale - digits.size() + 1, u'0') + digits;
-        digits.insert(digits.size() - scale, separator);
-    }
-    return negative ? u'-' + digits : digits;
+    // Written backwards into one buffer: every amount of a file passes here.
+    QVarLengthArray<QChar, 48> texto;
+    int posicao = 0;
+    do {
+        if (scale > 0 && posicao == scale)
+            texto.append(separator);
+        texto.append(QChar(u'0' + static_cast<char16_t>(magnitude % 10)));
+        magnitude /= 10;
+        ++posicao;
+    } while (magnitude != 0 || posicao <= scale);
+    if (negative)
+        texto.append(u'-');
+    std::reverse(texto.begin(), texto.end());
+    return QString(texto.constData(), texto.size());
 }
 
 QString Decimal::toDisplayString(QChar separator) const
