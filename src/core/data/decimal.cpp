@@ -30,7 +30,7 @@ QString Decimal::toString(QChar separator) const
 {
     const bool negative = units < 0;
     unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(units)
-                                                  : static_cast<unsigned long long>(units);
+                                            : static_cast<unsigned long long>(units);
     // Written backwards into one buffer: every amount of a file passes here.
     QVarLengthArray<QChar, 48> texto;
     int posicao = 0;
