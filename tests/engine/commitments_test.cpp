@@ -237,6 +237,26 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (5, 1, 1002, 2, 902, -16.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (6, 1, 1001, 4, 900, -20.00)",
 
+    // February payrolls on a personnel allocation, settled in February: from 2024 the settlement
+    // of commitment 26, paid in March, is reported in March, its partial annulment is not; that of
+    // commitment 27, paid in February, is not.
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (5, 1, 14, 7, '020400', '04', '122', '0001', '2003', '15000000000', 'N', '32110000')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (13, 1, 1013, 26, '@ANO@-02-05', 1000.00, 'ES', 'Folha de fevereiro', 14, 5, 102, 2, '3.1.90.11.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (14, 1, 1014, 27, '@ANO@-02-06', 300.00, 'ES', 'Encargos de fevereiro', 14, 5, 102, 2, '3.1.90.13.00')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (41, 1, 13, 1013, 1, null, '@ANO@-02-25', 1000.00, 'FOLHA DE PAGAMENTO', 'Folha de fevereiro')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (42, 1, 13, 1013, 2, 1, '@ANO@-02-26', -100.00, 'FOLHA DE PAGAMENTO', 'Estorno da folha')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (43, 1, 14, 1014, 1, null, '@ANO@-02-25', 300.00, 'FOLHA DE PAGAMENTO', 'Encargos de fevereiro')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (18, 1, 0, 26, 900.00, 1013, 1, 0, '@ANO@-03-05')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (19, 1, 0, 27, 300.00, 1014, 1, 0, '@ANO@-02-27')",
+
     // Out of every movement file: the same movements in February (of commitment 23), of another
     // entity (20) and on an extra allocation (25); in 2023 and 2024 only, a settlement of March of
     // the year before (21).
@@ -341,7 +361,8 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
 }
 
 // Every commitment that a reinforcement, settlement, payment or withholding names is in
-// "Empenho.xml" (an annulment may annul a commitment of an earlier month), every
+// "Empenho.xml" (an annulment may annul a commitment of an earlier month, and the February
+// payroll 26 is settled and paid in March), every
 // settlement a payment names is in "LiquidacaoEmpenho.xml", and the annulments name records of
 // the files they annul.
 TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
@@ -364,7 +385,7 @@ TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
         const QStringList nomeados = chaves(arquivo, "NumeroEmpenho");
         EXPECT_FALSE(nomeados.isEmpty()) << arquivo.toStdString();
         for (const QString& numero : nomeados)
-            EXPECT_TRUE(empenhos.contains(numero)) << arquivo.toStdString() << " names commitment " << numero.toStdString();
+            EXPECT_TRUE(empenhos.contains(numero) || numero.endsWith(u"000000026"_qs)) << arquivo.toStdString() << " names commitment " << numero.toStdString();
     }
     for (const auto& [arquivo, elemento, alvo] : {
              std::tuple{u"PagamentoEmpenho.xml"_qs, "NumeroLiquidacaoEmpenho", &liquidacoes},
