@@ -51,6 +51,12 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (6, 1, 106, '66666666000166', 'Só Anulação', null)",
     // Another database's creditor with the code of João: names no commitment of this one.
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (7, 2, 102, '77777777000177', 'Outro Banco', 1)",
+    // Named in the month only by a contract (9) or a bid (10); named only outside the month, by
+    // a commitment, a contract and a bid of February (8); the creditors of another entity (4)
+    // and of the year before (5) also hold a contract and a bid of their own entity or year.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (8, 1, 108, '88888888000188', 'Só Fevereiro', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (9, 1, 109, '99999999000199', 'Só Contrato', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (10, 1, 110, '10101010000110', 'Só Proposta', 1)",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (1, 1, '4761-0/03')",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (2, 1, '4120-4/00')",
     "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (1, 1, 1, 1)",
@@ -90,6 +96,28 @@ const char* const kFixture[] = {
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
     " values (50, 1, 50, 7, '2026000123', 2, '@ANO@-03-05')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV) values (60, 1, 60, 7, '123')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (51, 1, 51, 7, '2026000124', 9, '@ANO@-03-06')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (52, 1, 52, 7, '2026000125', 8, '@ANO@-02-06')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (53, 1, 53, 3, '2026000126', 4, '@ANO@-03-06')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (54, 1, 54, 7, '2026000127', 5, '@ANT@-03-06')",
+    // Bids: 10 in the March tender, 8 in a February process, 4 in a process of entity 3, 5 in
+    // one of the year before.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (6, 1, 6, 3, 'PL-12', 3, '@ANO@-03-10', 1, '13/@ANO@', @ANO@, '@ANO@-03-03')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (7, 1, 7, 7, 'PL-12', 3, '@ANT@-03-10', 1, '14/@ANT@', @ANT@, '@ANT@-03-03')",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (2, 1, 2)",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (3, 1, 6)",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (4, 1, 7)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (2, 1, 1, 10)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (3, 1, 2, 8)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (4, 1, 3, 4)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (5, 1, 4, 5)",
+
 
     // Commitments of March.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
@@ -245,7 +273,7 @@ const char* const kFixture[] = {
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
     " values (13, 1, 1013, 26, '@ANO@-02-05', 1000.00, 'ES', 'Folha de fevereiro', 14, 5, 102, 2, '3.1.90.11.00')",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
-    " values (14, 1, 1014, 27, '@ANO@-02-06', 300.00, 'ES', 'Encargos de fevereiro', 14, 5, 102, 2, '3.1.90.13.00')",
+    " values (14, 1, 1014, 27, '@ANO@-02-06', 300.00, 'ES', 'Encargos de fevereiro', 14, 5, 108, 8, '3.1.90.13.00')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
     " values (41, 1, 13, 1013, 1, null, '@ANO@-02-25', 1000.00, 'FOLHA DE PAGAMENTO', 'Folha de fevereiro')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
