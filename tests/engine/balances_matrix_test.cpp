@@ -341,7 +341,9 @@ TEST_F(BalancesMatrix, ALetterInTheBudgetCodeNamesTheAccountAndTheRunGoesOn)
 // subfunction read "122" either way are one combination with their sum, in one scan of the
 // journal and in the passes apart (a blank in a source sends the class there); the opening
 // entries count whatever their date, the closing balance only those of January; another
-// entity's entry never counts.
+// entity's entries never count, not even in a combination of their own; a combination that
+// opens at 40 D and is credited 40 in the month has no closing row and no debit of the month.
+// The blank must fall within the source's eight characters to reach the database.
 class BalancesMatrixPasses : public BalancesMatrix, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BalancesMatrixPasses, EachPassSumsTheRowsItsItemsMakeEqual)
@@ -354,6 +356,9 @@ TEST_P(BalancesMatrixPasses, EachPassSumsTheRowsItsItemsMakeEqual)
              "7, '622130000', '2026-01-15', 2, 50.00, 0, null, @F@, null, '3.3.90.39.00', '1', '22', null",
              "7, '622130000', '2026-01-16', 2, 50.00, 0, null, '15000000', null, '3.3.90.39.00', '12', '2', null",
              "3, '622130000', '2026-01-17', 2, 70.00, 0, null, @F@, null, '3.3.90.39.00', '12', '2', null",
+             "3, '622130000', '2026-01-18', 2, 60.00, 0, null, '15000000', null, '3.3.90.39.00', '10', '301', null",
+             "7, '622130000', '2026-01-01', 0, 40.00, 0, null, '15000000', null, '3.3.90.30.00', '04', '122', null",
+             "7, '622130000', '2026-01-12', 2, 0, 40.00, null, '15000000', null, '3.3.90.30.00', '04', '122', null",
              "7, '211110100', '2026-06-30', 0, 0, 150.00, 'F', '15000000', null, null, null, null, null",
              "7, '211110100', '2026-01-05', 1, 0, 20.00, 'F', '15000000', null, null, null, null, null",
          })
@@ -364,12 +369,14 @@ TEST_P(BalancesMatrixPasses, EachPassSumsTheRowsItsItemsMakeEqual)
                            u"111110100 300.00 period_change C []"_qs,
                            u"211110100 170.00 beginning_balance C []"_qs,
                            u"211110100 20.00 ending_balance C []"_qs,
+                           u"622130000 40.00 beginning_balance D [04122]"_qs,
+                           u"622130000 40.00 period_change C [04122]"_qs,
                            u"622130000 100.00 ending_balance D [122]"_qs,
                            u"622130000 100.00 period_change D [122]"_qs}));
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, BalancesMatrixPasses, ::testing::Values("'15000000'", "'15000000 '"),
+INSTANTIATE_TEST_SUITE_P(Forms, BalancesMatrixPasses, ::testing::Values("'15000000'", "'1500000 '"),
                          [](const auto& info) { return std::string(info.index == 0 ? "OneScan" : "PassesApart"); });
 
 // A budget code stored with trailing blanks is the code without them: written so, and not logged.

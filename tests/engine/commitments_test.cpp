@@ -51,6 +51,12 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (6, 1, 106, '66666666000166', 'Só Anulação', null)",
     // Another database's creditor with the code of João: names no commitment of this one.
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (7, 2, 102, '77777777000177', 'Outro Banco', 1)",
+    // Named in the month only by a contract (9) or a bid (10); named only outside the month, by
+    // a commitment, a contract and a bid of February (8); the creditors of another entity (4)
+    // and of the year before (5) also hold a contract and a bid of their own entity or year.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (8, 1, 108, '88888888000188', 'Só Fevereiro', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (9, 1, 109, '99999999000199', 'Só Contrato', 1)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (10, 1, 110, '10101010000110', 'Só Proposta', 1)",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (1, 1, '4761-0/03')",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (2, 1, '4120-4/00')",
     "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (1, 1, 1, 1)",
@@ -90,6 +96,28 @@ const char* const kFixture[] = {
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
     " values (50, 1, 50, 7, '2026000123', 2, '@ANO@-03-05')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV) values (60, 1, 60, 7, '123')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (51, 1, 51, 7, '2026000124', 9, '@ANO@-03-06')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (52, 1, 52, 7, '2026000125', 8, '@ANO@-02-06')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (53, 1, 53, 3, '2026000126', 4, '@ANO@-03-06')",
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML, FK_CODIF, DTASSI)"
+    " values (54, 1, 54, 7, '2026000127', 5, '@ANT@-03-06')",
+    // Bids: 10 in the March tender, 8 in a February process, 4 in a process of entity 3, 5 in
+    // one of the year before.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (6, 1, 6, 3, 'PL-12', 3, '@ANO@-03-10', 1, '13/@ANO@', @ANO@, '@ANO@-03-03')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (7, 1, 7, 7, 'PL-12', 3, '@ANT@-03-10', 1, '14/@ANT@', @ANT@, '@ANT@-03-03')",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (2, 1, 2)",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (3, 1, 6)",
+    "insert into CADLIC_SESSAO (PK_CADLIC_SESSAO, DB, FK_CADLIC) values (4, 1, 7)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (2, 1, 1, 10)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (3, 1, 2, 8)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (4, 1, 3, 4)",
+    "insert into PROLICS (PK_PROLICS, DB, FK_CADLIC_SESSAO, FK_DESFOR) values (5, 1, 4, 5)",
+
 
     // Commitments of March.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
@@ -237,6 +265,26 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (5, 1, 1002, 2, 902, -16.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (6, 1, 1001, 4, 900, -20.00)",
 
+    // February payrolls on a personnel allocation, settled in February: from 2024 the settlement
+    // of commitment 26, paid in March, is reported in March, its partial annulment is not; that of
+    // commitment 27, paid in February, is not.
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (5, 1, 14, 7, '020400', '04', '122', '0001', '2003', '15000000000', 'N', '32110000')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (13, 1, 1013, 26, '@ANO@-02-05', 1000.00, 'ES', 'Folha de fevereiro', 14, 5, 102, 2, '3.1.90.11.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (14, 1, 1014, 27, '@ANO@-02-06', 300.00, 'ES', 'Encargos de fevereiro', 14, 5, 108, 8, '3.1.90.13.00')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (41, 1, 13, 1013, 1, null, '@ANO@-02-25', 1000.00, 'FOLHA DE PAGAMENTO', 'Folha de fevereiro')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (42, 1, 13, 1013, 2, 1, '@ANO@-02-26', -100.00, 'FOLHA DE PAGAMENTO', 'Estorno da folha')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (43, 1, 14, 1014, 1, null, '@ANO@-02-25', 300.00, 'FOLHA DE PAGAMENTO', 'Encargos de fevereiro')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (18, 1, 0, 26, 900.00, 1013, 1, 0, '@ANO@-03-05')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (19, 1, 0, 27, 300.00, 1014, 1, 0, '@ANO@-02-27')",
+
     // Out of every movement file: the same movements in February (of commitment 23), of another
     // entity (20) and on an extra allocation (25); in 2023 and 2024 only, a settlement of March of
     // the year before (21).
@@ -341,7 +389,8 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
 }
 
 // Every commitment that a reinforcement, settlement, payment or withholding names is in
-// "Empenho.xml" (an annulment may annul a commitment of an earlier month), every
+// "Empenho.xml" (an annulment may annul a commitment of an earlier month, and the February
+// payroll 26 is settled and paid in March), every
 // settlement a payment names is in "LiquidacaoEmpenho.xml", and the annulments name records of
 // the files they annul.
 TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
@@ -364,7 +413,7 @@ TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
         const QStringList nomeados = chaves(arquivo, "NumeroEmpenho");
         EXPECT_FALSE(nomeados.isEmpty()) << arquivo.toStdString();
         for (const QString& numero : nomeados)
-            EXPECT_TRUE(empenhos.contains(numero)) << arquivo.toStdString() << " names commitment " << numero.toStdString();
+            EXPECT_TRUE(empenhos.contains(numero) || numero.endsWith(u"000000026"_qs)) << arquivo.toStdString() << " names commitment " << numero.toStdString();
     }
     for (const auto& [arquivo, elemento, alvo] : {
              std::tuple{u"PagamentoEmpenho.xml"_qs, "NumeroLiquidacaoEmpenho", &liquidacoes},

@@ -150,7 +150,8 @@ const char* const kFixture[] = {
 
     // Carried-over commitments: level 100 of organ 02; level 110 of organs 02 (two rows summed)
     // and 03; level 2 of several organs summed into one 107011; level 120 without organ or
-    // amounts; level 130 without a code. Out: organs 99, 123 and 7, third level 1, bimester 3.
+    // amounts; level 130 without a code. Out: organs 99, 123 and 7, third level 1 (of
+    // level 1 and of level 2), bimester 3.
     "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_PROC_ANOS_ANTERIORES, RESTOS_PROC_PAGOS,"
     " RESTOS_SALDO_TOTAL) values (2, 1, 0, 0, '02', 100, 40, 60)",
     "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_NPROC_LIQUIDADOS, RESTOS_SALDO_TOTAL)"
@@ -167,16 +168,18 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_PROC_PAGOS) values (2, 1, 1, 0, '123', 9)",
     "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_PROC_PAGOS) values (2, 1, 1, 0, '7', 9)",
     "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_PROC_PAGOS) values (2, 1, 1, 1, '02', 9)",
+    "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_PROC_CANCELADOS) values (2, 2, 1, 1, '04', 8)",
     "insert into ANEXO_RREO_07 (BIMESTRE, NIVEL_1, NIVEL_2, NIVEL_3, ORGAO, RESTOS_PROC_PAGOS) values (3, 1, 0, 0, '02', 9)",
 
     // Partnerships: impact lines 1 and 8 (10803, 10810); expense line 1 (10804); another section
-    // and another bimester out.
+    // and another bimester of either section out.
     "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO, SALDO, PERIODO, ACUMULADA) values (1, 2, 'IMPACTOS_PPP', 1000, 100, 200)",
     "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO) values (8, 2, 'IMPACTOS_PPP')",
     "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO, DOT_EXERCICIO_ANT, DOT_EXERCICIO_CORRENTE, VALOR_ANO_1,"
     " VALOR_ANO_9) values (1, 2, 'DESPESA_PPP', 10, 20, 1, 9)",
     "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO, SALDO) values (2, 2, 'OUTRA', 1)",
     "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO, SALDO) values (2, 3, 'IMPACTOS_PPP', 1)",
+    "insert into ANEXO_RREO_13 (CODIGO, BIMESTRE, TIPO_RELATORIO, DOT_EXERCICIO_ANT) values (1, 3, 'DESPESA_PPP', 7)",
 
     // Simplified statement. Budget balance: lines 1 to 16 of any section but 9. Nominal result
     // lines 29 to 31; line 44 of RESTOS out; one line per other section; a line not flagged.
