@@ -46,14 +46,27 @@ const char* const kFixture[] = {
     // acts that change the credit limit, and one that authorises the budget law itself.
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (1, 1, '4.512/@ANT@', 'PPA', '@ANT@-08-30', '@ANT@-12-20')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (2, 1, '4.601/@ANT@', 'LDO', '@ANT@-04-15', '@ANT@-07-10')",
-    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB, ARTIGO) values (3, 1, '4.688/@ANT@', 'LOA',"
+    // Ahead of the budget law by key, none of them may give its article: an LDO row of the
+    // budget law's number, an act of another law (authorising the budget law, so that it
+    // changes no limit), the budget law without article and the authority's budget law.
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB, ARTIGO) values (3, 1, '4.688/@ANT@', 'LDO',"
+    " '@ANT@-04-20', '@ANT@-07-15', 'Art. 3º artigo de outra espécie de lei')",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, LEI_AUTORIZADA, ARTIGO) values (4, 1, '4.650/@ANT@', 'LOA',"
+    " '@ANT@-09-01', '4.688/@ANT@', 'Art. 4º artigo de outra lei')",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB) values (5, 1, '4.688/@ANT@', 'LOA', '@ANT@-12-18')",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, ARTIGO) values (6, 2, '4.688/@ANT@', 'LOA', '@ANT@-12-18',"
+    " 'Art. 6º artigo da autarquia')",
+    // A later article of the budget law, stored first: the first by key counts.
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, ARTIGO) values (18, 1, '4.688/@ANT@', 'LOA', '@ANT@-12-28',"
+    " 'Art. 18 artigo posterior')",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB, ARTIGO) values (13, 1, '4.688/@ANT@', 'LOA',"
     " '@ANT@-09-30', '@ANT@-12-18', 'Art. 5º Fica o Executivo autorizado a abrir créditos suplementares até 12,5%')",
-    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC) values (4, 1, '4.750/@ANO@', 'LOA', '@ANO@-02-10', 12.5)",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC) values (14, 1, '4.750/@ANO@', 'LOA', '@ANO@-02-10', 12.5)",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC, LEI_AUTORIZADA)"
-    " values (5, 1, '4.801/@ANO@', 'LOA', '@ANO@-03-12', 100, '4.802/@ANO@')",
+    " values (15, 1, '4.801/@ANO@', 'LOA', '@ANO@-03-12', 100, '4.802/@ANO@')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC, LEI_AUTORIZADA)"
-    " values (6, 1, '4.900/@ANO@', 'LOA', '@ANO@-03-20', 15, '4.688/@ANT@')",
-    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (7, 1, '9.999/@ANT@', 'PPA', '@ANT@-01-02', '@ANT@-01-03')",
+    " values (16, 1, '4.900/@ANO@', 'LOA', '@ANO@-03-20', 15, '4.688/@ANT@')",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (17, 1, '9.999/@ANT@', 'PPA', '@ANT@-01-02', '@ANT@-01-03')",
     // The plan register of the layouts before 2026: only the city hall's.
     "insert into PPA_CADASTRO (PK_PPA_CADASTRO, DB, MODULO, LEI, DTENVIO, DTPUBL) values (1, 1, 'PPA', '4.512/@ANT@', '@ANT@-08-31', '@ANT@-12-21')",
     "insert into PPA_CADASTRO (PK_PPA_CADASTRO, DB, MODULO, LEI, DTENVIO, DTPUBL) values (2, 1, 'LDO', '4.601/@ANT@', '@ANT@-04-16', '@ANT@-07-11')",
