@@ -42,8 +42,9 @@ const char* const kFixture[] = {
     " values (1, 1, '4.688/@ANT@', '@ANT@-09-30', '@ANT@-12-18', 12.5, 5, 25, 54)",
     "insert into PARAMORC (PK_PARAMORC, DB, LEI, DTLEI, DTPUBLICACAO, PERCE, LIMITE_REMANEJAMENTO, INDICE_ENSINO, PORCENTO)"
     " values (2, 2, null, null, null, null, 10, 25, 60)",
-    // Laws: two PPA rows (the first by key counts), the LDO, the budget law with its article, two
-    // acts that change the credit limit, and one that authorises the budget law itself.
+    // Laws: two PPA rows (the first by key counts, though stored second), the LDO, the budget law
+    // with its article, two acts that change the credit limit, and one that authorises the budget law itself.
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (17, 1, '9.999/@ANT@', 'PPA', '@ANT@-01-02', '@ANT@-01-03')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (1, 1, '4.512/@ANT@', 'PPA', '@ANT@-08-30', '@ANT@-12-20')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (2, 1, '4.601/@ANT@', 'LDO', '@ANT@-04-15', '@ANT@-07-10')",
     // Ahead of the budget law by key, none of them may give its article: an LDO row of the
@@ -66,8 +67,9 @@ const char* const kFixture[] = {
     " values (15, 1, '4.801/@ANO@', 'LOA', '@ANO@-03-12', 100, '4.802/@ANO@')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC, LEI_AUTORIZADA)"
     " values (16, 1, '4.900/@ANO@', 'LOA', '@ANO@-03-20', 15, '4.688/@ANT@')",
-    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (17, 1, '9.999/@ANT@', 'PPA', '@ANT@-01-02', '@ANT@-01-03')",
-    // The plan register of the layouts before 2026: only the city hall's.
+    // The plan register of the layouts before 2026: only the city hall's; the first PPA by key
+    // counts, though stored second.
+    "insert into PPA_CADASTRO (PK_PPA_CADASTRO, DB, MODULO, LEI, DTENVIO, DTPUBL) values (3, 1, 'PPA', '9.999/@ANT@', '@ANT@-01-02', '@ANT@-01-03')",
     "insert into PPA_CADASTRO (PK_PPA_CADASTRO, DB, MODULO, LEI, DTENVIO, DTPUBL) values (1, 1, 'PPA', '4.512/@ANT@', '@ANT@-08-31', '@ANT@-12-21')",
     "insert into PPA_CADASTRO (PK_PPA_CADASTRO, DB, MODULO, LEI, DTENVIO, DTPUBL) values (2, 1, 'LDO', '4.601/@ANT@', '@ANT@-04-16', '@ANT@-07-11')",
     "insert into RECORC (PK_RECORC, DB, TOTOR) values (1, 1, 1000000.00)",
