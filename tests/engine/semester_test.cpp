@@ -33,7 +33,11 @@ constexpr int kEncerramento = 12;
 // The city hall (7) and its commitments under three contracts: 10 just above the threshold,
 // 11 exactly at it, 12 far above. Commitment 15 has two liquidations in the first semester,
 // the first one paid in it; 16 falls under contract 11; 17 has no liquidation; 18's only
-// liquidation lies after the first semester; 19 is liquidated and paid in the second.
+// liquidation lies after the first semester; 19 is liquidated and paid in the second; 20 has
+// two liquidations in the first, the second paid in July (that row stays out); 21's allocation
+// is the water authority's (entity 3, not the client's). A second binding of each of the two
+// columns and another creditor must match nothing; the creditor of the other database repeats
+// 501 with its document (one row all the same).
 const char* const kDados[] = {
     "update TABEMPRESA set CODAUDESP = '1234', CGC = '46.523.015/0001-35', NOME_AUTORID = 'JOSÉ ANTÔNIO PEREIRA', "
     "CPF_AUTORID = '529.982.247-25', NOME_CONT = 'MARIA CONCEIÇÃO LIMA', CPF_CONT = '111.444.777-35' where EMPRESA = 7",
@@ -54,16 +58,33 @@ const char* const kDados[] = {
     "values (4, 1, 1004, 18, '2026-06-10', 80000.00, '3.3.90.30.00', 'MATERIAL DE LIMPEZA', 100, 12, 1, 1, 501)",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
     "values (5, 1, 1005, 19, '2026-08-15', 700000.00, '4.4.90.51.00', 'PAVIMENTAÇÃO', 100, 10, 1, 1, 501)",
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA) values (2, 1, 200, 3)",
+    "insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, VINCULO_TCE) values (2, 1, 2, 1, '220000000')",
+    "insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, VINCULO_TCE) values (3, 1, 1, 2, '330000000')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF) values (2, 1, 502, '98.765.432/0001-10')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF) values (3, 2, 501, '12.345.678/0001-95')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
+    "values (6, 1, 1006, 20, '2026-05-05', 400000.00, '3.3.90.39.00', 'MANUTENÇÃO DE VIAS', 100, 12, 1, 1, 501)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
+    "values (7, 1, 1007, 21, '2026-03-03', 900000.00, '4.4.90.51.00', 'ADUTORA', 200, 12, 1, 1, 501)",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (1, 1, 1001, 1, '2026-03-15', 300000.00)",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (2, 1, 1001, 2, '2026-05-20', 250000.50)",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (3, 1, 1004, 1, '2026-07-10', 80000.00)",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (4, 1, 1005, 1, '2026-09-01', 350000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (5, 1, 1006, 1, '2026-05-15', 100000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (6, 1, 1006, 2, '2026-06-15', 150000.00)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (1, 1, 1001, 1, 1)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (2, 1, 1005, 1, 1)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (3, 1, 1006, 1, 1)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (4, 1, 1006, 2, 2)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG) values (1, 1, 1001, 1, 40)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG) values (2, 1, 1005, 1, 41)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG) values (3, 1, 1006, 1, 42)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG) values (4, 1, 1006, 2, 43)",
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (40, 1, 40, '2026-03-20', '2026-03-20', 'N', 300000.00)",
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (41, 1, 41, '2026-09-10', '2026-09-10', 'N', 349999.99)",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (42, 1, 42, '2026-05-20', '2026-05-20', 'N', 100000.00)",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (43, 1, 43, '2026-07-02', '2026-07-02', 'N', 150000.00)",
 };
 
 
