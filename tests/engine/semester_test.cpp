@@ -128,8 +128,9 @@ protected:
 };
 
 // April: the first semester, 01.01 to 30.06. Commitment 15 gives one row per liquidation,
-// 17 a row without liquidation, and 16 (contract of exactly 650000) and 18 (liquidated in
-// July) none. The empty controller CPF, only its mask, is written 0.
+// 17 a row without liquidation, 20 only its liquidation paid in May, and 16 (contract of
+// exactly 650000), 18 (liquidated in July) and 21 (another entity's allocation) none. The
+// empty controller CPF, only its mask, is written 0.
 TEST_F(Semester, AprilWritesTheFirstSemester)
 {
     prepara(kAbril);
