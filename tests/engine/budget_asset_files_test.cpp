@@ -37,13 +37,15 @@ const char* const kFixture[] = {
     "update TABEMPRESA set DB = 2, CODAUDESP = '5678' where EMPRESA = 3",
     "update TABEMPRESA set TIPO = 2 where EMPRESA = 123456",
 
-    // Budget parameters: the city hall's complete, the authority's without law, dates or supplementation limit.
-    "insert into PARAMORC (PK_PARAMORC, DB, LEI, DTLEI, DTPUBLICACAO, PERCE, LIMITE_REMANEJAMENTO, INDICE_ENSINO, PORCENTO)"
-    " values (1, 1, '4.688/@ANT@', '@ANT@-09-30', '@ANT@-12-18', 12.5, 5, 25, 54)",
+    // Budget parameters: the city hall's complete, the authority's without law, dates or supplementation
+    // limit. The authority's is stored first: the city hall's comes first by key.
     "insert into PARAMORC (PK_PARAMORC, DB, LEI, DTLEI, DTPUBLICACAO, PERCE, LIMITE_REMANEJAMENTO, INDICE_ENSINO, PORCENTO)"
     " values (2, 2, null, null, null, null, 10, 25, 60)",
+    "insert into PARAMORC (PK_PARAMORC, DB, LEI, DTLEI, DTPUBLICACAO, PERCE, LIMITE_REMANEJAMENTO, INDICE_ENSINO, PORCENTO)"
+    " values (1, 1, '4.688/@ANT@', '@ANT@-09-30', '@ANT@-12-18', 12.5, 5, 25, 54)",
     // Laws: two PPA rows (the first by key counts, though stored second), the LDO, the budget law
-    // with its article, two acts that change the credit limit, and one that authorises the budget law itself.
+    // with its article, two acts that change the credit limit (listed by key, though stored the
+    // other way round), and one that authorises the budget law itself.
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (17, 1, '9.999/@ANT@', 'PPA', '@ANT@-01-02', '@ANT@-01-03')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (1, 1, '4.512/@ANT@', 'PPA', '@ANT@-08-30', '@ANT@-12-20')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (2, 1, '4.601/@ANT@', 'LDO', '@ANT@-04-15', '@ANT@-07-10')",
@@ -62,9 +64,9 @@ const char* const kFixture[] = {
     " 'Art. 18 artigo posterior')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB, ARTIGO) values (13, 1, '4.688/@ANT@', 'LOA',"
     " '@ANT@-09-30', '@ANT@-12-18', 'Art. 5º Fica o Executivo autorizado a abrir créditos suplementares até 12,5%')",
-    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC) values (14, 1, '4.750/@ANO@', 'LOA', '@ANO@-02-10', 12.5)",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC, LEI_AUTORIZADA)"
     " values (15, 1, '4.801/@ANO@', 'LOA', '@ANO@-03-12', 100, '4.802/@ANO@')",
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC) values (14, 1, '4.750/@ANO@', 'LOA', '@ANO@-02-10', 12.5)",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, AUTPERC, LEI_AUTORIZADA)"
     " values (16, 1, '4.900/@ANO@', 'LOA', '@ANO@-03-20', 15, '4.688/@ANT@')",
     // The plan register of the layouts before 2026: only the city hall's; the first PPA by key
@@ -77,11 +79,15 @@ const char* const kFixture[] = {
     "insert into RECORC (PK_RECORC, DB, TOTOR) values (3, 2, 200000.00)",
     "insert into DESORC (PK_DESORC, DB, DOTAC) values (1, 1, 1500000.50)",
     "insert into DESORC (PK_DESORC, DB, DOTAC) values (2, 2, 199999.99)",
-    // The duodécimo forecast is the chamber's (kind 2) row of type 4.
+    // The duodécimo forecast is the chamber's (kind 2) row of type 4, the first by key; the
+    // later one is stored first.
     "insert into CROTRAN (PK_CROTRAN, DB, EMPRESA, TIPO, TOTAL) values (1, 1, 7, 4, 99.00)",
     "insert into CROTRAN (PK_CROTRAN, DB, EMPRESA, TIPO, TOTAL) values (2, 1, 123456, 3, 55.00)",
+    "insert into CROTRAN (PK_CROTRAN, DB, EMPRESA, TIPO, TOTAL) values (4, 1, 123456, 4, 11.00)",
     "insert into CROTRAN (PK_CROTRAN, DB, EMPRESA, TIPO, TOTAL) values (3, 1, 123456, 4, 84000.00)",
     "insert into LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA) values (1, 1, 2, @ANT@, 999.00)",
+    // A second target of code 2 for the year, later by key though stored first.
+    "insert into LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA) values (8, 1, 2, @ANO@, 7.00)",
     "insert into LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA) values (2, 1, 2, @ANO@, 1200000.00)",
     "insert into LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA) values (3, 1, 9, @ANO@, 1100000.00)",
     "insert into LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA) values (4, 1, 19, @ANO@, 100000.00)",
@@ -150,12 +156,13 @@ const char* const kFixture[] = {
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, NOME_DOACAO_PAT,"
     " CPFCNPJ_DOACAO_PAT) values (2, 1, 7, 6, 'Mesa em L\r\nmadeira', 'O', '123110302', 'Prefeitura de Aguaí',"
     " '46.523.015/0001-35')",
+    // Asset 8 is stored before asset 7: both files list them by code.
+    "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, TIPO_L10406_ART99,"
+    " UF_PAT, CIDADE_PAT) values (4, 1, 7, 8, 'Terreno da rua projetada', 'D', '123210104', 'DOMINICAL', 'SP', 9999)",
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, TIPO_L10406_ART99,"
     " DATAE_PAT, CODIGO_RUA_PAT, NUMERO_RUA_PAT, COMP_RUA_PAT, CODIGO_BAIRRO_PAT, UF_PAT, CIDADE_PAT, LATITUDE_PAT, LONGITUDE_PAT)"
     " values (3, 1, 7, 7, 'Prédio da Prefeitura', 'C', '123210102', 'Bem de uso comum do povo', '@ANO@-01-15', 1, '100',"
     " 'Sala 2', 1, 'SP', 3549102, -21.9695, -46.7983)",
-    "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, TIPO_L10406_ART99,"
-    " UF_PAT, CIDADE_PAT) values (4, 1, 7, 8, 'Terreno da rua projetada', 'D', '123210104', 'DOMINICAL', 'SP', 9999)",
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT)"
     " values (5, 1, 7, 9, 'Licença de software', 'P', '124110100')",
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT)"
@@ -188,6 +195,9 @@ const char* const kFixture[] = {
     // authority's movement of its asset 5 stay out.
     "insert into PT_MOVBEM (PK_PT_MOVBEM, DB, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV, INCORPORA_MOV, CODIGO_CPL_MOV, DEPRECIACAO_MOV)"
     " values (1, 1, 5, '@ANO@-03-10', 'T', 250.00, 'S', '123110120', null)",
+    // A second movement of asset 5 on the same day, later by key though stored first.
+    "insert into PT_MOVBEM (PK_PT_MOVBEM, DB, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV, INCORPORA_MOV, CODIGO_CPL_MOV, DEPRECIACAO_MOV)"
+    " values (10, 1, 5, '@ANO@-01-10', 'A', 40.00, 'S', '123110120', null)",
     "insert into PT_MOVBEM (PK_PT_MOVBEM, DB, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV, INCORPORA_MOV, CODIGO_CPL_MOV, DEPRECIACAO_MOV)"
     " values (2, 1, 5, '@ANO@-01-10', 'A', 1000.00, 'S', '123110120', null)",
     "insert into PT_MOVBEM (PK_PT_MOVBEM, DB, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV, INCORPORA_MOV, CODIGO_CPL_MOV, DEPRECIACAO_MOV)"
@@ -388,7 +398,7 @@ TEST_F(BudgetAssetFiles, ClosingPackageCarriesTheDecemberMovements)
     prepara(2026);
     ASSERT_TRUE(gera(kDezembro));
     const QByteArray dezembro = conteudo(arquivo(u"MovimentacaoBem.xml"_qs));
-    EXPECT_EQ(valores(arquivo(u"MovimentacaoBem.xml"_qs), u"Data"_qs).size(), 6);   // April's too
+    EXPECT_EQ(valores(arquivo(u"MovimentacaoBem.xml"_qs), u"Data"_qs).size(), 7);   // April's too
     ASSERT_TRUE(gera(kEncerramento));
     EXPECT_TRUE(mesmosBytes(conteudo(arquivo(u"MovimentacaoBem.xml"_qs)),
                             QByteArray(dezembro).replace("<Mes>12</Mes>", "<Mes>13</Mes>")));
