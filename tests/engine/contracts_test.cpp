@@ -134,6 +134,7 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-8', '8')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-9', '9')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-013', '13')",
     // 1: January's global-price price registration with two lots, reported again in March.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, DTADJ, DTENC, CODMOD, DATAE, DISCR7,"
     " REGISTROPRECO, CONTROLE_ATA_RP) values (1, 1, 1, 7, 'PL-1', 3, '@ANO@-01-30', '@ANO@-01-28', '@ANO@-02-01', 1,"
@@ -169,6 +170,9 @@ const char* const kFixture[] = {
     " values (11, 1, 11, 7, 'PL-11', 4, '@ANO@-03-07', 1, '@ANO@-03-06', 'MENOR PRECO GLOBAL')",
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE, DISCR7)"
     " values (12, 1, 12, 7, 'PL-12', 3, '@ANO@-03-09', 3, '@ANO@-03-08', 'MENOR PRECO GLOBAL')",
+    // 13: of tender 1's date, with a process number before tender 1's, without bidders.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, DTADJ, CODMOD, DATAE)"
+    " values (13, 1, 13, 7, 'PL-013', 3, '@ANO@-01-31', '@ANO@-01-29', 1, '@ANO@-01-15')",
     "insert into CADLIC_CARONA_ENTIDADE (PK_CADLIC_CARONA_ENTIDADE, DB, NUMLIC) values (1, 8, 8)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 11, 1)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (2, 1, 12, 2)",
@@ -197,10 +201,11 @@ const char* const kFixture[] = {
     " 'Outro Banco', '99999999000192', 'Outro Banco')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOME, NOMEFOR) values (393, 2, 310, '99999999000193', 'Outro', 'Outro')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOME, NOMEFOR) values (394, 2, 311, '99999999000194', 'Outro', 'Outro')",
-    // Bidders: 301 listed twice for tender 1, a bidder without creditor row (304).
+    // Bidders: 301 listed twice for tender 1 (after 302, though listed first), a bidder without
+    // creditor row (304).
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (3, 1, 1, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (1, 1, 1, 301)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (2, 1, 1, 301)",
-    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (3, 1, 1, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (4, 1, 1, 304)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (5, 1, 2, 303)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (6, 1, 4, 301)",
@@ -211,6 +216,7 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (11, 1, 11, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (12, 1, 12, 303)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (13, 1, 3, 302)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (14, 1, 12, 301)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (1, 1, 1, 1, '01.001')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (2, 1, 1, 2, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (3, 1, 1, 3, '01.003')",
@@ -222,15 +228,17 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (9, 1, 10, 1, '01.001')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (10, 1, 11, 1, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (11, 1, 12, 1, '05.010')",
-    // Bids: three winning ones of tender 1, a losing one, one on an item the process lacks.
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (12, 1, 12, 2, '05.001')",
+    // Bids: three winning ones of tender 1 (302's stored first), a losing one, one on an item the
+    // process lacks.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (4, 1, 1, 302, 3, 'Mercur', 40, 0.35, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (1, 1, 1, 301, 1, 'Tilibra', 3, 12.5, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (2, 1, 1, 301, 2, 'Faber-Castell', 100, 0.8, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (3, 1, 1, 302, 2, 'Bic', 100, 0.9, 'D', 0)",
-    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
-    " values (4, 1, 1, 302, 3, 'Mercur', 40, 0.35, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (5, 1, 1, 301, 9, 'Sem item', 1, 1, 'C', 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
@@ -252,8 +260,14 @@ const char* const kFixture[] = {
     // A winning bid on inexigibility 3, not judged by global price, that has no items.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (14, 1, 3, 302, 1, 'Sem item', 1, 1, 'C', 1)",
+    // Dispensa 12's second winner, 301, on an item of a lower code than 303's.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (15, 1, 12, 301, 2, 'Ouro', 1, 4, 'C', 1)",
 
     // Contracts signed in March of the fiscal year, each showing one rule; then what stays out.
+    // Under tender 4, neither a dispensa nor a price registration; stored first, listed last.
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, CODIF, DTASSI, VALCON, TIPOCO)"
+    " values (10, 1, 110, 7, @ANO@, 14, 301, '@ANO@-03-10', 500, '01')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, CODIF, DTASSI, VIGENI, VIGENF, VALCON,"
     " TIPOCO, GARANT, VIGENI_GARANT, VIGENF_GARANT, OBJETO, OBJETO_COMPLETO) values (1, 1, 101, 7, @ANO@, 11, 301,"
     " '@ANO@-03-02', '@ANO@-03-02', '@ANO@-12-31', 15000.5, ' 07', 'SE', '@ANO@-03-02', '@ANO@-12-31', 'Curto',"
@@ -268,9 +282,6 @@ const char* const kFixture[] = {
     " values (5, 1, 105, 7, @ANO@, 18, '@ANO@-03-08', 10, '')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, DTASSI, VALCON, TIPOCO)"
     " values (6, 1, 106, 7, @ANO@, 19, '@ANO@-03-09', 10, '04')",
-    // Under tender 4, neither a dispensa nor a price registration.
-    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, NUMLIC, CODIF, DTASSI, VALCON, TIPOCO)"
-    " values (10, 1, 110, 7, @ANO@, 14, 301, '@ANO@-03-10', 500, '01')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (7, 1, 107, 7, @ANO@,"
     " '@ANO@-04-01', 1)",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (8, 1, 108, 3, @ANO@,"
@@ -285,6 +296,12 @@ const char* const kFixture[] = {
     " values (2, 1, 101, '2', 0.01, '@ANO@-03-20')",
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
     " values (3, 1, 102, '1', -1500, '@ANO@-03-10')",
+    // Contract 102's term 2 entered before its term 1: listed by term.
+    "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
+    " values (11, 1, 102, '2', -200, '@ANO@-03-05')",
+    // Contract 103's term 1 entered again on the 25th, stored before the entry of the 10th.
+    "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
+    " values (12, 1, 103, '1', 600, '@ANO@-03-25')",
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
     " values (4, 1, 103, '1', 0.004, '@ANO@-03-10')",
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
@@ -303,6 +320,9 @@ const char* const kFixture[] = {
     // Agreements of March: number 45 with its yield, one whose only 3114 account has no
     // balance (its counterpart account's revenue does not count), one without parties; then
     // April's, entity 3's and the year before's.
+    // 51's yield is negative: not invested. Stored first, listed last.
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA, NOME) values (7, 1, 7, 7, '51', @ANO@,"
+    " '@ANO@-03-25', 'Rendimento estornado')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, CODIF_CONC, CODIF, VALOR, VALORCONTRAPARTIDA,"
     " DATA, DTVENC, DTPUB, DTASSI, TIPO, NOME, ESPECIF) values (1, 1, 1, 7, '45', @ANO@, 310, 311, 1000, null,"
     " '@ANO@-03-05', '@ANO@-12-31', '@ANO@-03-08', '@ANO@-03-04', '10', 'Curto', '@OBJETO@')",
@@ -316,9 +336,10 @@ const char* const kFixture[] = {
     " '@ANO@-03-01')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA) values (6, 1, 6, 7, '50', @ANT@,"
     " '@ANT@-03-01')",
-    // 51's yield is negative: not invested.
-    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA, NOME) values (7, 1, 7, 7, '51', @ANO@,"
-    " '@ANO@-03-25', 'Rendimento estornado')",
+    // Agreement 45's second own 3114 account with a balance, later by key though stored first: its
+    // March yield (7.00) does not count.
+    "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
+    " values (6, 1, 1, '01', '600', 'N')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (1, 1, 1, '01', '100', 'N')",
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
@@ -330,6 +351,8 @@ const char* const kFixture[] = {
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"
     " values (5, 1, 7, '01', '500', 'N')",
     "insert into DESCON (PK_DESCON, DB) values (1, 1)",
+    "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
+    " values (6, 1, 1, '01', '600', '311420600', 10)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
     " values (1, 1, 1, '01', '100', '311420100', 5000)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
@@ -363,6 +386,8 @@ const char* const kFixture[] = {
     " values (7, 1, 1, 1, 2, 40, '@ANO@-03-20')",
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (8, 1, 1, 1, 5, -15, '@ANO@-03-25')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (9, 1, 1, 1, 6, 7, '@ANO@-03-10')",
 
     // Commitments of March naming contract 102 and agreement 1, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
@@ -446,10 +471,10 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     EXPECT_EQ(valores(empenho, u"NumeroConvenio"_qs), QStringList{convenio.value(0)});
 
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroLicitacao"),
-              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString(), QString(), QString()}));
+              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString(), QString(), QString(), QString()}));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroContratacao"),
               (QStringList{QString(), QString(), u"0000000700000002"_qs, u"0000000700000003"_qs,
-                           u"0000000700000012"_qs}));
+                           u"0000000700000012"_qs, u"0000000700000012"_qs}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ContractYears, ::testing::Values(2023, 2024, 2025, 2026));
@@ -460,14 +485,15 @@ TEST_F(Contracts, DesertedAndFailedTendersFrom2025)
 {
     prepara(2025);
     ASSERT_TRUE(gera());
-    EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Deserta"), (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs, u"2"_qs}));
+    EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Deserta"),
+              (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs, u"2"_qs}));
     EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Fracassada"),
-              (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
+              (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
     EXPECT_EQ(elementos(u"ItemAdjudicado.xml"_qs, "Adjudicado"),
-              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"5"_qs, u"4"_qs, u"1"_qs}));
+              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"5"_qs, u"4"_qs, u"1"_qs, u"1"_qs}));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "Nome"),
               (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Joao Beta"_qs,
-                           u"Sem Documento"_qs}));
+                           u"Sem Documento"_qs, u"Papelaria Alfa"_qs}));
 }
 
 // Each lot of a global-price tender once for every winning bid row: a bidder listed twice
