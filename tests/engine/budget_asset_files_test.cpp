@@ -109,11 +109,21 @@ const char* const kFixture[] = {
     "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB, CODRE, TOTOR, EXTRA, EMPRESA) values (5, 1, 5, 2, '1718011100', 400, 'N', 3)",
     "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB, CODRE, TOTOR, EXTRA, EMPRESA) values (6, 1, 6, 2, '1718011100', 200, 'N', 7)",
     "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB, CODRE, TOTOR, EXTRA, EMPRESA) values (7, 1, 7, 4, '9511000000', 0, 'N', 7)",
+    // Of the authority's database, fiche 4 of another code; of the city hall (7) in the other
+    // database, one more fiche of code 1.7…: neither meets a deduction of the city hall's.
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB, CODRE, TOTOR, EXTRA, EMPRESA) values (8, 2, 4, 4, '9511000000', 0, 'N', 3)",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB, CODRE, TOTOR, EXTRA, EMPRESA) values (9, 2, 9, 2, '1718011100', 0, 'N', 7)",
     "insert into RECALP (PK_RECALP, DB, FK_RECDIS, DTLAN, VALOR) values (1, 1, 1, '@ANO@-03-10', 20)",
     "insert into RECALP (PK_RECALP, DB, FK_RECDIS, DTLAN, VALOR) values (2, 1, 1, '@ANO@-05-10', -5)",
     "insert into RECALP (PK_RECALP, DB, FK_RECDIS, FICHA_DEDUZ, DTLAN, VALOR) values (3, 1, 6, 4, '@ANO@-03-15', -10)",
+    // Alterations of the EXTRA fiche 3 of code 1.7…: one that deducts nothing and one of May
+    // that deducts from fiche 4; neither counts in March.
+    "insert into RECALP (PK_RECALP, DB, FK_RECDIS, FICHA_DEDUZ, DTLAN, VALOR) values (4, 1, 3, null, '@ANO@-03-20', 30)",
+    "insert into RECALP (PK_RECALP, DB, FK_RECDIS, FICHA_DEDUZ, DTLAN, VALOR) values (5, 1, 3, 4, '@ANO@-05-10', 50)",
     "insert into RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR) values (1, 1, 4, '1718011100', -40)",
     "insert into RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR) values (2, 1, 7, '9511000000', -7.5)",
+    // A deduction from a 91 code.
+    "insert into RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR) values (3, 1, 4, '9171801110', -3)",
 
     // Allocations: 100.00 and 1000.00 of the city hall, one of the authority.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, PROJATIV, FONRO, EXTRA, DOTAC)"
@@ -144,6 +154,8 @@ const char* const kFixture[] = {
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (13, 2, 3, 1, '@ANO@-03-05', 90, 2)",
     // The authority's reduction of March stays out.
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (14, 2, 3, 1, '@ANO@-03-20', -40, 1)",
+    // A second reduction of allocation 1 under decree 2 in March: one record all the same.
+    "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE) values (15, 1, 1, 2, '@ANO@-03-28', -5, 1)",
 
     // Assets of the city hall; the authority's asset 5 repeats a city-hall code.
     "insert into CONPLA_TCE (PK_CONPLA_TCE, DB, BALCO, TITCO) values (1, 1, '123110120', 'Equipamentos de oficina')",
