@@ -71,6 +71,9 @@ const char* const kFixture[] = {
     DESDIS "(105, 1, 14, 7, 'S', '020100', '02', '01', '00', '3.3.90', '12', '361', '0001', '2001', '000', '1', '15000000000', 70.00, 1, 1)",
     DESDIS "(106, 1, 15, 3, 'N', '090100', '09', '01', '00', '3.3.90', '17', '512', '0009', '2001', '000', '1', '15000000000', 90.00, 4, 1)",
     DESDIS "(107, 1, 16, 7, 'N', '020100', '02', '01', '00', '3.3.90', '04', '122', '0003', '2002', '000', '1', '15000000000', 60.00, 6, 5)",
+    // 17 repeats allocation 10's classification in the Fundo Social's unit, outside the budget
+    // (EXTRA 'S'): neither its unit nor its action may appear.
+    DESDIS "(108, 1, 17, 7, 'S', '020400', '02', '04', '00', '3.3.90', '12', '361', '0001', '2001', '000', '1', '15000000000', 10.00, 5, 1)",
 #undef DESDIS
 
     // Laws: 905 is stored before 904 but comes after it by key.
@@ -104,6 +107,9 @@ const char* const kFixture[] = {
     PPA_ACOES "(5, 1, 5, 3, '3.3.90', '2001', '17', '512', '000', '1', '09', '01', '00', 4, 1, 1)",
     PPA_ACOES "(6, 1, 6, 7, '3.3.90', '2003', '04', '122', '000', '1', '02', '03', '00', 3, 3, 1)",
     PPA_ACOES "(7, 1, 7, 7, '3.3.90', '1020', '10', '305', '000', '1', '02', '02', '00', 2, 2, 2)",
+    // Action 1 registered again in the other database, with a classification no allocation has:
+    // never joined to the listed action of this database.
+    PPA_ACOES "(8, 2, 1, 7, '9.9.99', '2001', '12', '361', '000', '1', '02', '01', '00', 1, 1, 1)",
 #undef PPA_ACOES
 #define LISTA "insert into PPA_LISTA_ACOES_DADOS (MODO, DTINI, DTFIM, CODACAO, DB, EMPRESA, PROJATIV, NOMEPROJATIV, PODER," \
               " ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, NOMEPROGRAMA, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) values "
