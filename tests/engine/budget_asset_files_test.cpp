@@ -163,6 +163,8 @@ const char* const kFixture[] = {
     "insert into CADRUA (PK_CADRUA, DB, CODIGO, DESCRICAO) values (1, 1, 1, 'Rua XV de Novembro')",
     "insert into CADBAIRRO (PK_CADBAIRRO, DB, CODIGO, DESCRICAO) values (1, 1, 1, 'Centro')",
     "insert into TABMUNICIPIO (PK_TABMUNICIPIO, DB, UF, CODIGO, NOME, COCEP) values (1, 1, 'SP', 3549102, 'São João', '13870000')",
+    // The same city code in another state: never the asset's city.
+    "insert into TABMUNICIPIO (PK_TABMUNICIPIO, DB, UF, CODIGO, NOME, COCEP) values (2, 1, 'MG', 3549102, 'Outra', '39999000')",
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, TIPO_L10406_ART99)"
     " values (1, 1, 7, 5, 'Retroescavadeira', 'C', '123110120', 'Bem de uso especial')",
     "insert into PT_CADPAT (PK_PT_CADPAT, DB, EMPRESA_PAT, CODIGO_PAT, DISCR_PAT, ORIG_PAT, CODIGO_CPL_PAT, NOME_DOACAO_PAT,"
