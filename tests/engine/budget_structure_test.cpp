@@ -82,6 +82,8 @@ const char* const kFixture[] = {
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, DTVIG) values (903, 1, '4.688/@ANT@', 'LOA', '@ANT@-12-20', '@ANO@-01-01')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, DTVIG) values (905, 1, '4.760/@ANO@', 'LOA', '@ANO@-05-02', '@ANO@-05-02')",
     "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, DTVIG) values (904, 1, '4.750/@ANO@', 'LOA', '@ANO@-03-10', '@ANO@-03-10')",
+    // The law of decree 3 registered, but as an LDO: its allocation stays out.
+    "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTPUB, DTVIG) values (906, 1, '9.999/@ANO@', 'LDO', '@ANO@-01-20', '@ANO@-01-20')",
     "insert into CADDECRETO (PK_CADDECRETO, DB, LEI) values (1, 1, '4.688/@ANT@')",
     "insert into CADDECRETO (PK_CADDECRETO, DB, LEI) values (2, 1, '4.750/@ANO@')",
     "insert into CADDECRETO (PK_CADDECRETO, DB, LEI) values (3, 1, '9.999/@ANO@')",
@@ -110,6 +112,15 @@ const char* const kFixture[] = {
     // Action 1 registered again in the other database, with a classification no allocation has:
     // never joined to the listed action of this database.
     PPA_ACOES "(8, 2, 1, 7, '9.9.99', '2001', '12', '361', '000', '1', '02', '01', '00', 1, 1, 1)",
+    // Plan rows outside the month's list, each one column away from allocation 10's
+    // classification (category, subfunction, entity, source code, source group) or, in the
+    // function, from allocation 13's: no allocation belongs to them.
+    PPA_ACOES "(11, 1, 11, 7, '3.1.90', '2001', '12', '361', '000', '1', '02', '01', '00', 1, 1, 1)",
+    PPA_ACOES "(12, 1, 12, 7, '3.3.90', '2001', '12', '362', '000', '1', '02', '01', '00', 1, 1, 1)",
+    PPA_ACOES "(13, 1, 13, 3, '3.3.90', '2001', '12', '361', '000', '1', '02', '01', '00', 1, 1, 1)",
+    PPA_ACOES "(14, 1, 14, 7, '3.3.90', '2001', '12', '361', '001', '1', '02', '01', '00', 1, 1, 1)",
+    PPA_ACOES "(15, 1, 15, 7, '3.3.90', '2001', '12', '361', '000', '2', '02', '01', '00', 1, 1, 1)",
+    PPA_ACOES "(17, 1, 17, 7, '3.3.90', '2099', '05', '122', '000', '1', '02', '03', '00', 3, 3, 1)",
 #undef PPA_ACOES
 #define LISTA "insert into PPA_LISTA_ACOES_DADOS (MODO, DTINI, DTFIM, CODACAO, DB, EMPRESA, PROJATIV, NOMEPROJATIV, PODER," \
               " ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, NOMEPROGRAMA, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) values "
@@ -154,6 +165,13 @@ const char* const kFixture[] = {
     DET "('I', 1, 7, 901, '3.3.90', '2010', '10', '301', '002', '1')",
     DET "('I', 1, 3, 901, '3.3.90', '2001', '17', '512', '000', '1')",
     DET "('A', 1, 7, 901, '3.3.90', '2002', '04', '122', '000', '1')",
+    // The same one-column neighbours in the initial plan from 2026.
+    DET "('I', 1, 7, 901, '3.1.90', '2001', '12', '361', '000', '1')",
+    DET "('I', 1, 7, 901, '3.3.90', '2001', '12', '362', '000', '1')",
+    DET "('I', 1, 3, 901, '3.3.90', '2001', '12', '361', '000', '1')",
+    DET "('I', 1, 7, 901, '3.3.90', '2001', '12', '361', '001', '1')",
+    DET "('I', 1, 7, 901, '3.3.90', '2001', '12', '361', '000', '2')",
+    DET "('I', 1, 7, 901, '3.3.90', '2099', '05', '122', '000', '1')",
 #undef DET
 
     // Sources of funds of every entity: a point among the first four characters, two with the same four.
