@@ -121,6 +121,10 @@ const char* const kFixture[] = {
     PPA_ACOES "(14, 1, 14, 7, '3.3.90', '2001', '12', '361', '001', '1', '02', '01', '00', 1, 1, 1)",
     PPA_ACOES "(15, 1, 15, 7, '3.3.90', '2001', '12', '361', '000', '2', '02', '01', '00', 1, 1, 1)",
     PPA_ACOES "(17, 1, 17, 7, '3.3.90', '2099', '05', '122', '000', '1', '02', '03', '00', 3, 3, 1)",
+    // Decree action 2099 (function 04, subfunction 122, unit 020300) is outside the plan: rows one
+    // column away from it in the subfunction or the unit (another category, so no allocation joins it).
+    PPA_ACOES "(18, 1, 18, 7, '3.3.90', '2099', '04', '123', '000', '1', '02', '03', '00', 3, 3, 1)",
+    PPA_ACOES "(19, 1, 19, 7, '3.1.90', '2099', '04', '122', '000', '1', '02', '02', '00', 2, 3, 1)",
 #undef PPA_ACOES
 #define LISTA "insert into PPA_LISTA_ACOES_DADOS (MODO, DTINI, DTFIM, CODACAO, DB, EMPRESA, PROJATIV, NOMEPROJATIV, PODER," \
               " ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, NOMEPROGRAMA, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) values "
@@ -148,6 +152,11 @@ const char* const kFixture[] = {
     PLA "('I', null, 1, 7, 'S', 901, 3, 6, 3, '020300', '0003', 'Gestão pública', '2003', '04', '122', 100, 100, 100, null)",
     PLA "('I', null, 1, 7, 'N', 901, 3, 6, 5, '020400', '0003', 'Fora do PPA', '2003', '04', '122', 7, 7, 7, 7)",
     PLA "('I', null, 1, 3, 'S', 901, 1, 1, 4, '090100', '0001', 'Outra entidade', '2001', '17', '512', 9, 9, 9, 9)",
+    // Out of the multi-year plan, each one column away from decree action 2099 (another unit,
+    // function or subfunction): the decree's action stays outside the initial plan.
+    PLA "('I', null, 1, 7, 'N', 901, 3, 4, 2, '020200', '0003', 'Fora do PPA', '2099', '04', '122', 1, 1, 1, 1)",
+    PLA "('I', null, 1, 7, 'N', 901, 3, 4, 3, '020300', '0003', 'Fora do PPA', '2099', '05', '122', 1, 1, 1, 1)",
+    PLA "('I', null, 1, 7, 'N', 901, 3, 4, 3, '020300', '0003', 'Fora do PPA', '2099', '04', '123', 1, 1, 1, 1)",
     PLA "('A', null, 1, 7, 'S', 901, 1, 1, 1, '020100', '0001', 'Educação de qualidade', '2001', '12', '361', 1000, 1100, 1200, 1300)",
     PLA "('A', null, 1, 7, 'S', 902, 1, 2, 1, '020100', '0001', 'Educação de qualidade', '1001', '12', '365', 500, null, null, null)",
     PLA "('A', null, 1, 7, 'S', 901, 2, 3, 2, '020200', '0002', 'Saúde para todos', '2010', '10', '301', 2500, 2500, 2500, 2500)",

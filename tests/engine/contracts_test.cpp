@@ -146,9 +146,10 @@ const char* const kFixture[] = {
     // 3: an inexigibility with a blank legal basis.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE, ARTIGO_INCISO)"
     " values (3, 1, 3, 7, 'PL-3', 3, '@ANO@-02-06', 4, '@ANO@-02-05', '   ')",
-    // 4 deserted and 5 failed: reported from 2025 on, in two files only.
-    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE)"
-    " values (4, 1, 4, 7, 'PL-4', 5, '@ANO@-03-02', 1, '@ANO@-03-01')",
+    // 4 deserted and 5 failed: reported from 2025 on, in two files only. 4 is joined by another
+    // body without being a price registration: its contract is of an ordinary process.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE, CARONA)"
+    " values (4, 1, 4, 7, 'PL-4', 5, '@ANO@-03-02', 1, '@ANO@-03-01', 'S')",
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, DATAE)"
     " values (5, 1, 5, 7, 'PL-5', 6, '@ANO@-03-04', 1, '@ANO@-03-03')",
     // 6 in April and 7 of entity 3 stay out.
@@ -174,6 +175,7 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, DTADJ, CODMOD, DATAE)"
     " values (13, 1, 13, 7, 'PL-013', 3, '@ANO@-01-31', '@ANO@-01-29', 1, '@ANO@-01-15')",
     "insert into CADLIC_CARONA_ENTIDADE (PK_CADLIC_CARONA_ENTIDADE, DB, NUMLIC) values (1, 8, 8)",
+    "insert into CADLIC_CARONA_ENTIDADE (PK_CADLIC_CARONA_ENTIDADE, DB, NUMLIC) values (2, 4, 4)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 11, 1)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (2, 1, 12, 2)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (3, 1, 13, 3)",
