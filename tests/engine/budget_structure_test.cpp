@@ -74,6 +74,8 @@ const char* const kFixture[] = {
     // 17 repeats allocation 10's classification in the Fundo Social's unit, outside the budget
     // (EXTRA 'S'): neither its unit nor its action may appear.
     DESDIS "(108, 1, 17, 7, 'S', '020400', '02', '04', '00', '3.3.90', '12', '361', '0001', '2001', '000', '1', '15000000000', 10.00, 5, 1)",
+    // 18, of entity 3, outside every plan.
+    DESDIS "(109, 1, 18, 3, 'N', '090100', '09', '01', '00', '3.3.90', '10', '301', '0002', '2010', '000', '1', '15000000000', 20.00, 4, 3)",
 #undef DESDIS
 
     // Laws: 905 is stored before 904 but comes after it by key.
@@ -92,6 +94,10 @@ const char* const kFixture[] = {
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR) values (3, 1, 103, null, '@ANO@-02-10', -50.00)",
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR) values (4, 1, 104, 2, '@ANO@-11-05', 300.00)",
     "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR) values (5, 1, 107, 3, '@ANO@-03-05', 40.00)",
+    // Decree 2 also reaches the extra allocation 17 and entity 3's allocation 18: neither is the
+    // city hall's decree action.
+    "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR) values (6, 1, 108, 2, '@ANO@-03-05', 15.00)",
+    "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR) values (7, 1, 109, 2, '@ANO@-03-05', 25.00)",
 
     // The plan before 2026: registrations, programmes and actions (1 and 3 share the
     // classification of allocation 11); action 7 enters the plan in March.

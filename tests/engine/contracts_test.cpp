@@ -365,6 +365,8 @@ const char* const kFixture[] = {
     " values (4, 1, 1, '01', '400', '521120100', 500)",
     "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
     " values (5, 1, 1, '01', '500', '311420500', 100)",
+    "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, FK_DESCON, VINGRUPO, VINCODIGO, BALCO_KRDO, SALDO)"
+    " values (7, 1, 1, '02', '200', '311420700', 10)",
     "insert into RECTAB (PK_RECTAB, DB, CODRE) values (1, 1, '1321.01.01')",
     "insert into RECTAB (PK_RECTAB, DB, CODRE) values (2, 1, '1322.00.00')",
     "insert into RECDIS (PK_RECDIS, DB, FICHA, FK_RECTAB) values (1, 1, 1, 1)",
@@ -390,6 +392,14 @@ const char* const kFixture[] = {
     " values (8, 1, 1, 1, 5, -15, '@ANO@-03-25')",
     "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
     " values (9, 1, 1, 1, 6, 7, '@ANO@-03-10')",
+    // March receipts on account 1 whose fiche number and fiche key name different fiches.
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (10, 1, 2, 1, 1, 9, '@ANO@-03-11')",
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (11, 1, 1, 2, 1, 13, '@ANO@-03-12')",
+    // An own 3114 account of group 02 with agreement 46's code 200 and a March receipt: not 46's.
+    "insert into RECEIT (PK_RECEIT, DB, FICHA, FK_FICHA, FK_DESCON_DETALHE, VAREC, DTLAN)"
+    " values (12, 1, 1, 1, 7, 11, '@ANO@-03-13')",
 
     // Commitments of March naming contract 102 and agreement 1, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
