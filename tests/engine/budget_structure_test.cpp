@@ -168,6 +168,12 @@ const char* const kFixture[] = {
     PLA "('A', null, 1, 7, 'S', 901, 2, 3, 2, '020200', '0002', 'Saúde para todos', '2010', '10', '301', 2500, 2500, 2500, 2500)",
     PLA "('A', null, 1, 7, 'S', 901, 3, 6, 3, '020300', '0003', 'Gestão pública', '2003', '04', '122', 100, 100, 100, null)",
     PLA "('A', '@ANO@-03-01', 1, 7, 'S', 904, 2, 7, 2, '020200', '0002', 'Saúde para todos', '1020', '10', '305', 10, 10, 10, 10)",
+    // Action 2002 without values, so that each key orders a record: in a later unit than 2003 of
+    // the same function, subfunction and programme; of an earlier programme there; and under
+    // function 12 with subfunction 122.
+    PLA "('A', null, 1, 7, 'S', 901, 3, 5, 5, '020400', '0003', 'Gestão pública', '2002', '04', '122', null, null, null, null)",
+    PLA "('A', null, 1, 7, 'S', 901, 1, 5, 5, '020400', '0001', 'Educação de qualidade', '2002', '04', '122', null, null, null, null)",
+    PLA "('A', null, 1, 7, 'S', 901, 1, 5, 1, '020100', '0001', 'Educação de qualidade', '2002', '12', '122', null, null, null, null)",
     // Out of the execution files: another entity, and a row outside the multi-year plan.
     PLA "('A', null, 1, 3, 'S', 901, 1, 1, 4, '090100', '0001', 'Outra entidade', '2001', '17', '512', 9, 9, 9, 9)",
     PLA "('A', null, 1, 7, 'N', 901, 3, 6, 5, '020400', '0003', 'Fora do PPA', '2003', '04', '122', 7, 7, 7, 7)",
