@@ -55,6 +55,13 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
     " values (1, 1, 1, 7, 'PL-12', 3, '@ANT@-02-20', 1, '12/@ANT@', @ANT@)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 1, 1)",
+    // Processes of 41 (a tender in state 2, homologated) and 42 (concluded, not homologated): not named.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
+    " values (2, 1, 2, 7, 'PL-12', 2, '@ANT@-02-21', 1, '13/@ANT@', @ANT@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
+    " values (3, 1, 3, 7, 'PL-12', 3, null, 1, '14/@ANT@', @ANT@)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (2, 1, 2, 2)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (3, 1, 3, 3)",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML) values (50, 1, 50, 7, '2025000123')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV) values (60, 1, 60, 7, '123')",
@@ -68,11 +75,11 @@ const char* const kFixture[] = {
     " '04.122.0001.2001', '3.3.90.39.00')",
     // 41: settled and paid in full, on a processed allocation, with a contract and an agreement.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO,"
-    " FK_CONTRATOS, FK_CADCONV) values (302, 1, 3002, 41, '@ANT@-06-01', 500.00, 'ES', 'Coleta de lixo', 32, 42,"
-    " '3.3.90.39.00', @ANT@, 50, 60)",
+    " FK_CONTRATOS, FK_CADCONV, NUMLIC) values (302, 1, 3002, 41, '@ANT@-06-01', 500.00, 'ES', 'Coleta de lixo', 32, 42,"
+    " '3.3.90.39.00', @ANT@, 50, 60, 2)",
     // 42: settled in full and paid in part (processed only).
-    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
-    " values (303, 1, 3003, 42, '@ANT@-07-01', 800.00, 'OR', 'Reforma', 31, 41, '4.4.90.51.00', @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO,"
+    " NUMLIC) values (303, 1, 3003, 42, '@ANT@-07-01', 800.00, 'OR', 'Reforma', 31, 41, '4.4.90.51.00', @ANT@, 3)",
     // 43: a not-processed balance of exactly 0.01, on an allocation without the extra flag, "gl".
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
     " values (304, 1, 3004, 43, '@ANT@-08-01', 250.00, 'gl', 'Diárias', 33, 42, '3.3.90.14.00', @ANT@)",
@@ -103,6 +110,27 @@ const char* const kFixture[] = {
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3013, 1, 120, 0, 0)",
     // Another date: never read.
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-03-31', 3006, 1, 70, 0, 0)",
+    // Another database's balance of 40's key, with nothing in it; balances of 51 and 52 (not
+    // extra, not personnel), which stay out all the same.
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3001, 2, 0, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3017, 1, 100, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3018, 1, 100, 0, 0)",
+    // 60: of the fiscal year and paid in full, not inscribed at closing; 61: carried over with
+    // nothing left (every procedure row is written before 2024, none after).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (330, 1, 3030, 60, '@ANO@-02-14', 200.00, 'OR', 'Pago', 34, 41, '3.3.90.30.00')",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3030, 1, 200, 200, 200)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (331, 1, 3031, 61, '@ANT@-10-01', 0.00, 'OR', 'Sem saldo', 31, 41, '3.3.90.30.00', @ANT@)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3031, 1, 0, 0, 0)",
+    // 62 reinforced 40 the year before and is annulled in full in March (written partial: only a
+    // commitment's amount makes an annulment whole); 64 reinforces 40 in March (no annulment).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA, ANO_RESTO)"
+    " values (332, 1, 3032, 62, '@ANT@-09-01', 50.00, 'S', 'Reforço', 31, 41, 3001, @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (333, 1, 3033, 63, '@ANO@-03-12', -50.00, 'Anulação do reforço', 31, 41, 3032)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (334, 1, 3034, 64, '@ANO@-03-25', 20.00, 'S', 'Reforço de março', 31, 41, 3001)",
 
     // Annulments in March: part of 40; 42 in two steps, the second taking the rest.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA, CODLO_ANT)"
