@@ -288,6 +288,20 @@ const char* const kFixture[] = {
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (36, 1, 3021, 4, null, 3)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (32, 1, 3021, 3, 37, 37, 35)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (35, 1, 3021, 3, 900, 6.00)",
+    // Not reported again either: 53's February settlement, named by a positive row of March (no
+    // annulment); its April one, whose order of another database is completed; its May one, paid
+    // in March by a completed order with a withholding of nothing.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (420, 1, 321, 3021, 6, 1, '@ANO@-03-26', 10.00, 'RECIBO', 'Complemento')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (48, 2, 43, 843, '@ANO@-03-24', 'S', 40.00, 'Outro banco')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (421, 1, 321, 3021, 7, '@ANT@-05-10', 30.00, 'RECIBO', 'Maio anterior')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (49, 1, 49, 749, '@ANO@-03-22', 'S', 30.00, 'Maio anterior')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (518, 1, 49, 53, 53, 30.00, 3021, 7, 749, '@ANO@-03-22')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (41, 1, 3021, 7, 900, 0.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (36, 1, 3021, 5, 900, 4.00)",
 
     // 44 returns the advance 39 paid in November: its settlement and payment are annulled in
