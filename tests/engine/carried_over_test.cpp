@@ -302,6 +302,23 @@ const char* const kFixture[] = {
     "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
     " values (518, 1, 49, 53, 53, 30.00, 3021, 7, 749, '@ANO@-03-22')",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (41, 1, 3021, 7, 900, 0.00)",
+    // 65, a personnel commitment of the fiscal year on the extra allocation, settled in February
+    // and paid in March with two withholdings, one on a revenue account of another database (out
+    // from 2024); in 2024 its withholding names its settlement. A withholding of nothing on 40's
+    // annulling sub-commitment 4, on an account of its own.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (335, 1, 3035, 65, '@ANO@-02-01', 100.00, 'OR', 'Folha do ano', 31, 41, '3.1.90.11.00')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (422, 1, 335, 3035, 1, '@ANO@-02-10', 100.00, 'FOLHA', 'Folha do ano')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (50, 1, 50, 750, '@ANO@-03-05', 'S', 100.00, 'Folha do ano')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (519, 1, 50, 65, 65, 100.00, 3035, 1, 750, '@ANO@-03-05')",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (32, 2, 901, '02')",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (33, 1, 903, '03')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (42, 1, 3035, 1, 900, 8.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (43, 1, 3035, 1, 901, 2.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (44, 1, 3001, 4, 903, 0.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (36, 1, 3021, 5, 900, 4.00)",
 
     // 44 returns the advance 39 paid in November: its settlement and payment are annulled in
