@@ -15,6 +15,7 @@ using namespace zumar::test;
 
 namespace {
 
+constexpr int kAutarquia = 0;   // entity 3, first by name
 constexpr int kPrefeitura = 4;
 constexpr int kAbril = 3;
 constexpr int kEncerramento = 12;
@@ -378,9 +379,10 @@ TEST_F(FiscalReports, TheClosingPackageReadsTheLastPeriods)
 
 struct TipoCase {
     const char* nome;
-    const char* tipo;   // TABEMPRESA.TIPO as SQL
+    const char* tipo;   // TABEMPRESA.TIPO of the run's entity, as SQL
     QStringList detalhe;
     QStringList limite;
+    bool autarquia = false;   // the run is for entity 3, and entity 7 (the table's first row) has TIPO 1
 };
 
 void PrintTo(const TipoCase& c, std::ostream* os) { *os << c.nome; }
@@ -392,7 +394,14 @@ TEST_P(EntityType, PicksTheLinesOfTheEntityKind)
 {
     const TipoCase& c = GetParam();
     prepara(2026, kAbril);
-    DM->Conexao.execute(u"update TABEMPRESA set TIPO = "_qs + QLatin1String(c.tipo) + u" where EMPRESA = 7"_qs);
+    if (c.autarquia) {
+        DM->Conexao.execute(u"update TABEMPRESA set TIPO = 1 where EMPRESA = 7"_qs);
+        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '5678', TIPO = "_qs + QLatin1String(c.tipo)
+                            + u" where EMPRESA = 3"_qs);
+        escolheEntidade(kAutarquia);
+    } else {
+        DM->Conexao.execute(u"update TABEMPRESA set TIPO = "_qs + QLatin1String(c.tipo) + u" where EMPRESA = 7"_qs);
+    }
     const QStringList nossos = {u"chkDespesaComPessoalDetalhada"_qs, u"chkTrajetoriaRetornoLimiteDespesaTotalPessoal"_qs};
     for (const char* grupo : {"grpModulo_III", "grpModulo_IV"})
         for (QCheckBox* caixa : m_tela->findChild<QWidget*>(QLatin1String(grupo))->findChildren<QCheckBox*>())
@@ -407,7 +416,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EntityType, ::testing::Values(
     TipoCase{"Two", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"54.00"_qs}},
     TipoCase{"One", "1", {u"201004"_qs}, {u"1.00"_qs}},
     TipoCase{"Three", "3", {u"201004"_qs}, {u"1.00"_qs}},
-    TipoCase{"Null", "null", {u"201004"_qs}, {u"1.00"_qs}}),
+    TipoCase{"Null", "null", {u"201004"_qs}, {u"1.00"_qs}},
+    TipoCase{"TwoOfAnotherEntity", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"54.00"_qs}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A stored percentage that holds no number (empty, null, without "%", "%" alone) is written
