@@ -72,6 +72,8 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, null, '301')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', '')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', null)",
+    // No function and an empty sub-function: out.
+    "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, null, '')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3) values (2, 'S', 2, 1, 0)",
     // Another bimester and a line not flagged, both out.
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO, DOT_INICIAL) values (3, 'S', 1, 1, 0, '12', '361', 3)",
@@ -105,6 +107,11 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
     " values (18, 2, 'S', 'RECEITA', 'P', 'Demais receitas')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (30, 2, 'S', 'RECEITA', 'P')",
+    // Neither moved: "TOTAL" and "Demais" on line 30 of plan F; line 18 of plan F without "Demais".
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
+    " values (30, 2, 'S', 'RECEITA', 'F', 'Demais do TOTAL')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
+    " values (18, 2, 'S', 'RECEITA', 'F', 'Outras receitas')",
     // Out of both files: bimester 3, lines not flagged.
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (6, 3, 'S', 'RECEITA', 'P')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (7, 2, 'N', 'RECEITA', 'P')",
@@ -115,6 +122,8 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DOT_ATUAL, DEMP_ACUMULADA,"
     " DLIQ_ACUMULADA, DPAG_ACUMULADA, RP_NAO_PROCESSADO) values (1, 2, 'S', 'DESPESA', 'P', 500, 100, 80, 60, 5)",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DESPESA', 'F')",
+    // Line 2 of plan F outside DESP_ADM: read.
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (2, 2, 'S', 'DESPESA', 'F')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (9, 2, 'S', 'DESPESA', 'P')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DESP_ADM', 'F')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (2, 2, 'S', 'DESP_ADM', 'F')",
