@@ -191,6 +191,7 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-29', '29')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-30', '30')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-31', '31')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-150', '150')",
 
     // 1: January's global-price price registration, 2 lots x 3 items, with participants.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
@@ -279,6 +280,10 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
     " VALOR, DISCR, ANO) values (31, 1, 31, 7, 'PL-31', 3, '@ANO@-03-25', 3, '31/@ANO@', @ANO@, '@ANO@-03-27', 1.00,"
     " 'Aquisição de material', @ANO@)",
+    // 32: published on 21's day, stored after it, first by its process code.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (32, 1, 32, 7, 'PL-150', 3, '@ANO@-03-20', 1, '150/@ANO@', @ANO@, '@ANO@-03-15',"
+    " 'MENOR PRECO', 32.00, 'Compra de papel', @ANO@)",
     // Processes of March that their completion state or a missing homologation keeps out: 13, a
     // joined global price registration and 14, a global dispensa with a lot, both concluded
     // without homologation date; 15, a deserted inexigibility and 16, a deserted joined price
@@ -362,6 +367,9 @@ const char* const kFixture[] = {
     " values (6, 1, 9, 1, 1, null, null, null, null)",
     "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
     " values (7, 1, 20, 1, 5, null, null, null, null)",
+    // A member of process 1 stored last: listed with its process.
+    "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (8, 1, 1, 1, 5, null, null, null, null)",
 
     // Products and units; product 02.010 has neither description nor a known unit.
     "insert into CADUNIMEDIDA (PK_CADUNIMEDIDA, DB, SIGLA, DESCRICAO) values (1, 1, 'UN', 'Unidade')",
