@@ -325,6 +325,9 @@ const char* const kFixture[] = {
     " PARECERDT) values (3, 1, 4, 'X', 'Sem Tipo', 'C', '1', '@ANO@-02-01')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
     " PARECERDT) values (4, 1, 26, 'T', 'Parecerista T', null, '100/SP', '@ANO@-03-21')",
+    // Stored before 27's opinion, after it by key: not the first.
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (12, 1, 27, 'O', 'Parecerista Novo', null, '106/SP', '@ANO@-03-20')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
     " PARECERDT) values (5, 1, 27, 'E', 'Parecerista E', null, '101/SP', '@ANO@-03-22')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
@@ -397,6 +400,8 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (13, 1, 16, 1, '01.001', 4, 4)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (14, 1, 18, 1, '01.001', 5, 5)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (15, 1, 19, 1, '01.001', 6, 6)",
+    // A second item of direct contracting 3, stored after process 10's: listed with its process.
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (16, 1, 3, 2, '01.002', 1, 10)",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (1, 1, 1, '2', 'Lote de papelaria')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (2, 1, 1, '1', 'Lote de cadernos')",
     // Lots of processes out of the lot files: direct contracting 3 is not judged by global price.
