@@ -257,6 +257,12 @@ const char* const kFixture[] = {
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (38, 1, 3003, 1, 1, null)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (39, 1, 3003, 5, null, 1)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (34, 1, 3003, 1, 41, 41, 38)",
+    // Two more settlements of 42 from the year before, the later sub-number stored first: listed
+    // by number in the 2026 January file.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (424, 1, 303, 3003, 4, '@ANT@-10-01', 20.00, 'RECIBO', 'Pintura')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (425, 1, 303, 3003, 3, '@ANT@-11-01', 10.00, 'RECIBO', 'Acabamento')",
 
     // 53, of January of the year before: a February settlement annulled in March of that year
     // and a January one paid with a withholding in March of that year (neither reported again),
