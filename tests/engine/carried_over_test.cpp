@@ -257,6 +257,11 @@ const char* const kFixture[] = {
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (38, 1, 3003, 1, 1, null)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (39, 1, 3003, 5, null, 1)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (34, 1, 3003, 1, 41, 41, 38)",
+    // A March payment of 42's settlement by a later order than 53's payments: listed by commitment.
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (51, 1, 51, 760, '@ANO@-03-28', 'S', 10.00, 'Parcela final da reforma')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (520, 1, 51, 42, 42, 10.00, 3003, 1, 760, '@ANO@-03-28')",
     // Two more settlements of 42 from the year before, the later sub-number stored first: listed
     // by number in the 2026 January file.
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
@@ -347,6 +352,9 @@ const char* const kFixture[] = {
     " values (509, 1, 40, 44, 44, -300.00, 3015, 2, 740, '@ANO@-03-16')",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (37, 1, 3016, 1, 1, null)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (33, 1, 3016, 1, 39, 39, 37)",
+    // Stored before the return's first settlement by sub-number: not the one annulled.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (426, 1, 315, 3015, 3, '@ANT@-11-11', 5.00, 'RECIBO', 'Diferença da devolução')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (415, 1, 315, 3015, 1, '@ANT@-11-12', 300.00, 'RECIBO', 'Devolução')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
