@@ -52,6 +52,7 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP, INSMF)"
     " values (42, 1, 142, '52998224725', 'JOÃO DA SILVA', 2, '529.982.247-25')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (1, 1, 1, 'PREGAO ELETRONICO')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (2, 1, 2, 'DISPENSA DE LICITACAO')",
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
     " values (1, 1, 1, 7, 'PL-12', 3, '@ANT@-02-20', 1, '12/@ANT@', @ANT@)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 1, 1)",
@@ -330,6 +331,9 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (42, 1, 3035, 1, 900, 8.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (43, 1, 3035, 1, 901, 2.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (44, 1, 3001, 4, 903, 0.00)",
+    // A third withholding of 65, stored last, first by its account.
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (34, 1, 899, '04')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (45, 1, 3035, 1, 899, 1.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (36, 1, 3021, 5, 900, 4.00)",
 
     // 44 returns the advance 39 paid in November: its settlement and payment are annulled in
