@@ -269,6 +269,12 @@ const char* const kFixture[] = {
     " values (424, 1, 303, 3003, 4, '@ANT@-10-01', 20.00, 'RECIBO', 'Pintura')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (425, 1, 303, 3003, 3, '@ANT@-11-01', 10.00, 'RECIBO', 'Acabamento')",
+    // As much as 42's March annulment takes from its sub-number 1: 42's own settlement 6 and
+    // 43's settlement 1; the annulment stays partial.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (428, 1, 303, 3003, 6, '@ANT@-12-01', 80.00, 'RECIBO', 'Ajuste')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (427, 1, 304, 3004, 1, '@ANT@-08-15', 80.00, 'RECIBO', 'Diárias')",
 
     // 53, of January of the year before: a February settlement annulled in March of that year
     // and a January one paid with a withholding in March of that year (neither reported again),
