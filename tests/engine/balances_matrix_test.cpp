@@ -21,6 +21,7 @@ using zumar::test::mesmosBytes;
 
 namespace {
 
+constexpr int kAutarquia = 0;    // 00003, first by name
 constexpr int kPrefeitura = 4;   // 00007, the client's entity, listed last by name
 constexpr int kJaneiro = 0;
 constexpr int kMarco = 2;
@@ -102,12 +103,12 @@ protected:
                             "CDFUNCAO, CDSUBFUNCAO, ANO_DOC) values ("_qs + valores + u')');
     }
 
-    // Runs the month for the city hall and answers the matrix file's bytes.
-    QByteArray gera(int mes)
+    // Runs the month for the entity (the city hall unless told) and answers the matrix file's bytes.
+    QByteArray gera(int mes, int entidade = kPrefeitura)
     {
         abreTela();
         escolheMes(mes);
-        escolheEntidade(kPrefeitura);
+        escolheEntidade(entidade);
         m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
         box("chkMatrizSaldosContabeis")->setChecked(true);
         m_messages.clear();
@@ -212,6 +213,7 @@ struct RefusalCase {
     bool diario;
     const char* trava;   // SQL value of the lock date
     std::vector<const char*> problemas;
+    bool autarquia = false;   // the run is for entity 3 (no lock date), entity 7 locked at `trava`
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.nome; }
@@ -226,7 +228,9 @@ TEST_P(BalancesMatrixChecks, RefuseWithDialogLogRowAndEnvelopeOnly)
     const RefusalCase& c = GetParam();
     instalaDados(2026, c.diario);
     DM->Conexao.execute(u"update TABEMPRESA set TRAVA = "_qs + QLatin1String(c.trava) + u" where EMPRESA = 7"_qs);
-    const QByteArray arquivo = gera(kMarco);
+    if (c.autarquia)
+        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '1234' where EMPRESA = 3"_qs);
+    const QByteArray arquivo = gera(kMarco, c.autarquia ? kAutarquia : kPrefeitura);
 
     const QString correcaoPlano = u"Atualizar o Plano de Contas do Diário e relançar o mês!"_qs;
     const QString correcaoTrava = u"Efetue os Lancamentos de Rotina do Diário até 31.03.2026"_qs;
@@ -256,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, BalancesMatrixChecks, ::testing::Values(
     RefusalCase{"NoEntriesUpToTheMonth", false, "'2026-12-31'", {kPlano}},
     RefusalCase{"NoLockDate", true, "null", {kTrava}},
     RefusalCase{"LockedUpToAnEarlierMonth", true, "'2026-02-28'", {kTrava}},
-    RefusalCase{"BothChecksFire", false, "'2026-01-31'", {kPlano, kTrava}}),
+    RefusalCase{"BothChecksFire", false, "'2026-01-31'", {kPlano, kTrava}},
+    RefusalCase{"AnotherEntitysLockDate", true, "'2026-12-31'", {kTrava}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Only the month of the lock date is compared: the reference month itself passes, and so does

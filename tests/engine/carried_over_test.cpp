@@ -52,9 +52,17 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP, INSMF)"
     " values (42, 1, 142, '52998224725', 'JOÃO DA SILVA', 2, '529.982.247-25')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (1, 1, 1, 'PREGAO ELETRONICO')",
+    "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (2, 1, 2, 'DISPENSA DE LICITACAO')",
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
     " values (1, 1, 1, 7, 'PL-12', 3, '@ANT@-02-20', 1, '12/@ANT@', @ANT@)",
     "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (1, 1, 1, 1)",
+    // Processes of 41 (a tender in state 2, homologated) and 42 (concluded, not homologated): not named.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
+    " values (2, 1, 2, 7, 'PL-12', 2, '@ANT@-02-21', 1, '13/@ANT@', @ANT@)",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO)"
+    " values (3, 1, 3, 7, 'PL-12', 3, null, 1, '14/@ANT@', @ANT@)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (2, 1, 2, 2)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (3, 1, 3, 3)",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-12', '12')",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, CONTRATO_XML) values (50, 1, 50, 7, '2025000123')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV) values (60, 1, 60, 7, '123')",
@@ -68,11 +76,11 @@ const char* const kFixture[] = {
     " '04.122.0001.2001', '3.3.90.39.00')",
     // 41: settled and paid in full, on a processed allocation, with a contract and an agreement.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO,"
-    " FK_CONTRATOS, FK_CADCONV) values (302, 1, 3002, 41, '@ANT@-06-01', 500.00, 'ES', 'Coleta de lixo', 32, 42,"
-    " '3.3.90.39.00', @ANT@, 50, 60)",
+    " FK_CONTRATOS, FK_CADCONV, NUMLIC) values (302, 1, 3002, 41, '@ANT@-06-01', 500.00, 'ES', 'Coleta de lixo', 32, 42,"
+    " '3.3.90.39.00', @ANT@, 50, 60, 2)",
     // 42: settled in full and paid in part (processed only).
-    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
-    " values (303, 1, 3003, 42, '@ANT@-07-01', 800.00, 'OR', 'Reforma', 31, 41, '4.4.90.51.00', @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO,"
+    " NUMLIC) values (303, 1, 3003, 42, '@ANT@-07-01', 800.00, 'OR', 'Reforma', 31, 41, '4.4.90.51.00', @ANT@, 3)",
     // 43: a not-processed balance of exactly 0.01, on an allocation without the extra flag, "gl".
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
     " values (304, 1, 3004, 43, '@ANT@-08-01', 250.00, 'gl', 'Diárias', 33, 42, '3.3.90.14.00', @ANT@)",
@@ -103,6 +111,27 @@ const char* const kFixture[] = {
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3013, 1, 120, 0, 0)",
     // Another date: never read.
     "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-03-31', 3006, 1, 70, 0, 0)",
+    // Another database's balance of 40's key, with nothing in it; balances of 51 and 52 (not
+    // extra, not personnel), which stay out all the same.
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3001, 2, 0, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3017, 1, 100, 0, 0)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3018, 1, 100, 0, 0)",
+    // 60: of the fiscal year and paid in full, not inscribed at closing; 61: carried over with
+    // nothing left (every procedure row is written before 2024, none after).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (330, 1, 3030, 60, '@ANO@-02-14', 200.00, 'OR', 'Pago', 34, 41, '3.3.90.30.00')",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3030, 1, 200, 200, 200)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC, ANO_RESTO)"
+    " values (331, 1, 3031, 61, '@ANT@-10-01', 0.00, 'OR', 'Sem saldo', 31, 41, '3.3.90.30.00', @ANT@)",
+    "insert into SALDO_EMPENHO (DATA, PKEMP, DB, VADEM, VALIQ, VAPAG) values ('@ANO@-12-31', 3031, 1, 0, 0, 0)",
+    // 62 reinforced 40 the year before and is annulled in full in March (written partial: only a
+    // commitment's amount makes an annulment whole); 64 reinforces 40 in March (no annulment).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA, ANO_RESTO)"
+    " values (332, 1, 3032, 62, '@ANT@-09-01', 50.00, 'S', 'Reforço', 31, 41, 3001, @ANT@)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (333, 1, 3033, 63, '@ANO@-03-12', -50.00, 'Anulação do reforço', 31, 41, 3032)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA)"
+    " values (334, 1, 3034, 64, '@ANO@-03-25', 20.00, 'S', 'Reforço de março', 31, 41, 3001)",
 
     // Annulments in March: part of 40; 42 in two steps, the second taking the rest.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FK_DESDIS, FK_DESFOR, PKEMPA, CODLO_ANT)"
@@ -229,6 +258,23 @@ const char* const kFixture[] = {
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (38, 1, 3003, 1, 1, null)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (39, 1, 3003, 5, null, 1)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (34, 1, 3003, 1, 41, 41, 38)",
+    // A March payment of 42's settlement by a later order than 53's payments: listed by commitment.
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (51, 1, 51, 760, '@ANO@-03-28', 'S', 10.00, 'Parcela final da reforma')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (520, 1, 51, 42, 42, 10.00, 3003, 1, 760, '@ANO@-03-28')",
+    // Two more settlements of 42 from the year before, the later sub-number stored first: listed
+    // by number in the 2026 January file.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (424, 1, 303, 3003, 4, '@ANT@-10-01', 20.00, 'RECIBO', 'Pintura')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (425, 1, 303, 3003, 3, '@ANT@-11-01', 10.00, 'RECIBO', 'Acabamento')",
+    // As much as 42's March annulment takes from its sub-number 1: 42's own settlement 6 and
+    // 43's settlement 1; the annulment stays partial.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (428, 1, 303, 3003, 6, '@ANT@-12-01', 80.00, 'RECIBO', 'Ajuste')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (427, 1, 304, 3004, 1, '@ANT@-08-15', 80.00, 'RECIBO', 'Diárias')",
 
     // 53, of January of the year before: a February settlement annulled in March of that year
     // and a January one paid with a withholding in March of that year (neither reported again),
@@ -260,6 +306,40 @@ const char* const kFixture[] = {
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (36, 1, 3021, 4, null, 3)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (32, 1, 3021, 3, 37, 37, 35)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (35, 1, 3021, 3, 900, 6.00)",
+    // Not reported again either: 53's February settlement, named by a positive row of March (no
+    // annulment); its April one, whose order of another database is completed; its May one, paid
+    // in March by a completed order with a withholding of nothing.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (420, 1, 321, 3021, 6, 1, '@ANO@-03-26', 10.00, 'RECIBO', 'Complemento')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (48, 2, 43, 843, '@ANO@-03-24', 'S', 40.00, 'Outro banco')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (421, 1, 321, 3021, 7, '@ANT@-05-10', 30.00, 'RECIBO', 'Maio anterior')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (49, 1, 49, 749, '@ANO@-03-22', 'S', 30.00, 'Maio anterior')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (518, 1, 49, 53, 53, 30.00, 3021, 7, 749, '@ANO@-03-22')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (41, 1, 3021, 7, 900, 0.00)",
+    // 65, a personnel commitment of the fiscal year on the extra allocation, settled in February
+    // and paid in March with two withholdings, one on a revenue account of another database (out
+    // from 2024); in 2024 its withholding names its settlement. A withholding of nothing on 40's
+    // annulling sub-commitment 4, on an account of its own.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
+    " values (335, 1, 3035, 65, '@ANO@-02-01', 100.00, 'OR', 'Folha do ano', 31, 41, '3.1.90.11.00')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (422, 1, 335, 3035, 1, '@ANO@-02-10', 100.00, 'FOLHA', 'Folha do ano')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (50, 1, 50, 750, '@ANO@-03-05', 'S', 100.00, 'Folha do ano')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (519, 1, 50, 65, 65, 100.00, 3035, 1, 750, '@ANO@-03-05')",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (32, 2, 901, '02')",
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (33, 1, 903, '03')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (42, 1, 3035, 1, 900, 8.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (43, 1, 3035, 1, 901, 2.00)",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (44, 1, 3001, 4, 903, 0.00)",
+    // A third withholding of 65, stored last, first by its account.
+    "insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (34, 1, 899, '04')",
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (45, 1, 3035, 1, 899, 1.00)",
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (36, 1, 3021, 5, 900, 4.00)",
 
     // 44 returns the advance 39 paid in November: its settlement and payment are annulled in
@@ -282,6 +362,9 @@ const char* const kFixture[] = {
     " values (509, 1, 40, 44, 44, -300.00, 3015, 2, 740, '@ANO@-03-16')",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (37, 1, 3016, 1, 1, null)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (33, 1, 3016, 1, 39, 39, 37)",
+    // Stored before the return's first settlement by sub-number: not the one annulled.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (426, 1, 315, 3015, 3, '@ANT@-11-11', 5.00, 'RECIBO', 'Diferença da devolução')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (415, 1, 315, 3015, 1, '@ANT@-11-12', 300.00, 'RECIBO', 'Devolução')",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"

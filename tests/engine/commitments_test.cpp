@@ -337,6 +337,75 @@ const char* const kFixture[] = {
     RETENCAO "(9, 1, 1007, 1, 900, 7.00)", RETENCAO "(10, 1, 1007, 3, 900, -7.00)",
     RETENCAO "(11, 1, 1012, 1, 900, 1.00)", RETENCAO "(12, 1, 1012, 3, 900, -1.00)",
 #undef RETENCAO
+
+    // Process 8 (a tender in state 2, homologated) and process 9 (concluded, not homologated)
+    // give their commitments 28 and 29 no process number. Commitment 28 shares its date with 15
+    // and has a lower key, and is worth what annulment 103 annuls; 29 names commitment 15 as its
+    // row without being a reinforcement.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (8, 1, 8, 7, 'PL-12', 2, '@ANO@-02-24', 1, '8/@ANO@', @ANO@, '@ANO@-02-01')",
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE)"
+    " values (9, 1, 9, 7, 'PL-12', 3, null, 1, '9/@ANO@', @ANO@, '@ANO@-02-01')",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (8, 1, 8, 8)",
+    "insert into CADLICITACAO (PK_CADLICITACAO, DB, NLICITACAO, NUMLIC) values (9, 1, 9, 9)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " NUMLIC, CATEC) values (15, 1, 1000, 28, '@ANO@-03-02', 100.00, 'OR', 'Material de limpeza', 10, 1, 101, 1, 8,"
+    " '3.3.90.30.00')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, REFORCO, PRODU, FICHA, FK_DESDIS, CODIF,"
+    " FK_DESFOR, NUMLIC, FK_DESPES, CATEC) values (16, 1, 1016, 29, '@ANO@-03-16', 60.00, 'OR', 'N',"
+    " 'Complemento de material', 10, 1, 101, 1, 9, 1, '3.3.90.30.00')",
+    // A reinforcement of nothing; an annulment of the whole of reinforcement 101, written partial
+    // (only a commitment's amount makes an annulment whole).
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " FK_DESPES, PKEMPA) values (37, 1, 1037, 117, '@ANO@-03-17', 0.00, 'S', 'Reforço sem valor', 10, 1, 101, 1, 1, null)",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, REFORCO, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR,"
+    " FK_DESPES, PKEMPA) values (36, 1, 1036, 118, '@ANO@-03-18', -250.00, null, 'Anulação do reforço 101', 10, 1, 101,"
+    " 1, 1, 1020)",
+    // Settlements of commitment 19: a receipt whose first document by number is stored last,
+    // beside a document of another sub-number; a contract with a document (only a receipt reads
+    // them); an annulment of part of the receipt, as much as the contract. And the whole of
+    // settlement 2 of commitment 15 annulled: not the commitment's first settlement.
+#define LIQUIDACAO "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC," \
+                   " PRODU) values "
+    LIQUIDACAO "(44, 1, 5, 1005, 1, null, '@ANO@-03-14', 100.00, 'RECIBO', 'Cachê do show')",
+    LIQUIDACAO "(45, 1, 5, 1005, 3, null, '@ANO@-03-15', 10.00, 'CONTRATO', 'Som do show')",
+    LIQUIDACAO "(46, 1, 5, 1005, 4, 1, '@ANO@-03-16', -10.00, 'RECIBO', 'Glosa do cachê')",
+    LIQUIDACAO "(47, 1, 1, 1001, 6, 2, '@ANO@-03-21', -300.00, 'NOTA', 'Saldo devolvido')",
+#undef LIQUIDACAO
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 2, 'RB-90')",
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 1, 'RB-92')",
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 1, 'RB-91')",
+    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 3, 'CT-5')",
+    // Another database's rows, each out of every file: a split of nothing to payroll 27 in March,
+    // a February split to the sub-commitment that RATEIO 7 annuls, order 1 and return order 70.
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (20, 2, 0, 27, 0.00, 1014, 1, 0, '@ANO@-03-06')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (21, 2, 2, 1234567890, 100.00, 1002, 1, 502, '@ANO@-02-09')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (120, 2, 1, 601, '@ANO@-03-08', 'S', 700.00, 'Outro banco')",
+    "insert into ORDCRE (PK_ORDCRE, DB, ORDCRE, FK_ADIANT_DEVOLUCAO) values (3, 2, 70, 1)",
+    // Order 5, which annulled sub-commitment 2 of commitment 1234567890, is tied to it; that
+    // commitment's sub 3 and commitment 17's sub 4 annul sub 1 with no movement of their own;
+    // order 71 returns an advance to commitment 17.
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG, FK_ORDPAG, FK_DESSUB) values (4, 1, 1002, 2, 5, 105, 4)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (12, 1, 1003, 4, null, 1)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA) values (13, 1, 1002, 3, null, 1)",
+    // A withholding of nothing on annulling sub 2: neither withheld nor annulled.
+    "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (13, 1, 1002, 2, 901, 0.00)",
+    "insert into ADIANTAMENTO (PK_ADIANTAMENTO, DB, PKEMP, NUMSUB) values (2, 1, 1003, 1)",
+    "insert into ADIANT_DEVOLUCAO (PK_ADIANT_DEVOLUCAO, DB, FK_ADIANTAMENTO) values (2, 1, 2)",
+    "insert into ORDCRE (PK_ORDCRE, DB, ORDCRE, FK_ADIANT_DEVOLUCAO) values (2, 1, 71, 2)",
+    // A February payroll on an extra-budget personnel allocation, settled in February and paid in
+    // March: from 2024 its settlement and payment are in March's files, its commitment is not.
+    "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
+    " values (6, 1, 15, 7, '020400', '04', '122', '0001', '2003', '15000000000', 'S', '32110000')",
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (17, 1, 1017, 30, '@ANO@-02-07', 200.00, 'ES', 'Folha extraorçamentária', 15, 6, 102, 2, '3.1.90.11.00')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
+    " values (48, 1, 17, 1017, 1, null, '@ANO@-02-25', 200.00, 'FOLHA DE PAGAMENTO', 'Folha extraorçamentária')",
+    "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"
+    " values (22, 1, 0, 30, 200.00, 1017, 1, 0, '@ANO@-03-05')",
 };
 
 
@@ -389,8 +458,8 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
 }
 
 // Every commitment that a reinforcement, settlement, payment or withholding names is in
-// "Empenho.xml" (an annulment may annul a commitment of an earlier month, and the February
-// payroll 26 is settled and paid in March), every
+// "Empenho.xml" (an annulment may annul a commitment of an earlier month, the February
+// payroll 26 is settled and paid in March, and payroll 30's allocation is extra-budget), every
 // settlement a payment names is in "LiquidacaoEmpenho.xml", and the annulments name records of
 // the files they annul.
 TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
@@ -413,7 +482,8 @@ TEST_P(CommitmentYears, KeysAgreeAcrossTheFiles)
         const QStringList nomeados = chaves(arquivo, "NumeroEmpenho");
         EXPECT_FALSE(nomeados.isEmpty()) << arquivo.toStdString();
         for (const QString& numero : nomeados)
-            EXPECT_TRUE(empenhos.contains(numero) || numero.endsWith(u"000000026"_qs)) << arquivo.toStdString() << " names commitment " << numero.toStdString();
+            EXPECT_TRUE(empenhos.contains(numero) || numero.endsWith(u"000000026"_qs) || numero.endsWith(u"000000030"_qs))
+                << arquivo.toStdString() << " names commitment " << numero.toStdString();
     }
     for (const auto& [arquivo, elemento, alvo] : {
              std::tuple{u"PagamentoEmpenho.xml"_qs, "NumeroLiquidacaoEmpenho", &liquidacoes},

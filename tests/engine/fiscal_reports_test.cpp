@@ -15,6 +15,7 @@ using namespace zumar::test;
 
 namespace {
 
+constexpr int kAutarquia = 0;   // entity 3, first by name
 constexpr int kPrefeitura = 4;
 constexpr int kAbril = 3;
 constexpr int kEncerramento = 12;
@@ -71,6 +72,8 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, null, '301')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', '')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, '04', null)",
+    // No function and an empty sub-function: out.
+    "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO) values (2, 'S', 1, 1, 0, null, '')",
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3) values (2, 'S', 2, 1, 0)",
     // Another bimester and a line not flagged, both out.
     "insert into ANEXO_RREO_02 (BIMESTRE, LAYOUT_STN, NIVEL_1, NIVEL_2, NIVEL_3, FUNCAO, SUBFUNCAO, DOT_INICIAL) values (3, 'S', 1, 1, 0, '12', '361', 3)",
@@ -104,6 +107,11 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
     " values (18, 2, 'S', 'RECEITA', 'P', 'Demais receitas')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (30, 2, 'S', 'RECEITA', 'P')",
+    // Neither moved: "TOTAL" and "Demais" on line 30 of plan F; line 18 of plan F without "Demais".
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
+    " values (30, 2, 'S', 'RECEITA', 'F', 'Demais do TOTAL')",
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DESCRICAO)"
+    " values (18, 2, 'S', 'RECEITA', 'F', 'Outras receitas')",
     // Out of both files: bimester 3, lines not flagged.
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (6, 3, 'S', 'RECEITA', 'P')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (7, 2, 'N', 'RECEITA', 'P')",
@@ -114,6 +122,8 @@ const char* const kFixture[] = {
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO, DOT_ATUAL, DEMP_ACUMULADA,"
     " DLIQ_ACUMULADA, DPAG_ACUMULADA, RP_NAO_PROCESSADO) values (1, 2, 'S', 'DESPESA', 'P', 500, 100, 80, 60, 5)",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DESPESA', 'F')",
+    // Line 2 of plan F outside DESP_ADM: read.
+    "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (2, 2, 'S', 'DESPESA', 'F')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (9, 2, 'S', 'DESPESA', 'P')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (1, 2, 'S', 'DESP_ADM', 'F')",
     "insert into ANEXO_RREO_04 (CODIGO, BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, TIPO_PLANO) values (2, 2, 'S', 'DESP_ADM', 'F')",
@@ -378,9 +388,10 @@ TEST_F(FiscalReports, TheClosingPackageReadsTheLastPeriods)
 
 struct TipoCase {
     const char* nome;
-    const char* tipo;   // TABEMPRESA.TIPO as SQL
+    const char* tipo;   // TABEMPRESA.TIPO of the run's entity, as SQL
     QStringList detalhe;
     QStringList limite;
+    bool autarquia = false;   // the run is for entity 3, and entity 7 (the table's first row) has TIPO 1
 };
 
 void PrintTo(const TipoCase& c, std::ostream* os) { *os << c.nome; }
@@ -392,7 +403,14 @@ TEST_P(EntityType, PicksTheLinesOfTheEntityKind)
 {
     const TipoCase& c = GetParam();
     prepara(2026, kAbril);
-    DM->Conexao.execute(u"update TABEMPRESA set TIPO = "_qs + QLatin1String(c.tipo) + u" where EMPRESA = 7"_qs);
+    if (c.autarquia) {
+        DM->Conexao.execute(u"update TABEMPRESA set TIPO = 1 where EMPRESA = 7"_qs);
+        DM->Conexao.execute(u"update TABEMPRESA set CODAUDESP = '5678', TIPO = "_qs + QLatin1String(c.tipo)
+                            + u" where EMPRESA = 3"_qs);
+        escolheEntidade(kAutarquia);
+    } else {
+        DM->Conexao.execute(u"update TABEMPRESA set TIPO = "_qs + QLatin1String(c.tipo) + u" where EMPRESA = 7"_qs);
+    }
     const QStringList nossos = {u"chkDespesaComPessoalDetalhada"_qs, u"chkTrajetoriaRetornoLimiteDespesaTotalPessoal"_qs};
     for (const char* grupo : {"grpModulo_III", "grpModulo_IV"})
         for (QCheckBox* caixa : m_tela->findChild<QWidget*>(QLatin1String(grupo))->findChildren<QCheckBox*>())
@@ -407,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EntityType, ::testing::Values(
     TipoCase{"Two", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"54.00"_qs}},
     TipoCase{"One", "1", {u"201004"_qs}, {u"1.00"_qs}},
     TipoCase{"Three", "3", {u"201004"_qs}, {u"1.00"_qs}},
-    TipoCase{"Null", "null", {u"201004"_qs}, {u"1.00"_qs}}),
+    TipoCase{"Null", "null", {u"201004"_qs}, {u"1.00"_qs}},
+    TipoCase{"TwoOfAnotherEntity", "2", {u"201003"_qs, u"201018"_qs}, {u"54.00"_qs, u"54.00"_qs}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A stored percentage that holds no number (empty, null, without "%", "%" alone) is written

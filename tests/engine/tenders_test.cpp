@@ -191,6 +191,7 @@ const char* const kFixture[] = {
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-29', '29')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-30', '30')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-31', '31')",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-150', '150')",
 
     // 1: January's global-price price registration, 2 lots x 3 items, with participants.
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
@@ -279,6 +280,10 @@ const char* const kFixture[] = {
     "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
     " VALOR, DISCR, ANO) values (31, 1, 31, 7, 'PL-31', 3, '@ANO@-03-25', 3, '31/@ANO@', @ANO@, '@ANO@-03-27', 1.00,"
     " 'Aquisição de material', @ANO@)",
+    // 32: published on 21's day, stored after it, first by its process code.
+    "insert into CADLIC (PK_CADLIC, DB, NUMLIC, EMPRESA, PROCLIC, COMP, DTHOM, CODMOD, PROCESSO, PROCESSO_ANO, DATAE,"
+    " DISCR7, VALOR, DISCR, ANO) values (32, 1, 32, 7, 'PL-150', 3, '@ANO@-03-20', 1, '150/@ANO@', @ANO@, '@ANO@-03-15',"
+    " 'MENOR PRECO', 32.00, 'Compra de papel', @ANO@)",
     // Processes of March that their completion state or a missing homologation keeps out: 13, a
     // joined global price registration and 14, a global dispensa with a lot, both concluded
     // without homologation date; 15, a deserted inexigibility and 16, a deserted joined price
@@ -320,6 +325,9 @@ const char* const kFixture[] = {
     " PARECERDT) values (3, 1, 4, 'X', 'Sem Tipo', 'C', '1', '@ANO@-02-01')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
     " PARECERDT) values (4, 1, 26, 'T', 'Parecerista T', null, '100/SP', '@ANO@-03-21')",
+    // Stored before 27's opinion, after it by key: not the first.
+    "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
+    " PARECERDT) values (12, 1, 27, 'O', 'Parecerista Novo', null, '106/SP', '@ANO@-03-20')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
     " PARECERDT) values (5, 1, 27, 'E', 'Parecerista E', null, '101/SP', '@ANO@-03-22')",
     "insert into PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC,"
@@ -362,6 +370,9 @@ const char* const kFixture[] = {
     " values (6, 1, 9, 1, 1, null, null, null, null)",
     "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
     " values (7, 1, 20, 1, 5, null, null, null, null)",
+    // A member of process 1 stored last: listed with its process.
+    "insert into LICITCOMISS (PK_LICITCOMISS, DB, NUMLIC, CODCOMISS, CODIGO, NOME, CPF, RG, CARGO)"
+    " values (8, 1, 1, 1, 5, null, null, null, null)",
 
     // Products and units; product 02.010 has neither description nor a known unit.
     "insert into CADUNIMEDIDA (PK_CADUNIMEDIDA, DB, SIGLA, DESCRICAO) values (1, 1, 'UN', 'Unidade')",
@@ -389,6 +400,8 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (13, 1, 16, 1, '01.001', 4, 4)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (14, 1, 18, 1, '01.001', 5, 5)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (15, 1, 19, 1, '01.001', 6, 6)",
+    // A second item of direct contracting 3, stored after process 10's: listed with its process.
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (16, 1, 3, 2, '01.002', 1, 10)",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (1, 1, 1, '2', 'Lote de papelaria')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (2, 1, 1, '1', 'Lote de cadernos')",
     // Lots of processes out of the lot files: direct contracting 3 is not judged by global price.
