@@ -1,8 +1,8 @@
 // The whole March package of a large city hall, every box ticked, through the generator screen as
 // the user runs it, at a size N and twice N (the generated municipality of large_municipality.h).
 // Each file's engine time is read off the screen's file list (from the file's line appearing to
-// the next one's) and set against its limit: the queries the file echoed, fetched bare, and its
-// bytes written by a tight loop. The run timed is the second one, on Firebird's warm page cache;
+// the next one's) and set against its limit: every query the engine ran for the file, fetched
+// bare, and its bytes written by a tight loop. The run timed is the second one, on Firebird's warm page cache;
 // the first is timed too. The peak memory is the process's resident peak during both runs (the
 // embedded database engine's cache included).
 //
@@ -10,11 +10,14 @@
 // so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2" by default);
 // ZUMAR_BENCH_SEMENTE the seed; ZUMAR_BENCH_PLANOS, when set, prints the plans of the queries
 // of every file that took more than a fifth of a second; ZUMAR_BENCH_SAIDA names a folder that
-// receives the package each size wrote, to compare packages of two schemas byte for byte.
+// receives the package each size wrote, to compare packages of two schemas byte for byte;
+// ZUMAR_BENCH_ARQUIVOS, a pattern of file names without ".xml", ticks only the files it matches.
 #include "large_municipality.h"
 #include "screen_environment.h"
 
+#include "core/data/decimal.h"
 #include "core/data/firebird_client.h"
+#include "core/data/sql_params.h"
 #include "core/data/win1252.h"
 #include "core/dm.h"
 #include "support/file_tools.h"
@@ -24,10 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -133,6 +134,47 @@ QString plano(const QString& sql)
     return resultado;
 }
 
+// A query's text with its parameters written in as literals, so that it runs bare.
+QString literal(const QVariant& valor)
+{
+    if (valor.isNull())
+        return QStringLiteral("null");
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return valor.toString();
+    case QMetaType::Bool:
+        return valor.toBool() ? u"1"_qs : u"0"_qs;
+    case QMetaType::QDate:
+        return u'\'' + valor.toDate().toString(Qt::ISODate) + u'\'';
+    case QMetaType::QDateTime:
+        return u'\'' + valor.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss.zzz"_qs) + u'\'';
+    default:
+        if (valor.typeId() == qMetaTypeId<Decimal>())
+            return valor.value<Decimal>().toString();
+        return u'\'' + valor.toString().replace(u'\'', u"''"_qs) + u'\'';
+    }
+}
+
+QString comValores(const QString& sql, const QVariantList& valores)
+{
+    QString texto;
+    bool emAspas = false;
+    qsizetype proximo = 0;
+    for (const QChar c : data::toPositional(sql).sql) {
+        if (c == u'\'')
+            emAspas = !emAspas;
+        if (c == u'?' && !emAspas && proximo < valores.size())
+            texto += literal(valores[proximo++]);
+        else
+            texto += c;
+    }
+    return texto;
+}
+
 struct Arquivo {
     QString nome;
     QStringList planos;
@@ -164,16 +206,16 @@ Medida mede(int escala)
     ambiente.escolhe("cbRef", 2);
     auto* entidades = ambiente.tela->findChild<QComboBox*>(QStringLiteral("CbEnt"));
     ambiente.escolhe("CbEnt", std::max(0, entidades->findText(u"PREFEITURA"_qs, Qt::MatchContains)));
-    ambiente.marcaArquivos([](const QString&) { return true; });
+    const QRegularExpression arquivos(qEnvironmentVariable("ZUMAR_BENCH_ARQUIVOS", u"."_qs));
+    ambiente.marcaArquivos([&](const QString& caixa) { return arquivos.match(caixa.mid(3)).hasMatch(); });
 
     auto* lista = ambiente.tela->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
-    auto* eco = ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"));
-    // Each file's line appearing in the list, and the SQL echoed while it was the last one: a
-    // writer that replaces the echo with its own query replaces it in its file's share.
+    // Each file's line appearing in the list, and every query the engine ran while it was the
+    // last one (lookups and per-class queries included), with its values written in.
     struct Inicio {
         int linha;
         Relogio::time_point quando;
-        QString eco;
+        QStringList consultas;
     };
     std::vector<Inicio> inicios;
     const QMetaObject::Connection ligacaoLista = QObject::connect(
@@ -181,17 +223,10 @@ Medida mede(int escala)
             if (!pai.isValid())
                 inicios.push_back({primeira, Relogio::now(), {}});
         });
-    QTextDocument* documento = eco->document();
-    const QMetaObject::Connection ligacaoEco = QObject::connect(
-        documento, &QTextDocument::contentsChange, [&](int posicao, int removidos, int acrescidos) {
-            if (inicios.empty())
-                return;
-            QTextCursor cursor(documento);
-            cursor.setPosition(posicao);
-            cursor.setPosition(std::min(posicao + acrescidos, documento->characterCount() - 1), QTextCursor::KeepAnchor);
-            const QString novo = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
-            inicios.back().eco = removidos > 0 ? novo : inicios.back().eco + novo;
-        });
+    DM->Conexao.setQueryObserver([&](const QString& sql, const QVariantList& valores) {
+        if (!inicios.empty())
+            inicios.back().consultas << comValores(sql, valores);
+    });
 
     // A first run warms Firebird's page cache, as a server's is warm; the timed run follows.
     zeraPico();
@@ -212,7 +247,7 @@ Medida mede(int escala)
     if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
         test::copiaPasta(ambiente.saida.chopped(1), qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
     QObject::disconnect(ligacaoLista);
-    QObject::disconnect(ligacaoEco);
+    DM->Conexao.setQueryObserver({});
 
     for (size_t i = 0; i < inicios.size(); ++i) {
         const bool ultimo = i + 1 == inicios.size();
@@ -221,7 +256,7 @@ Medida mede(int escala)
         arquivo.nome = item->text(0);
         arquivo.motor = std::chrono::duration<double>((ultimo ? fim : inicios[i + 1].quando) - inicios[i].quando).count();
         bench::Limite limite;
-        limite.consultas = bench::consultasDoEco(inicios[i].eco);
+        limite.consultas = inicios[i].consultas;
         limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
         arquivo.consultas = limite.consultas.size();
         if (qEnvironmentVariableIsSet("ZUMAR_BENCH_PLANOS") && arquivo.motor > 0.2)
