@@ -195,6 +195,12 @@ QStringList comandosDoMunicipio(int escala, quint32 semente)
                      "substring('FDGAE' from 1 + mod(:r, 5) for 1), lpad(mod(:r, 999999), 6, '0') || '-5', "
                      "'abc' || lpad(mod(:i, 10000), 4, '0'), lpad(:r, 11, '0'));"_qs,
                  veiculos, semente, 12);
+    // A host's indexes carry the selectivity of its data (a restore from backup recomputes it);
+    // the stand-in's were made on empty tables, and their zero statistics would steer the
+    // optimizer into plans no host runs (a journal scan per class of the balances matrix).
+    sql << u"execute block as declare n varchar(63); begin "
+           "for select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0 into :n do "
+           "execute statement 'set statistics index \"' || :n || '\"'; end"_qs;
     // Counts named in braces in the loops' bodies.
     const std::pair<const char*, int> contagens[] = {{"{credores}", credores}, {"{fichas}", fichas},
                                                      {"{processos}", processos}, {"{contratos}", contratos},
