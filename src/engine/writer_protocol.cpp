@@ -186,8 +186,8 @@ void MotorGerador::proximoRegistro()
     CdsGeral.next();
     ++m_linhasLidas;
     const bool devida = telaDevida();
-    if (pb && (devida || CdsGeral.eof()))
-        pb->setValue(m_linhasLidas);
+    if (devida || CdsGeral.eof())
+        comandoProgresso(QStringLiteral("POSICAO"), m_linhasLidas, pb);
     if (devida)
         bombeia();
 }
