@@ -37,8 +37,6 @@ QStringList comandosDoMunicipio(int escala, quint32 semente)
     // The city hall's journal is closed up to the year's end, so its balances may be sent.
     sql << u"update TABEMPRESA set TRAVA = date '2026-12-31' where EMPRESA = 1"_qs;
     sql << u"insert into RECDIS (PK_RECDIS, DB, FICHA, COD_TCE) values (1000000, 1, 1000000, '01')"_qs;
-    sql << u"insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR)"
-           " values (1000000, 1, 1000000, 1, date '2026-03-10', 'S', 0)"_qs;
 
     // Creditors, a tenth of them people.
     sql << bloco({}, u"insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, INSMF, NOME, NOMEFOR, CODTIP) values ("
@@ -112,8 +110,9 @@ QStringList comandosDoMunicipio(int escala, quint32 semente)
                      "'Convênio ' || :i, 'Convênio de repasse nº ' || :i);"_qs,
                  convenios, semente, 6);
 
-    // Commitments of the quarter, each settled and paid on its day; every tenth with a tender,
-    // every seventh with a contract, one in fifty with an agreement, every fifth with a withholding.
+    // Commitments of the quarter, each settled and paid on its day by a payment order of its
+    // own; every tenth with a tender, every seventh with a contract, one in fifty with an
+    // agreement, every fifth with a withholding.
     sql << bloco(u"declare d date; declare v numeric(15,2);"_qs,
                  u"d = dateadd(mod(:r, 90) day to date '2026-01-01'); v = 100 + mod(:r, 90000) / 10.0; "
                  "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, CODIF, "
@@ -127,15 +126,17 @@ QStringList comandosDoMunicipio(int escala, quint32 semente)
                  "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU) "
                  "values (1000000 + :i, 1, 1000000 + :i, 1000000 + :i, 1, :d, :v, 'NOTA', 'Entrega'); "
                  "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (1000000 + :i, 1, 1000000 + :i, 1, 1); "
+                 "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR) values (1000000 + :i, 1, "
+                 "1000000 + :i, :i, :d, 'S', :v); "
                  "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN) "
-                 "values (1000000 + :i, 1, 1000000, :i, :i, :v, 1000000 + :i, 1, :i, :d); "
+                 "values (1000000 + :i, 1, 1000000 + :i, :i, :i, :v, 1000000 + :i, 1, :i, :d); "
                  "if (mod(:i, 5) = 0) then "
                  "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (1000000 + :i, 1, 1000000 + :i, "
                  "1, 1000000, round(:v * 0.11, 2));"_qs,
                  empenhos, semente, 7);
 
     // Commitments of 2025 carried over, each with its balance, a settlement of 2025, one of March
-    // and its annulment, and a payment with a withholding.
+    // and its annulment, and a payment order with a withholding.
     sql << bloco(u"declare d date;"_qs,
                  u"d = dateadd(mod(:r, 31) day to date '2026-03-01'); "
                  "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FICHA, FK_DESDIS, FK_DESFOR, "
@@ -149,10 +150,12 @@ QStringList comandosDoMunicipio(int escala, quint32 semente)
                  "values (3000001 + 3 * :i, 1, 3000000 + :i, 3000000 + :i, 2, :d, 100, 'NOTA', 'Saldo'); "
                  "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, "
                  "PRODU) values (3000002 + 3 * :i, 1, 3000000 + :i, 3000000 + :i, 3, 2, :d, -20, 'NOTA', 'Glosa'); "
+                 "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR) values (3000000 + :i, 1, "
+                 "3000000 + :i, :i, :d, 'S', 600); "
                  "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, NEMPG, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN) "
-                 "values (3000000 + :i, 1, 1000000, :i, :i, 600, 3000000 + :i, 1, :i, :d); "
+                 "values (3000000 + :i, 1, 3000000 + :i, :i, :i, 600, 3000000 + :i, 1, :i, :d); "
                  "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (3000000 + :i, 1, 3000000 + :i, 1, 1); "
-                 "insert into SUBORD (PK_SUBORD, DB, FK_ORDPAG, FK_DESSUB) values (3000000 + :i, 1, 1000000, 3000000 + :i); "
+                 "insert into SUBORD (PK_SUBORD, DB, FK_ORDPAG, FK_DESSUB) values (3000000 + :i, 1, 3000000 + :i, 3000000 + :i); "
                  "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (3000000 + :i, 1, 3000000 + :i, "
                  "1, 1000000, 12);"_qs,
                  restos, semente, 8);
@@ -195,6 +198,12 @@ QStringList comandosDoMunicipio(int escala, quint32 semente)
                      "substring('FDGAE' from 1 + mod(:r, 5) for 1), lpad(mod(:r, 999999), 6, '0') || '-5', "
                      "'abc' || lpad(mod(:i, 10000), 4, '0'), lpad(:r, 11, '0'));"_qs,
                  veiculos, semente, 12);
+    // A host's indexes carry the selectivity of its data (a restore from backup recomputes it);
+    // the stand-in's were made on empty tables, and their zero statistics would steer the
+    // optimizer into plans no host runs (a journal scan per class of the balances matrix).
+    sql << u"execute block as declare n varchar(63); begin "
+           "for select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0 into :n do "
+           "execute statement 'set statistics index \"' || :n || '\"'; end"_qs;
     // Counts named in braces in the loops' bodies.
     const std::pair<const char*, int> contagens[] = {{"{credores}", credores}, {"{fichas}", fichas},
                                                      {"{processos}", processos}, {"{contratos}", contratos},

@@ -1,20 +1,24 @@
 // The whole March package of a large city hall, every box ticked, through the generator screen as
 // the user runs it, at a size N and twice N (the generated municipality of large_municipality.h).
 // Each file's engine time is read off the screen's file list (from the file's line appearing to
-// the next one's) and set against its limit: the queries the file echoed, fetched bare, and its
-// bytes written by a tight loop. The run timed is the second one, on Firebird's warm page cache;
-// the first is timed too. The peak memory is the process's resident peak during both runs (the
-// embedded database engine's cache included).
+// the next one's) and set against its limit: every query the engine ran for the file, fetched
+// bare, and its bytes written by a tight loop. The runs timed follow a first one, on Firebird's
+// warm page cache; the first is timed too. The peak memory is the process's resident peak over
+// all runs (the embedded database engine's cache included).
 //
 // The generated databases are kept in the build folder, one per size, seed and stand-in schema,
 // so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2" by default);
 // ZUMAR_BENCH_SEMENTE the seed; ZUMAR_BENCH_PLANOS, when set, prints the plans of the queries
 // of every file that took more than a fifth of a second; ZUMAR_BENCH_SAIDA names a folder that
-// receives the package each size wrote, to compare packages of two schemas byte for byte.
+// receives the package each size wrote, to compare packages of two schemas byte for byte;
+// ZUMAR_BENCH_ARQUIVOS, a pattern of file names without ".xml", ticks only the files it matches;
+// ZUMAR_BENCH_RODADAS, the number of timed rounds (one by default), keeps each figure's least.
 #include "large_municipality.h"
 #include "screen_environment.h"
 
+#include "core/data/decimal.h"
 #include "core/data/firebird_client.h"
+#include "core/data/sql_params.h"
 #include "core/data/win1252.h"
 #include "core/dm.h"
 #include "support/file_tools.h"
@@ -24,10 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -133,6 +135,47 @@ QString plano(const QString& sql)
     return resultado;
 }
 
+// A query's text with its parameters written in as literals, so that it runs bare.
+QString literal(const QVariant& valor)
+{
+    if (valor.isNull())
+        return QStringLiteral("null");
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return valor.toString();
+    case QMetaType::Bool:
+        return valor.toBool() ? u"1"_qs : u"0"_qs;
+    case QMetaType::QDate:
+        return u'\'' + valor.toDate().toString(Qt::ISODate) + u'\'';
+    case QMetaType::QDateTime:
+        return u'\'' + valor.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss.zzz"_qs) + u'\'';
+    default:
+        if (valor.typeId() == qMetaTypeId<Decimal>())
+            return valor.value<Decimal>().toString();
+        return u'\'' + valor.toString().replace(u'\'', u"''"_qs) + u'\'';
+    }
+}
+
+QString comValores(const QString& sql, const QVariantList& valores)
+{
+    QString texto;
+    bool emAspas = false;
+    qsizetype proximo = 0;
+    for (const QChar c : data::toPositional(sql).sql) {
+        if (c == u'\'')
+            emAspas = !emAspas;
+        if (c == u'?' && !emAspas && proximo < valores.size())
+            texto += literal(valores[proximo++]);
+        else
+            texto += c;
+    }
+    return texto;
+}
+
 struct Arquivo {
     QString nome;
     QStringList planos;
@@ -155,25 +198,16 @@ std::map<int, Medida>& medidas()
     return m;
 }
 
-// One run of the package with every box ticked, timed per file, then each file's limit.
-Medida mede(int escala)
+// One timed run of the package, per file, then each file's limit.
+Medida rodada(bench::AmbienteTela& ambiente, bool planos)
 {
-    QTemporaryDir pasta;
-    instala(pasta.path(), escala);
-    bench::AmbienteTela& ambiente = bench::ambienteInstalado(pasta.path());
-    ambiente.escolhe("cbRef", 2);
-    auto* entidades = ambiente.tela->findChild<QComboBox*>(QStringLiteral("CbEnt"));
-    ambiente.escolhe("CbEnt", std::max(0, entidades->findText(u"PREFEITURA"_qs, Qt::MatchContains)));
-    ambiente.marcaArquivos([](const QString&) { return true; });
-
     auto* lista = ambiente.tela->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
-    auto* eco = ambiente.tela->findChild<QPlainTextEdit*>(QStringLiteral("MemoSql"));
-    // Each file's line appearing in the list, and the SQL echoed while it was the last one: a
-    // writer that replaces the echo with its own query replaces it in its file's share.
+    // Each file's line appearing in the list, and every query the engine ran while it was the
+    // last one (lookups and per-class queries included), with its values written in.
     struct Inicio {
         int linha;
         Relogio::time_point quando;
-        QString eco;
+        QStringList consultas;
     };
     std::vector<Inicio> inicios;
     const QMetaObject::Connection ligacaoLista = QObject::connect(
@@ -181,39 +215,19 @@ Medida mede(int escala)
             if (!pai.isValid())
                 inicios.push_back({primeira, Relogio::now(), {}});
         });
-    QTextDocument* documento = eco->document();
-    const QMetaObject::Connection ligacaoEco = QObject::connect(
-        documento, &QTextDocument::contentsChange, [&](int posicao, int removidos, int acrescidos) {
-            if (inicios.empty())
-                return;
-            QTextCursor cursor(documento);
-            cursor.setPosition(posicao);
-            cursor.setPosition(std::min(posicao + acrescidos, documento->characterCount() - 1), QTextCursor::KeepAnchor);
-            const QString novo = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
-            inicios.back().eco = removidos > 0 ? novo : inicios.back().eco + novo;
-        });
-
-    // A first run warms Firebird's page cache, as a server's is warm; the timed run follows.
-    zeraPico();
-    const auto primeira = Relogio::now();
-    if (!bench::rodaMotor(ambiente))
-        qFatal("the run was refused");
-    const double fria = segundosDesde(primeira);
-    inicios.clear();
-
+    DM->Conexao.setQueryObserver([&](const QString& sql, const QVariantList& valores) {
+        if (!inicios.empty())
+            inicios.back().consultas << comValores(sql, valores);
+    });
     const auto inicio = Relogio::now();
     if (!bench::rodaMotor(ambiente))
         qFatal("the run was refused");
     const auto fim = Relogio::now();
-    Medida medida;
-    medida.fria = fria;
-    medida.pico = picoMb();
-    medida.total = std::chrono::duration<double>(fim - inicio).count();
-    if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
-        test::copiaPasta(ambiente.saida.chopped(1), qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
     QObject::disconnect(ligacaoLista);
-    QObject::disconnect(ligacaoEco);
+    DM->Conexao.setQueryObserver({});
 
+    Medida medida;
+    medida.total = std::chrono::duration<double>(fim - inicio).count();
     for (size_t i = 0; i < inicios.size(); ++i) {
         const bool ultimo = i + 1 == inicios.size();
         const QTreeWidgetItem* item = lista->topLevelItem(inicios[i].linha);
@@ -221,10 +235,10 @@ Medida mede(int escala)
         arquivo.nome = item->text(0);
         arquivo.motor = std::chrono::duration<double>((ultimo ? fim : inicios[i + 1].quando) - inicios[i].quando).count();
         bench::Limite limite;
-        limite.consultas = bench::consultasDoEco(inicios[i].eco);
+        limite.consultas = inicios[i].consultas;
         limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
         arquivo.consultas = limite.consultas.size();
-        if (qEnvironmentVariableIsSet("ZUMAR_BENCH_PLANOS") && arquivo.motor > 0.2)
+        if (planos && arquivo.motor > 0.2)
             for (const QString& sql : limite.consultas)
                 arquivo.planos << plano(sql);
         const auto antes = Relogio::now();
@@ -233,6 +247,44 @@ Medida mede(int escala)
         medida.limite += arquivo.limite;
         medida.arquivos.push_back(arquivo);
     }
+    return medida;
+}
+
+// The package with every box ticked: a first run on a cold cache, then the timed rounds; each
+// figure is the least the rounds gave, the one least disturbed by the rest of the machine.
+Medida mede(int escala)
+{
+    QTemporaryDir pasta;
+    instala(pasta.path(), escala);
+    bench::AmbienteTela& ambiente = bench::ambienteInstalado(pasta.path());
+    ambiente.escolhe("cbRef", 2);
+    auto* entidades = ambiente.tela->findChild<QComboBox*>(QStringLiteral("CbEnt"));
+    ambiente.escolhe("CbEnt", std::max(0, entidades->findText(u"PREFEITURA"_qs, Qt::MatchContains)));
+    const QRegularExpression arquivos(qEnvironmentVariable("ZUMAR_BENCH_ARQUIVOS", u"."_qs));
+    ambiente.marcaArquivos([&](const QString& caixa) { return arquivos.match(caixa.mid(3)).hasMatch(); });
+
+    // A first run warms Firebird's page cache, as a server's is warm.
+    zeraPico();
+    const auto primeira = Relogio::now();
+    if (!bench::rodaMotor(ambiente))
+        qFatal("the run was refused");
+    const double fria = segundosDesde(primeira);
+
+    const int rodadas = std::max(1, qEnvironmentVariableIntValue("ZUMAR_BENCH_RODADAS"));
+    Medida medida = rodada(ambiente, qEnvironmentVariableIsSet("ZUMAR_BENCH_PLANOS"));
+    for (int r = 1; r < rodadas; ++r) {
+        const Medida outra = rodada(ambiente, false);
+        medida.total = std::min(medida.total, outra.total);
+        medida.limite = std::min(medida.limite, outra.limite);
+        for (size_t i = 0; i < medida.arquivos.size() && i < outra.arquivos.size(); ++i) {
+            medida.arquivos[i].motor = std::min(medida.arquivos[i].motor, outra.arquivos[i].motor);
+            medida.arquivos[i].limite = std::min(medida.arquivos[i].limite, outra.arquivos[i].limite);
+        }
+    }
+    medida.fria = fria;
+    medida.pico = picoMb();
+    if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
+        test::copiaPasta(ambiente.saida.chopped(1), qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
     bench::encerraAmbiente();
     return medida;
 }

@@ -2,6 +2,10 @@
    the whole bid link table, and every payment split the whole payment-order table. */
 CREATE INDEX IX270_CADLICITACAO_NLICITACAO ON CADLICITACAO (NLICITACAO);
 CREATE INDEX IX270_ORDPAG_ORDPG ON ORDPAG (ORDPG, DB);
+/* The split of each payment order, a key the host keeps: without it the check before every run,
+   that each order of the month was split among its commitments, reads the whole split table
+   once per payment order. */
+CREATE INDEX IX270_RATEIO_PAGAMENTO_ORDPG ON RATEIO_PAGAMENTO (ORDPG);
 /* The creditors named in the month: without these every creditor reads the whole commitment,
    contract and bidder tables. */
 CREATE INDEX IX270_DESPES_FK_DESFOR ON DESPES (FK_DESFOR);

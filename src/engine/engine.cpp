@@ -142,12 +142,16 @@ void MotorGerador::comandoProgresso(const QString& verbo, const QVariant& valor,
     auto* progresso = qobject_cast<QProgressBar*>(barra);
     if (!progresso)
         return;
+    // A bar repaints at once on each new value, which costs a small file more than its query:
+    // with its updates held, the new value is painted with the rest of the screen at the next pump.
+    progresso->setUpdatesEnabled(false);
     if (verbo == u"TOTAL")
         progresso->setMaximum(valor.toInt());
     else if (verbo == u"POSICAO")
         progresso->setValue(valor.toInt());
     else if (verbo == u"INCREMENTAR")   // a bar that was reset stands below its minimum
         progresso->setValue(std::max(progresso->value(), progresso->minimum()) + 1);
+    progresso->setUpdatesEnabled(true);
 }
 
 void MotorGerador::comandoLista(const QString& verbo, QObject* lista)

@@ -71,6 +71,9 @@ public:
     void abreConsulta(const QString& sql, bool filtraEntidade);
     void substituiEcoSql(const QString& sql);   // the SQL memo shows `sql` alone
     void proximoRegistro();
+    bool telaDevida() const;   // 16 ms have passed since the screen was last served
+    void serveTela();          // pumps the messages when due
+    void bombeia();
     void finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
                          int registros);
     // The records of `tabela` go to the file as they are posted, when nothing needs them kept
@@ -308,7 +311,7 @@ private:
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
     QPointer<QProgressBar> pb;         // its own bar, owned by the file list
     int m_linhasLidas = 0;             // rows of the query read so far, the bar's position
-    qint64 m_ultimaBomba = 0;          // when proximoRegistro last served the screen, in ms
+    qint64 m_ultimaBomba = 0;          // when serveTela last served the screen, in ms
     std::unique_ptr<siap::ArquivoXml> m_continuo;   // the file of gravaAoPostar
     layouts::RecordTable* m_tabelaContinua = nullptr;
     siap::Envelope envelope() const;

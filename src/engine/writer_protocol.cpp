@@ -113,10 +113,12 @@ bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
         ilst->setToolTip(0, arquivo);
         pb = criaBarra(*lista, *ilst);
         lista->scrollToItem(ilst);
-        // the name column grows to the longest name listed, so no name is cut
-        lista->setColumnWidth(0, std::max(lista->columnWidth(0), static_cast<const QAbstractItemView*>(lista)->sizeHintForColumn(0)));
+        // the name column grows to the longest name listed, so no name is cut; the earlier
+        // rows were measured when they came
+        const int largura = static_cast<const QAbstractItemView*>(lista)->sizeHintForIndex(lista->indexFromItem(ilst)).width();
+        lista->setColumnWidth(0, std::max(lista->columnWidth(0), largura));
     }
-    processaMensagens();
+    serveTela();
     if (lista)
         lista->setFocus();
     Erro = false;
@@ -138,7 +140,7 @@ void MotorGerador::substituiEcoSql(const QString& sql)
 // The echo differs per layout year: none before 2024, after the query in 2024, before it later.
 void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
 {
-    processaMensagens();
+    serveTela();
     if (anoLayout() >= 2025)
         ecoaSql(sql);
     CdsGeral.setFilter({});
@@ -151,7 +153,6 @@ void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
         Entidade = QStringLiteral("0");
     CdsGeral.first();
     m_linhasLidas = 0;
-    m_ultimaBomba = relogioBomba();
     if (pb) {
         pb->setMaximum(CdsGeral.recordCount());
         pb->setValue(0);
@@ -159,20 +160,36 @@ void MotorGerador::abreConsulta(const QString& sql, bool filtraEntidade)
     }
 }
 
-// A pump and a bar step for every row would cost more than the row itself: the screen is
-// served once 16 ms have passed, and on the last row. Cancel, seen only in a pump, still stops
-// the writer at the row it was pressed in.
+// A pump for every row, or every file, would cost more than a small file itself (the list
+// repaints its visible rows): the screen is served once 16 ms have passed. Cancel, seen only
+// in a pump, still stops the writer at the row it was pressed in.
+bool MotorGerador::telaDevida() const
+{
+    return relogioBomba() - m_ultimaBomba >= kIntervaloBomba;
+}
+
+void MotorGerador::serveTela()
+{
+    if (telaDevida())
+        bombeia();
+}
+
+void MotorGerador::bombeia()
+{
+    processaMensagens();
+    m_ultimaBomba = relogioBomba();
+}
+
+// The bar moves with the pumps and takes its last position on the last row.
 void MotorGerador::proximoRegistro()
 {
     CdsGeral.next();
     ++m_linhasLidas;
-    const qint64 agora = relogioBomba();
-    if (!CdsGeral.eof() && agora - m_ultimaBomba < kIntervaloBomba)
-        return;
-    if (pb)
-        pb->setValue(m_linhasLidas);
-    processaMensagens();
-    m_ultimaBomba = relogioBomba();
+    const bool devida = telaDevida();
+    if (devida || CdsGeral.eof())
+        comandoProgresso(QStringLiteral("POSICAO"), m_linhasLidas, pb);
+    if (devida)
+        bombeia();
 }
 
 void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
@@ -203,7 +220,7 @@ void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo,
     completaLinha(destino, registros, gravado, tabela.rowCount() == 0);
     if (!Cancelar)
         comandoProgresso(QStringLiteral("INCREMENTAR"), {}, tela.p3);
-    processaMensagens();
+    serveTela();
     Erro = false;
 }
 

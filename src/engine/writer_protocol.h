@@ -12,7 +12,7 @@ inline constexpr int kImagemEstado = Qt::UserRole + 1;
 // Columns of the file list.
 enum ColunaArquivos { ColArquivo, ColStatus, ColTipo, ColRegistros, ColData, ColTamanho };
 
-// Test seam: the clock, in milliseconds, by which proximoRegistro serves the screen (null
+// Test seam: the clock, in milliseconds, by which serveTela serves the screen (null
 // restores the steady clock).
 using RelogioBomba = qint64 (*)();
 void defineRelogioBomba(RelogioBomba relogio);

@@ -6,6 +6,7 @@
 #include "engine/engine_2026.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -120,6 +121,25 @@ TEST_F(EngineCommands, ProgressAndListVerbs)
     motor.comandoProgresso(u"INCREMENTAR"_qs, {}, &barra);
     EXPECT_EQ(barra.maximum(), 4);
     EXPECT_EQ(barra.value(), 4);
+
+    // A new value is painted at the next pump, with the rest of the screen, not at once: a
+    // repaint per file cost a small file more than its query.
+    struct ContaPinturas : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            pinturas += evento->type() == QEvent::Paint;
+            return false;
+        }
+    } conta;
+    barra.show();
+    QCoreApplication::processEvents();
+    barra.installEventFilter(&conta);
+    motor.comandoProgresso(u"POSICAO"_qs, 2, &barra);
+    EXPECT_EQ(conta.pinturas, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra.value(), 2);
+    EXPECT_EQ(conta.pinturas, 1);
 
     QTreeWidget lista;
     new QTreeWidgetItem(&lista, {u"Empenho.xml"_qs});

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -364,6 +365,12 @@ TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
 TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
 {
     prepara(2026);
+    // a clock by which every file start is due a pump, so the cancel lands on the fourth
+    defineRelogioBomba([] {
+        static qint64 agora = 0;
+        return agora += 16;
+    });
+    const auto relogioNormal = qScopeGuard([] { defineRelogioBomba(nullptr); });
     auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
     bool geradorDesabilitado = false;
     QTimer bomba;

@@ -167,6 +167,7 @@ protected:
     void SetUp() override
     {
         WriterProtocol::SetUp();
+        g_agora = 0;   // each test sees the same pumps
         defineRelogioBomba(relogioDeDezEmDez);
     }
     void TearDown() override
@@ -225,9 +226,9 @@ TEST_F(PumpedWriter, CancellingWhileRowsAreAppendedWritesNoFileAndKeepsTheOlderO
     EXPECT_FALSE(m_tela->findChild<QProgressBar*>(u"pb"_qs)->isHidden());
 }
 
-// The screen is served once 16 ms have passed and on the last row, and the bar then shows the
-// rows read.
-TEST_F(PumpedWriter, TheBarCountsTheRowsOfTheQueryAtEveryPumpAndTheLast)
+// The screen is served once 16 ms have passed (every other row by this clock), the bar then
+// showing the rows read; on the last row the bar takes the whole count.
+TEST_F(PumpedWriter, TheBarCountsTheRowsOfTheQueryAtEveryPumpAndEndsOnTheLast)
 {
     prepara();
     ASSERT_TRUE(m->iniciaArquivo(u"OBRAS"_qs, kObra));
@@ -240,7 +241,7 @@ TEST_F(PumpedWriter, TheBarCountsTheRowsOfTheQueryAtEveryPumpAndTheLast)
         while (!m->CdsGeral.eof())
             m->proximoRegistro();
     });
-    EXPECT_EQ(posicoes, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(posicoes, (std::vector<int>{2, 4}));
     EXPECT_EQ(barra->value(), 5);
 }
 

@@ -378,6 +378,8 @@ int Connection::execute(const QString& sql, const QVariantList& params)
 
 DataSet Connection::query(const QString& sql, const QVariantList& params)
 {
+    if (m_queryObserver)
+        m_queryObserver(sql, params);
     IAttachment* att = attachment();
     const QByteArray text = toWin1252(sql);
     DataSet data;

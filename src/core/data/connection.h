@@ -37,6 +37,9 @@ public:
     Parameters& parameters() { return m_params; }
     const Parameters& parameters() const { return m_params; }
     void setBeforeConnect(std::function<void(Connection&)> hook) { m_beforeConnect = std::move(hook); }
+    // Sees every query before it runs (the benchmarks time the same queries bare).
+    using QueryObserver = std::function<void(const QString& sql, const QVariantList& params)>;
+    void setQueryObserver(QueryObserver observer) { m_queryObserver = std::move(observer); }
     int tag = 0;
 
     void open();
@@ -65,6 +68,7 @@ private:
     QString m_name;
     Parameters m_params;
     std::function<void(Connection&)> m_beforeConnect;
+    QueryObserver m_queryObserver;
     std::unique_ptr<Impl> m_impl;
 };
 
