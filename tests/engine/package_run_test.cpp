@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -357,6 +356,19 @@ TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
     EXPECT_FALSE(gera());
 }
 
+// The screen is served at most every 16 ms; by this clock every file start is due a pump, so a
+// timer's action lands on the row it waits for.
+struct BombaACadaArquivo {
+    BombaACadaArquivo()
+    {
+        defineRelogioBomba([] {
+            static qint64 agora = 0;
+            return agora += 16;
+        });
+    }
+    ~BombaACadaArquivo() { defineRelogioBomba(nullptr); }
+};
+
 // Cancelling while the fourth file is starting (the judgement file, then the first COMPRAS
 // files): the three before it stay, nothing of the fourth or of any later file is written, no
 // temporary file is left, and the next run writes them all.
@@ -365,12 +377,7 @@ TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
 TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
 {
     prepara(2026);
-    // a clock by which every file start is due a pump, so the cancel lands on the fourth
-    defineRelogioBomba([] {
-        static qint64 agora = 0;
-        return agora += 16;
-    });
-    const auto relogioNormal = qScopeGuard([] { defineRelogioBomba(nullptr); });
+    const BombaACadaArquivo bombaACadaArquivo;
     auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
     bool geradorDesabilitado = false;
     QTimer bomba;
@@ -417,6 +424,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
 TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
 {
     prepara(2026);
+    const BombaACadaArquivo bombaACadaArquivo;
     QTimer bomba;
     bomba.setInterval(0);
     QObject::connect(&bomba, &QTimer::timeout, [&] {
@@ -437,6 +445,7 @@ TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
 TEST_F(PackageRun, ADatabaseErrorMidRunSaysTheRunStoppedAndWhere)
 {
     prepara(2026);
+    const BombaACadaArquivo bombaACadaArquivo;
     QTimer bomba;
     bomba.setInterval(0);
     QObject::connect(&bomba, &QTimer::timeout, [&] {
