@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/generator_screen.h"
+#include "engine/writer_protocol.h"
 #include "support/installed_program.h"
 #include "support/recording_messages.h"
 
@@ -72,6 +73,19 @@ protected:
 
     QTemporaryDir m_saida;
     int m_ano = 0;
+};
+
+// The screen is served at most every 16 ms; by this clock every file start is due a pump, so a
+// timer's action lands on the row it waits for.
+struct BombaACadaArquivo {
+    BombaACadaArquivo()
+    {
+        engine::defineRelogioBomba([] {
+            static qint64 agora = 0;
+            return agora += 16;
+        });
+    }
+    ~BombaACadaArquivo() { engine::defineRelogioBomba(nullptr); }
 };
 
 } // namespace zumar::test
