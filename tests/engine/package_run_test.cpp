@@ -29,6 +29,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
+using zumar::test::BombaACadaArquivo;
 using zumar::test::PackageFiles;
 using zumar::test::conteudo;
 using zumar::test::mesmosBytes;
@@ -355,19 +356,6 @@ TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
     pagamento(1, "2026-12-20", "S", false);
     EXPECT_FALSE(gera());
 }
-
-// The screen is served at most every 16 ms; by this clock every file start is due a pump, so a
-// timer's action lands on the row it waits for.
-struct BombaACadaArquivo {
-    BombaACadaArquivo()
-    {
-        defineRelogioBomba([] {
-            static qint64 agora = 0;
-            return agora += 16;
-        });
-    }
-    ~BombaACadaArquivo() { defineRelogioBomba(nullptr); }
-};
 
 // Cancelling while the fourth file is starting (the judgement file, then the first COMPRAS
 // files): the three before it stay, nothing of the fourth or of any later file is written, no

@@ -20,6 +20,7 @@
 
 using namespace zumar;
 using namespace zumar::engine;
+using zumar::test::BombaACadaArquivo;
 using zumar::test::PackageFiles;
 using zumar::test::conteudo;
 using zumar::test::mesmosBytes;
@@ -256,6 +257,7 @@ TEST_F(Semester, AFiscalYearThatIsNotFourDigitsIsRefused)
 TEST_F(Semester, TheMonthlyRunCannotStartInsideTheSemesterRun)
 {
     prepara(kAbril);
+    const BombaACadaArquivo bombaACadaArquivo;
     bool clicado = false;
     QTimer bomba;
     bomba.setInterval(0);
