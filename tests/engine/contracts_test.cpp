@@ -219,6 +219,9 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (12, 1, 12, 303)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (13, 1, 3, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (14, 1, 12, 301)",
+    // Dispensa 2 also quotes 301 and 302.
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (15, 1, 2, 301)",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (16, 1, 2, 302)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (1, 1, 1, 1, '01.001')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (2, 1, 1, 2, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (3, 1, 1, 3, '01.003')",
@@ -231,6 +234,8 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (10, 1, 11, 1, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (11, 1, 12, 1, '05.010')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (12, 1, 12, 2, '05.001')",
+    // A second item of dispensa 2.
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (13, 1, 2, 2, '05.001')",
     // Bids: three winning ones of tender 1 (302's stored first), a losing one, one on an item the
     // process lacks.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
@@ -265,6 +270,15 @@ const char* const kFixture[] = {
     // Dispensa 12's second winner, 301, on an item of a lower code than 303's.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (15, 1, 12, 301, 2, 'Ouro', 1, 4, 'C', 1)",
+    // Dispensa 2's second winner, 301 (a code another database repeats), listed after 303, who
+    // has no document; 302 is classified without winning item 1, and wins item 2 only to be
+    // disqualified: neither of its bids is adjudicated.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (16, 1, 2, 301, 2, 'Ouro', 10, 4, 'C', 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (17, 1, 2, 302, 1, 'Prata', 40, 1.1, 'C', 0)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (18, 1, 2, 302, 2, 'Prata', 10, 3.5, 'D', 1)",
 
     // Contracts signed in March of the fiscal year, each showing one rule; then what stays out.
     // Under tender 4, neither a dispensa nor a price registration; stored first, listed last.
@@ -483,10 +497,10 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     EXPECT_EQ(valores(empenho, u"NumeroConvenio"_qs), QStringList{convenio.value(0)});
 
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroLicitacao"),
-              (QStringList{u"0000000700000001"_qs, u"0000000700000001"_qs, QString(), QString(), QString(), QString()}));
+              QStringList(2, u"0000000700000001"_qs) + QStringList(6, QString()));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroContratacao"),
-              (QStringList{QString(), QString(), u"0000000700000002"_qs, u"0000000700000003"_qs,
-                           u"0000000700000012"_qs, u"0000000700000012"_qs}));
+              (QStringList(2, QString()) + QStringList(3, u"0000000700000002"_qs)
+               + QStringList{u"0000000700000003"_qs, u"0000000700000012"_qs, u"0000000700000012"_qs}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ContractYears, ::testing::Values(2023, 2024, 2025, 2026));
@@ -502,21 +516,21 @@ TEST_F(Contracts, DesertedAndFailedTendersFrom2025)
     EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Fracassada"),
               (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
     EXPECT_EQ(elementos(u"ItemAdjudicado.xml"_qs, "Adjudicado"),
-              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"5"_qs, u"4"_qs, u"1"_qs, u"1"_qs}));
+              (QStringList(5, u"1"_qs) + QStringList{u"5"_qs, u"4"_qs} + QStringList(2, u"1"_qs)));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "Nome"),
-              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Joao Beta"_qs,
-                           u"Sem Documento"_qs, u"Papelaria Alfa"_qs}));
+              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Papelaria Alfa"_qs,
+                           u"Joao Beta"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Papelaria Alfa"_qs}));
 }
 
 // Each lot of a global-price tender once for every winning bid row: a bidder listed twice
 // doubles its bids, and a bid on an item the process lacks counts (2 x 3 + 1 rows per lot). A
-// tender without lots is the single lot, whatever its modality.
+// tender without lots is the single lot, once for each of its winning bids, whatever its modality.
 TEST_F(Contracts, LotsFanOutOverTheWinningBids)
 {
     prepara(2024);
     ASSERT_TRUE(gera());
     EXPECT_EQ(elementos(u"GrupoAdjudicado.xml"_qs, "NumeroLote"),
-              QStringList(7, u"1"_qs) + QStringList(7, u"2"_qs) + QStringList{u"00000001"_qs});
+              QStringList(7, u"1"_qs) + QStringList(7, u"2"_qs) + QStringList(2, u"00000001"_qs));
     EXPECT_EQ(elementos(u"GrupoAdjudicado.xml"_qs, "DescricaoLote").last(), u"Lote Unico"_qs);
 }
 
