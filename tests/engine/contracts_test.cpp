@@ -196,6 +196,9 @@ const char* const kFixture[] = {
     " 'Estado', 'SECRETARIA DA EDUCAÇÃO')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOME, NOMEFOR) values (311, 1, 311, '05555666000130',"
     " 'Associação São José & Filhos', null)",
+    // 301's company registered again under another name, with the same document.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, CODTIP) values (305, 1, 305, '11.222.333/0001-81',"
+    " 'Alfa Comércio de Papéis', '02')",
     // Another database's creditors with the same codes: never matched.
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, AUDESP_NUMERO, NOMEFOR) values (391, 2, 301, '99.999.999/0001-91',"
     " 'Outro Banco', '99999999000191', 'Outro Banco')",
@@ -219,7 +222,9 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (12, 1, 12, 303)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (13, 1, 3, 302)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (14, 1, 12, 301)",
-    // Dispensa 2 also quotes 301 and 302.
+    // Tender 1's bidder 305 shares 301's document: the two are listed by name. Dispensa 2 also
+    // quotes 301 and 302.
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (17, 1, 1, 305)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (15, 1, 2, 301)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF) values (16, 1, 2, 302)",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (1, 1, 1, 1, '01.001')",
@@ -234,8 +239,13 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (10, 1, 11, 1, '01.002')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (11, 1, 12, 1, '05.010')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (12, 1, 12, 2, '05.001')",
-    // A second item of dispensa 2.
+    // Tender 1's items 1 to 3 again for a second delivery, a second item of dispensa 2 and a third
+    // of dispensa 12.
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (14, 1, 1, 4, '01.001')",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (15, 1, 1, 5, '01.002')",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (16, 1, 1, 6, '01.003')",
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (13, 1, 2, 2, '05.001')",
+    "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO) values (17, 1, 12, 3, '05.009')",
     // Bids: three winning ones of tender 1 (302's stored first), a losing one, one on an item the
     // process lacks.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
@@ -270,6 +280,19 @@ const char* const kFixture[] = {
     // Dispensa 12's second winner, 301, on an item of a lower code than 303's.
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
     " values (15, 1, 12, 301, 2, 'Ouro', 1, 4, 'C', 1)",
+    // Dispensa 12's 303 also wins 05.009: its items are listed by code.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (22, 1, 12, 303, 3, 'Prata', 2, 6, 'C', 1)",
+    // Tender 1's second delivery: 301 leaves its notebooks unpriced (listed before the priced
+    // bid of the same brand and quantity) and is disqualified; 302 wins the pens with another
+    // brand and fewer units (listed by brand) and the erasers with fewer units at a higher price
+    // (listed by quantity).
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (19, 1, 1, 301, 4, 'Tilibra', 3, null, 'D', 0)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (20, 1, 1, 302, 5, 'Compactor', 25, 0.85, 'C', 1)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, MARCA, QUAN1, VAUN1, STATUS, SUBEM)"
+    " values (21, 1, 1, 302, 6, 'Mercur', 10, 0.40, 'C', 1)",
     // Dispensa 2's second winner, 301 (a code another database repeats), listed after 303, who
     // has no document; 302 is classified without winning item 1, and wins item 2 only to be
     // disqualified: neither of its bids is adjudicated.
@@ -497,9 +520,9 @@ TEST_P(ContractYears, KeysAgreeAcrossTheFiles)
     EXPECT_EQ(valores(empenho, u"NumeroConvenio"_qs), QStringList{convenio.value(0)});
 
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroLicitacao"),
-              QStringList(2, u"0000000700000001"_qs) + QStringList(6, QString()));
+              QStringList(3, u"0000000700000001"_qs) + QStringList(6, QString()));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "NumeroContratacao"),
-              (QStringList(2, QString()) + QStringList(3, u"0000000700000002"_qs)
+              (QStringList(3, QString()) + QStringList(3, u"0000000700000002"_qs)
                + QStringList{u"0000000700000003"_qs, u"0000000700000012"_qs, u"0000000700000012"_qs}));
 }
 
@@ -516,21 +539,22 @@ TEST_F(Contracts, DesertedAndFailedTendersFrom2025)
     EXPECT_EQ(elementos(u"AdjudicacaoLicitacao.xml"_qs, "Fracassada"),
               (QStringList{u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
     EXPECT_EQ(elementos(u"ItemAdjudicado.xml"_qs, "Adjudicado"),
-              (QStringList(5, u"1"_qs) + QStringList{u"5"_qs, u"4"_qs} + QStringList(2, u"1"_qs)));
+              (QStringList(6, u"1"_qs) + QStringList{u"5"_qs, u"4"_qs} + QStringList(3, u"1"_qs)));
     EXPECT_EQ(elementos(u"ProponenteLicitacao.xml"_qs, "Nome"),
-              (QStringList{u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Papelaria Alfa"_qs,
-                           u"Joao Beta"_qs, u"Joao Beta"_qs, u"Sem Documento"_qs, u"Papelaria Alfa"_qs}));
+              (QStringList{u"Alfa Comercio de Papeis"_qs, u"Papelaria Alfa"_qs, u"Joao Beta"_qs,
+                           u"Sem Documento"_qs, u"Papelaria Alfa"_qs, u"Joao Beta"_qs, u"Joao Beta"_qs,
+                           u"Sem Documento"_qs, u"Papelaria Alfa"_qs}));
 }
 
 // Each lot of a global-price tender once for every winning bid row: a bidder listed twice
-// doubles its bids, and a bid on an item the process lacks counts (2 x 3 + 1 rows per lot). A
+// doubles its bids, and a bid on an item the process lacks counts (2 x 3 + 3 rows per lot). A
 // tender without lots is the single lot, once for each of its winning bids, whatever its modality.
 TEST_F(Contracts, LotsFanOutOverTheWinningBids)
 {
     prepara(2024);
     ASSERT_TRUE(gera());
     EXPECT_EQ(elementos(u"GrupoAdjudicado.xml"_qs, "NumeroLote"),
-              QStringList(7, u"1"_qs) + QStringList(7, u"2"_qs) + QStringList(2, u"00000001"_qs));
+              QStringList(9, u"1"_qs) + QStringList(9, u"2"_qs) + QStringList(2, u"00000001"_qs));
     EXPECT_EQ(elementos(u"GrupoAdjudicado.xml"_qs, "DescricaoLote").last(), u"Lote Unico"_qs);
 }
 
