@@ -404,6 +404,8 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (16, 1, 3, 2, '01.002', 1, 10)",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (1, 1, 1, '2', 'Lote de papelaria')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (2, 1, 1, '1', 'Lote de cadernos')",
+    // A tenth lot: lots are listed by their code as text, '10' before '2'.
+    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (8, 1, 1, '10', 'Lote de mochilas')",
     // Lots of processes out of the lot files: direct contracting 3 is not judged by global price.
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (3, 1, 3, '1', 'Lote sem preço global')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (4, 1, 14, '1', 'Lote sem homologação')",
@@ -417,6 +419,7 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (202, 1, 202, '11.222.333/0001-81', 'Papelaria Alfa Filial', 'Papelaria Alfa Ltda')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (204, 1, 204, '529.982.247-25', 'João Beta', 'JOÃO BETA')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (205, 1, 205, '44.555.666/0001-77', 'Alimentos Gama', 'Alimentos Gama SA')",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (206, 1, 206, '61.222.333/0001-50', 'Hortifruti Delta', 'Hortifruti Delta ME')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (210, 1, 210, '05.555.666/0001-30', 'Consórcio Intermunicipal de Saúde', 'CIS')",
     // Another database's creditors with the codes of 201 and 210: never matched.
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (291, 2, 201, '99.999.999/0001-91', 'Outro Banco', 'Outro Banco')",
@@ -425,6 +428,9 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (2, 1, 1, 202, null)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (3, 1, 1, 204, '0002/@ANO@')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (4, 1, 1, 203, null)",
+    // Process 8's second winner, registered later, stored first and with a lower minutes number:
+    // the minutes follow the bidders' registration.
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (11, 1, 8, 206, '0002/@ANO@')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (5, 1, 8, 205, '0003/@ANO@')",
     // Bidders that stay out: of 13 and 16 (not homologated, deserted), and winners with a
     // registration in 9 (entity 3), 12 (April) and 3 (no price registration).
@@ -443,6 +449,10 @@ const char* const kFixture[] = {
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (5, 1, 16, 205, 1, 4)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (6, 1, 9, 201, 1, 1)",
     "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (7, 1, 3, 204, 1, 12)",
+    // 201 also bids on item 2, with fewer units: the items come before the bidders. 204 bids on
+    // item 2 again with the same quantity: still one record.
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (8, 1, 1, 201, 2, 2)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (9, 1, 1, 204, 2, 5.5)",
     // Winning values and price registrations: 201 wins twice and has two end dates; 204 has a
     // registration but no winning value; 205's registration has a null status.
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (1, 1, 1, 201, 100.00, 1, 'C')",
@@ -457,6 +467,7 @@ const char* const kFixture[] = {
     // cancelled or not current: no minutes.
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (10, 1, 1, 201, 7.00, 1, 'D')",
     "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (9, 1, 1, 202, 20.00, 1, 'C')",
+    "insert into CADPRO (PK_CADPRO, DB, NUMLIC, CODIF, VATO1, SUBEM, STATUS) values (11, 1, 8, 206, 75.00, 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (1, 1, 1, 201, '@ANO@-06-30', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (2, 1, 1, 201, '@ANO@-12-31', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (3, 1, 1, 204, '@ANO@-12-31', 1, 'C')",
@@ -466,6 +477,9 @@ const char* const kFixture[] = {
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (7, 1, 3, 204, '@ANO@-12-31', 1, 'C')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (8, 1, 1, 202, '@ANO@-12-31', 1, 'X')",
     "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (9, 1, 1, 202, '@ANO@-12-31', 0, 'C')",
+    // 205's current registration of a round it did not win does not end its minutes.
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (10, 1, 8, 205, '@ANO@-10-31', 0, 'C')",
+    "insert into REGPRECO (PK_REGPRECO, DB, NUMLIC, CODIF, DTPRAZO, SUBEM, STATUS) values (11, 1, 8, 206, '@ANO@-08-31', 1, 'C')",
 
     // Commitments of March under tender 1 and direct contracting 3, for the keys they share.
     "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONRO, EXTRA, BALCO)"
@@ -586,7 +600,7 @@ TEST_P(TenderYears, DataProblemsAreLoggedAsBlocking)
 INSTANTIATE_TEST_SUITE_P(Layouts, TenderYears, ::testing::Values(2023, 2024, 2025, 2026));
 
 // The fan-outs kept as the court's files have them: every item of a tender under each of its
-// two lots, one "00000001" lot for a tender without lots, bidders reported as participating
+// three lots, one "00000001" lot for a tender without lots, bidders reported as participating
 // bodies (one per document), and one joining record per joining body, or one without any.
 TEST_F(Tenders, FanOutsAreKept)
 {
@@ -595,15 +609,16 @@ TEST_F(Tenders, FanOutsAreKept)
     const auto elementos = [this](const char* arquivo, const char* elemento) {
         return valores(compras(QLatin1String(arquivo)), QLatin1String(elemento));
     };
-    EXPECT_EQ(elementos("GrupoLicitacao.xml", "NumeroLote"), (QStringList{u"1"_qs, u"2"_qs, u"00000001"_qs}));
+    EXPECT_EQ(elementos("GrupoLicitacao.xml", "NumeroLote"), (QStringList{u"1"_qs, u"10"_qs, u"2"_qs, u"00000001"_qs}));
     EXPECT_EQ(elementos("GrupoLicitacaoItem.xml", "NumeroLote"),
-              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"00000001"_qs, u"00000001"_qs}));
+              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"10"_qs, u"10"_qs, u"10"_qs, u"2"_qs, u"2"_qs, u"2"_qs,
+                           u"00000001"_qs, u"00000001"_qs}));
     EXPECT_EQ(elementos("GrupoLicitacaoItem.xml", "NumeroItem").mid(0, 6),
               (QStringList{u"01001"_qs, u"01002"_qs, u"01003"_qs, u"01001"_qs, u"01002"_qs, u"01003"_qs}));
     EXPECT_EQ(elementos("OrgaoParticipante.xml", "CNPJ"), (QStringList{u"11222333000181"_qs, u"52998224725"_qs}));
     EXPECT_EQ(elementos("AdesaoRegistroDePrecos.xml", "Enquadramento"), (QStringList{u"2"_qs, u"2"_qs, u"1"_qs}));
     EXPECT_EQ(elementos("AtaRegistroDePreco.xml", "CodigoBeneficiario"),
-              (QStringList{u"11222333000181"_qs, u"44555666000177"_qs}));
+              (QStringList{u"11222333000181"_qs, u"44555666000177"_qs, u"61222333000150"_qs}));
 }
 
 // With nothing qualifying each file holds the envelope alone.
