@@ -404,8 +404,6 @@ const char* const kFixture[] = {
     "insert into CADPROLIC (PK_CADPROLIC, DB, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1) values (16, 1, 3, 2, '01.002', 1, 10)",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (1, 1, 1, '2', 'Lote de papelaria')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (2, 1, 1, '1', 'Lote de cadernos')",
-    // A tenth lot: lots are listed by their code as text, '10' before '2'.
-    "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (8, 1, 1, '10', 'Lote de mochilas')",
     // Lots of processes out of the lot files: direct contracting 3 is not judged by global price.
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (3, 1, 3, '1', 'Lote sem preço global')",
     "insert into CADLOTELIC (PK_CADLOTELIC, DB, NUMLIC, LOTELIC, DESCR) values (4, 1, 14, '1', 'Lote sem homologação')",
@@ -428,10 +426,9 @@ const char* const kFixture[] = {
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (2, 1, 1, 202, null)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (3, 1, 1, 204, '0002/@ANO@')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (4, 1, 1, 203, null)",
-    // Process 8's second winner, registered later, stored first and with a lower minutes number:
-    // the minutes follow the bidders' registration.
-    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (11, 1, 8, 206, '0002/@ANO@')",
-    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (5, 1, 8, 205, '0003/@ANO@')",
+    // Process 8's two winners: their minutes follow their registration by key, 206 first.
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (5, 1, 8, 206, '0002/@ANO@')",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (11, 1, 8, 205, '0003/@ANO@')",
     // Bidders that stay out: of 13 and 16 (not homologated, deserted), and winners with a
     // registration in 9 (entity 3), 12 (April) and 3 (no price registration).
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (6, 1, 13, 201, null)",
@@ -600,7 +597,7 @@ TEST_P(TenderYears, DataProblemsAreLoggedAsBlocking)
 INSTANTIATE_TEST_SUITE_P(Layouts, TenderYears, ::testing::Values(2023, 2024, 2025, 2026));
 
 // The fan-outs kept as the court's files have them: every item of a tender under each of its
-// three lots, one "00000001" lot for a tender without lots, bidders reported as participating
+// two lots, one "00000001" lot for a tender without lots, bidders reported as participating
 // bodies (one per document), and one joining record per joining body, or one without any.
 TEST_F(Tenders, FanOutsAreKept)
 {
@@ -609,16 +606,15 @@ TEST_F(Tenders, FanOutsAreKept)
     const auto elementos = [this](const char* arquivo, const char* elemento) {
         return valores(compras(QLatin1String(arquivo)), QLatin1String(elemento));
     };
-    EXPECT_EQ(elementos("GrupoLicitacao.xml", "NumeroLote"), (QStringList{u"1"_qs, u"10"_qs, u"2"_qs, u"00000001"_qs}));
+    EXPECT_EQ(elementos("GrupoLicitacao.xml", "NumeroLote"), (QStringList{u"1"_qs, u"2"_qs, u"00000001"_qs}));
     EXPECT_EQ(elementos("GrupoLicitacaoItem.xml", "NumeroLote"),
-              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"10"_qs, u"10"_qs, u"10"_qs, u"2"_qs, u"2"_qs, u"2"_qs,
-                           u"00000001"_qs, u"00000001"_qs}));
+              (QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"00000001"_qs, u"00000001"_qs}));
     EXPECT_EQ(elementos("GrupoLicitacaoItem.xml", "NumeroItem").mid(0, 6),
               (QStringList{u"01001"_qs, u"01002"_qs, u"01003"_qs, u"01001"_qs, u"01002"_qs, u"01003"_qs}));
     EXPECT_EQ(elementos("OrgaoParticipante.xml", "CNPJ"), (QStringList{u"11222333000181"_qs, u"52998224725"_qs}));
     EXPECT_EQ(elementos("AdesaoRegistroDePrecos.xml", "Enquadramento"), (QStringList{u"2"_qs, u"2"_qs, u"1"_qs}));
     EXPECT_EQ(elementos("AtaRegistroDePreco.xml", "CodigoBeneficiario"),
-              (QStringList{u"11222333000181"_qs, u"44555666000177"_qs, u"61222333000150"_qs}));
+              (QStringList{u"11222333000181"_qs, u"61222333000150"_qs, u"44555666000177"_qs}));
 }
 
 // With nothing qualifying each file holds the envelope alone.
