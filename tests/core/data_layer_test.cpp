@@ -45,8 +45,11 @@ TEST_P(ValueText, RendersLikeTheDataSets)
 INSTANTIATE_TEST_SUITE_P(Types, ValueText, ::testing::Values(
     TextCase{"CharTrimmed", "cast('AB' as char(5))", "AB"},
     TextCase{"VarcharKeepsBlanks", "cast(' A ' as varchar(5))", " A "},
+    TextCase{"SmallInt", "cast(-7 as smallint)", "-7"},
     TextCase{"Integer", "cast(-42 as integer)", "-42"},
     TextCase{"BigInt", "cast(9007199254740993 as bigint)", "9007199254740993"},
+    TextCase{"Numeric4_1InASmallInt", "cast(-1.5 as numeric(4,1))", "-1,5"},
+    TextCase{"Numeric9_2InAnInteger", "cast(20.00 as numeric(9,2))", "20"},
     TextCase{"Numeric14_2DropsZeros", "cast(1234.50 as numeric(14,2))", "1234,5"},
     TextCase{"Numeric14_2Whole", "cast(150000.00 as numeric(14,2))", "150000"},
     TextCase{"Numeric14_2NegativeCent", "cast(-0.01 as numeric(14,2))", "-0,01"},

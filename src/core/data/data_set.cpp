@@ -280,8 +280,19 @@ QVariant DataSet::value(int field) const
     return row < 0 ? QVariant() : valueAt(row, field);
 }
 
+// A fetched row that was not edited gives its text without a QVariant in between.
 QString DataSet::text(int field) const
 {
+    if (m_state == State::Browse && field >= 0) {
+        const int row = currentRow();
+        if (row >= 0) {
+            const Row& r = m_rows[row];
+            QString texto;
+            if (r.values.empty() && r.raw >= 0 && m_result && field < static_cast<int>(m_result->columns.size())
+                && m_result->text(static_cast<std::size_t>(r.raw), static_cast<std::size_t>(field), texto))
+                return texto;
+        }
+    }
     return renderText(value(field));
 }
 
