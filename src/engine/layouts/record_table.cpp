@@ -11,8 +11,6 @@ namespace zumar::layouts {
 
 namespace {
 
-constexpr qsizetype kNomesPedidos = 512;
-
 bool isAscii(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
@@ -30,11 +28,9 @@ RecordTable::RecordTable(QString name, std::vector<Field> fields)
 // Writers set the same elements on every row: the lower-case copy is made once per spelling.
 int RecordTable::fieldIndex(const QString& name) const
 {
-    if (const auto it = m_byAskedName.constFind(name); it != m_byAskedName.cend())
-        return *it;
+    if (const int* index = m_byAskedName.find(name))
+        return *index;
     const int index = m_byName.value(name.toLower(), -1);
-    if (m_byAskedName.size() >= kNomesPedidos)
-        m_byAskedName.clear();
     m_byAskedName.insert(name, index);
     return index;
 }
