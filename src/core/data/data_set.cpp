@@ -179,6 +179,7 @@ int DataSet::fieldIndexOrThrow(const QString& name) const
 void DataSet::rebuildView()
 {
     m_view.clear();
+    m_view.reserve(m_rows.size());
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (!m_filter || m_filter(*this, i))
             m_view.push_back(i);

@@ -109,7 +109,7 @@ private:
     {
         if (m_blocks.empty() || m_free < size) {
             const std::size_t block = std::max(kBlockBytes, size);
-            m_blocks.push_back(std::make_unique<unsigned char[]>(block));
+            m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(block));   // every byte is written
             m_used = 0;
             m_free = block;
         }
