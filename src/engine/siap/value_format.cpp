@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 
 #include <QDate>
+#include <algorithm>
 #include <limits>
 
 namespace zumar::siap {
@@ -186,10 +187,18 @@ QString removeAcentos(const QString& texto)
     while (fim > inicio && texto[fim - 1].unicode() <= u' ')
         --fim;
     QString resultado = texto.mid(inicio, fim - inicio);
-    for (QChar& c : resultado) {
-        const qsizetype i = acentuadas.indexOf(c);
+    // Every accented letter lies above U+00BF: the plain ones are not looked up, and a text
+    // without accents is not copied.
+    const auto acentuada = [](QChar c) { return c.unicode() >= 0xC0 && acentuadas.contains(c); };
+    const auto primeira = std::find_if(resultado.cbegin(), resultado.cend(), acentuada);
+    if (primeira == resultado.cend())
+        return resultado;
+    const qsizetype desde = primeira - resultado.cbegin();
+    QChar* c = resultado.data();
+    for (qsizetype p = desde; p < resultado.size(); ++p) {
+        const qsizetype i = c[p].unicode() >= 0xC0 ? acentuadas.indexOf(c[p]) : -1;
         if (i >= 0)
-            c = simples[i];
+            c[p] = simples[i];
     }
     return resultado;
 }
