@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -35,15 +37,32 @@ QString preencheZerosDireita(const QString& texto, int tamanho)
 namespace {
 
 // Source and target, position by position; the first occurrence of a source character counts.
-const QHash<QChar, QChar>& tabelaAcentos()
+// The first 256 characters are looked up by position, the others in a table.
+struct TabelaAcentos {
+    std::array<char16_t, 256> latin1{};
+    QHash<QChar, QChar> outras;
+
+    char16_t operator()(char16_t c) const { return c < 256 ? latin1[c] : outras.value(QChar(c), QChar(c)).unicode(); }
+};
+
+const TabelaAcentos& tabelaAcentos()
 {
-    static const QHash<QChar, QChar> tabela = [] {
+    static const TabelaAcentos tabela = [] {
         const QString origem = QString::fromUtf8("*?!@\u2021&âêîôûãõáéíóúàèìòùçÀÂÊÔÛÃÕÁÉÍÓÚÀÈÌÒÙÇÜº°ªäëïöüÄËÏÖÜ#´`¨^~\"><§¢¬£³²¹'\f,");
         const QString destino = QStringLiteral("    cEaeiouaoaeiouaeioucAAEOUAOAEIOUAEIOUCUooaaeiouAEIOU                    ");
-        QHash<QChar, QChar> t;
+        TabelaAcentos t;
+        for (int c = 0; c < 256; ++c)
+            t.latin1[c] = static_cast<char16_t>(c);
+        QHash<QChar, QChar> vistas;
         for (qsizetype i = 0; i < origem.size(); ++i)
-            if (!t.contains(origem[i]))
-                t.insert(origem[i], destino[i]);
+            if (!vistas.contains(origem[i]))
+                vistas.insert(origem[i], destino[i]);
+        for (auto it = vistas.cbegin(); it != vistas.cend(); ++it) {
+            if (it.key().unicode() < 256)
+                t.latin1[it.key().unicode()] = it.value().unicode();
+            else
+                t.outras.insert(it.key(), it.value());
+        }
         return t;
     }();
     return tabela;
@@ -60,22 +79,35 @@ int paraInteiro(const QString& texto)
 
 } // namespace
 
+// A text with nothing to replace is handed back as it is, without a copy.
 QString removeAcentosAnsi(const QString& texto)
 {
-    const auto& tabela = tabelaAcentos();
+    const TabelaAcentos& tabela = tabelaAcentos();
+    qsizetype i = 0;
+    while (i < texto.size() && tabela(texto[i].unicode()) == texto[i].unicode())
+        ++i;
+    if (i == texto.size())
+        return texto;
     QString s = texto;
-    for (QChar& c : s)
-        c = tabela.value(c, c);
+    QChar* c = s.data();
+    for (; i < s.size(); ++i)
+        c[i] = QChar(tabela(c[i].unicode()));
     return s;
 }
 
 QString somenteNumeros(const QString& texto)
 {
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (texto.isEmpty())
+        return {};
+    if (std::all_of(texto.cbegin(), texto.cend(), digito))
+        return texto;
     QString s;
+    s.reserve(texto.size());
     for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
+        if (digito(c))
             s += c;
-    return s;
+    return s.isEmpty() ? QString() : s;
 }
 
 double arredonda(double valor, int decimais)

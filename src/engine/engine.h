@@ -74,6 +74,7 @@ public:
     bool telaDevida() const;   // 16 ms have passed since the screen was last served
     void serveTela();          // pumps the messages when due
     void bombeia();
+    void rolaLista();          // brings the current file's row into view, when it asks for it
     void finalizaArquivo(const QString& pasta, const QString& arquivo, const layouts::RecordTable& tabela,
                          int registros);
     // The records of `tabela` go to the file as they are posted, when nothing needs them kept
@@ -309,6 +310,7 @@ private:
     int m_concluidos = 0;              // files of the run finished so far
     QString m_pastaPacote;             // the folder the run's package goes to
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
+    bool m_rolaLista = false;          // its row comes into view at the next pump or the run's end
     QPointer<QProgressBar> pb;         // its own bar, owned by the file list
     int m_linhasLidas = 0;             // rows of the query read so far, the bar's position
     qint64 m_ultimaBomba = 0;          // when serveTela last served the screen, in ms

@@ -278,6 +278,7 @@ void MotorGerador::chamaEscritores(bool contando)
 // log file in place; its outcome is told by the screen (not while the screen is closing).
 void MotorGerador::encerraExecucao(FimExecucao fim, const QString& causa)
 {
+    rolaLista();
     habilitaEntradas(true);
     if (Cancelar && fim == FimExecucao::Concluida)
         fim = FimExecucao::Cancelada;

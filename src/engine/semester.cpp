@@ -135,10 +135,12 @@ bool MotorGerador::botaoGerarExigibilidade()
         geraRelExigibilidades();
         geraInfoRemessa(true);
     } catch (const std::exception& e) {
+        rolaLista();
         if (!Cancelar)
             informaResultado(FimExecucao::Interrompida, causaDoErro(e));
         throw;
     }
+    rolaLista();
     if (!Cancelar)
         informaResultado(FimExecucao::Concluida);
     return true;

@@ -112,7 +112,7 @@ bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
         ilst = new QTreeWidgetItem(lista, {arquivo, QString(), pasta});
         ilst->setToolTip(0, arquivo);
         pb = criaBarra(*lista, *ilst);
-        lista->scrollToItem(ilst);
+        m_rolaLista = true;
         // the name column grows to the longest name listed, so no name is cut; the earlier
         // rows were measured when they came
         const int largura = static_cast<const QAbstractItemView*>(lista)->sizeHintForIndex(lista->indexFromItem(ilst)).width();
@@ -176,8 +176,19 @@ void MotorGerador::serveTela()
 
 void MotorGerador::bombeia()
 {
+    rolaLista();
     processaMensagens();
     m_ultimaBomba = relogioBomba();
+}
+
+// Scrolling lays out every row of the list: done when the screen is served, not at each file.
+void MotorGerador::rolaLista()
+{
+    if (!m_rolaLista)
+        return;
+    m_rolaLista = false;
+    if (auto* lista = qobject_cast<QTreeWidget*>(tela.lstArqs); lista && ilst)
+        lista->scrollToItem(ilst);
 }
 
 // The bar moves with the pumps and takes its last position on the last row.

@@ -45,8 +45,11 @@ TEST_P(ValueText, RendersLikeTheDataSets)
 INSTANTIATE_TEST_SUITE_P(Types, ValueText, ::testing::Values(
     TextCase{"CharTrimmed", "cast('AB' as char(5))", "AB"},
     TextCase{"VarcharKeepsBlanks", "cast(' A ' as varchar(5))", " A "},
+    TextCase{"SmallInt", "cast(-7 as smallint)", "-7"},
     TextCase{"Integer", "cast(-42 as integer)", "-42"},
     TextCase{"BigInt", "cast(9007199254740993 as bigint)", "9007199254740993"},
+    TextCase{"Numeric4_1InASmallInt", "cast(-1.5 as numeric(4,1))", "-1,5"},
+    TextCase{"Numeric9_2InAnInteger", "cast(20.00 as numeric(9,2))", "20"},
     TextCase{"Numeric14_2DropsZeros", "cast(1234.50 as numeric(14,2))", "1234,5"},
     TextCase{"Numeric14_2Whole", "cast(150000.00 as numeric(14,2))", "150000"},
     TextCase{"Numeric14_2NegativeCent", "cast(-0.01 as numeric(14,2))", "-0,01"},
@@ -59,6 +62,29 @@ INSTANTIATE_TEST_SUITE_P(Types, ValueText, ::testing::Values(
     TextCase{"NullIsEmpty", "cast(null as integer)", ""},
     TextCase{"AccentsWin1252", "cast('SÃO JOÃO' as varchar(20))", "SÃO JOÃO"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names are found in any spelling, through the same string or another one, however many were
+// asked for before (more than the remembered spellings, so that they are forgotten and found again).
+TEST(FieldNames, AreFoundInAnySpellingThroughAnyString)
+{
+    DataSet tabela(u"T"_qs);
+    for (int i = 0; i < 100; ++i)
+        tabela.addField(Field{u"CAMPO_%1"_qs.arg(i)});
+    tabela.createDataSet();
+    std::vector<QString> mesmos;
+    for (int i = 0; i < 100; ++i)
+        mesmos.push_back(u"campo_%1"_qs.arg(i));
+    for (int volta = 0; volta < 3; ++volta)
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_EQ(tabela.fieldIndex(mesmos[i]), i);
+            ASSERT_EQ(tabela.fieldIndex(u"Campo_%1"_qs.arg(i)), i);
+            ASSERT_EQ(tabela.fieldIndex(u"CAMPO_%1"_qs.arg(i)), i);
+            ASSERT_EQ(tabela.fieldIndex(u"campo_%1x"_qs.arg(i)), -1);
+            ASSERT_EQ(tabela.fieldIndex(u"cAmPo_%1"_qs.arg(i + volta * 100)), i + volta * 100 < 100 ? i : -1);
+        }
+    EXPECT_EQ(tabela.fieldIndex(u"CAMPO_7"_qs), 7);
+    EXPECT_EQ(tabela.fieldIndex(QString()), -1);
+}
 
 // The plain text keeps every fraction digit of the scale, with a zero before a lone fraction.
 TEST(DecimalText, KeepsTheScalesDigitsAndTheSign)

@@ -25,6 +25,9 @@ TEST(Helpers, TextCleanUp)
     EXPECT_EQ(removeAcentosAnsi(u"Nº 5, 2º"_qs), u"No 5  2o"_qs);
     EXPECT_EQ(removeAcentosAnsi(u"ÀÜü°ª\"‡ñÑ€"_qs), u"AUuoa cñÑ€"_qs);
     EXPECT_EQ(somenteNumeros(u"12.345-6/7"_qs), u"1234567"_qs);
+    EXPECT_EQ(somenteNumeros(u"00123"_qs), u"00123"_qs);
+    EXPECT_TRUE(somenteNumeros(u"x"_qs).isNull());
+    EXPECT_TRUE(somenteNumeros(QString()).isNull());
     EXPECT_EQ(removeQuebrasLinha(u"a\r\nb\nc"_qs), u"abc"_qs);
 }
 

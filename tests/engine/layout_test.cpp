@@ -153,6 +153,27 @@ TEST(RecordTable, IntegerFieldTakesOnlyIntegers)
     EXPECT_EQ(tabela.value(1, bimestre), QStringLiteral("3"));
 }
 
+// An integer is kept as a number writes it, however it was given; the ends of the range stay.
+TEST(RecordTable, IntegerFieldKeepsTheNumbersOwnText)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"0", "0"}, {"-0", "0"}, {"007", "7"}, {"-007", "-7"}, {"+5", "5"}, {"5 ", "5"}, {"42", "42"}, {"-42", "-42"},
+        {"2147483647", "2147483647"}, {"-2147483648", "-2147483648"}, {"02147483647", "2147483647"},
+    };
+    Layout layout(2026);
+    RecordTable& tabela = layout.table(QStringLiteral("InfoRemessa"));
+    const int bimestre = tabela.fieldIndex(QStringLiteral("Bimestre"));
+    for (const auto& [dado, guardado] : casos) {
+        tabela.append();
+        tabela.setField(bimestre, QString::fromLatin1(dado));
+        tabela.post();
+        EXPECT_EQ(tabela.value(tabela.rowCount() - 1, bimestre), QString::fromLatin1(guardado)) << dado;
+    }
+    tabela.append();
+    for (const char* recusado : {"-2147483649", "2147483648", "--1", "-", "1-", "1.0"})
+        EXPECT_THROW(tabela.setField(bimestre, QString::fromLatin1(recusado)), Error) << recusado;
+}
+
 } // namespace
 
 namespace {

@@ -145,6 +145,22 @@ TEST_F(BrazilianFormat, TypedDatesGiveWhatTheirTextGives)
     EXPECT_EQ(formataData(QDate(50, 12, 31)), u"0050-12-31"_qs);   // four-digit year, as the court reads it
 }
 
+// The usual dates are read by hand: every text gives the date Qt's reader of the short date
+// format gives, or is refused where that reader refuses it.
+TEST_F(BrazilianFormat, DatesReadAsTheShortDateFormatsReaderReadsThem)
+{
+    for (const char* texto : {"31/12/2025", "1/2/2025", "01/02/0001", "29/02/2024", "29/02/2025", "31/04/2026",
+                              "00/01/2026", "01/13/2026", "001/01/2026", "01/01/20260", "01/01/226", " 5/6/2026 ",
+                              "5/6/2026x", "5//2026", "31.12.2025", "-1/01/2026", "01/01/-202"}) {
+        const QString valor = QString::fromLatin1(texto);
+        const QDate qt = QDate::fromString(QString(valor).replace(u'.', u'/').trimmed(), u"d/M/yyyy"_qs);
+        if (qt.isValid())
+            EXPECT_EQ(formataCampo(u"D"_qs, 10, valor, 2026), formataData(qt)) << texto;
+        else
+            EXPECT_THROW(formataCampo(u"D"_qs, 10, valor, 2026), Error) << texto;
+    }
+}
+
 // The hand-written ISO text is Qt's, down to the years Qt leaves empty.
 TEST(FormataData, IsQtsIsoTextForEveryYear)
 {

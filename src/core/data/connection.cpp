@@ -378,18 +378,26 @@ int Connection::execute(const QString& sql, const QVariantList& params)
 
 DataSet Connection::query(const QString& sql, const QVariantList& params)
 {
+    DataSet data;
+    queryInto(data, sql, params);
+    return data;
+}
+
+void Connection::queryInto(DataSet& data, const QString& sql, const QVariantList& params)
+{
     if (m_queryObserver)
         m_queryObserver(sql, params);
     IAttachment* att = attachment();
     const QByteArray text = toWin1252(sql);
-    DataSet data;
+    std::unique_ptr<ResultBuffer> result;
+    std::vector<Field> fields;
     m_impl->inTransaction([&](ITransaction* tra) {
         fb::Status st;
         fb::Ref<IStatement> stmt(att->prepare(&st, tra, 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
         InputMessage input(stmt.get(), params);
         fb::Ref<IMessageMetadata> output(stmt->getOutputMetadata(&st));
-        auto result = std::make_unique<ResultBuffer>();
-        std::vector<Field> fields = describe(output.get(), *result);
+        result = std::make_unique<ResultBuffer>();
+        fields = describe(output.get(), *result);
         std::vector<unsigned> blobColumns;
         for (unsigned i = 0; i < result->columns.size(); ++i)
             if (result->columns[i].sqlType == SQL_BLOB)
@@ -416,10 +424,9 @@ DataSet Connection::query(const QString& sql, const QVariantList& params)
         }
         stmt->free(&st);
         stmt.forget();
-        data.takeResult(std::move(result), std::move(fields));
         return 0;
     });
-    return data;
+    data.takeResult(std::move(result), std::move(fields));
 }
 
 void Connection::prepare(const QString& sql)

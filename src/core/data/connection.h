@@ -64,6 +64,10 @@ public:
     Firebird::ITransaction* activeTransaction() const;
 
 private:
+    friend class Query;
+    // Fills `target` with the rows, which a query opens in place rather than through a copy.
+    void queryInto(DataSet& target, const QString& sql, const QVariantList& params);
+
     struct Impl;
     QString m_name;
     Parameters m_params;

@@ -24,8 +24,6 @@ std::function<void(const QString&)>& requiredReporter()
     return reporter;
 }
 
-constexpr qsizetype kAskedNames = 512;
-
 bool isKeyName(const QString& upper)
 {
     return upper.startsWith(QLatin1String("PK_")) && upper != QLatin1String("PK_AD_REQ")
@@ -102,7 +100,7 @@ void DataSet::takeResult(std::unique_ptr<ResultBuffer> result, std::vector<Field
     m_result = std::move(result);
     m_fields = std::move(fields);
     m_fieldByName.clear();
-    m_fieldByAskedName.clear();
+    m_askedNames.clear();
     for (int i = 0; i < static_cast<int>(m_fields.size()); ++i)
         if (!m_fieldByName.contains(m_fields[i].name.toUpper()))
             m_fieldByName.insert(m_fields[i].name.toUpper(), i);
@@ -161,12 +159,10 @@ void DataSet::close()
 // for, so its case-folded copy is made once and not per row.
 int DataSet::fieldIndex(const QString& name) const
 {
-    if (const auto it = m_fieldByAskedName.constFind(name); it != m_fieldByAskedName.cend())
-        return *it;
+    if (const int* index = m_askedNames.find(name))
+        return *index;
     const int index = m_fieldByName.value(name.toUpper(), -1);
-    if (m_fieldByAskedName.size() >= kAskedNames)
-        m_fieldByAskedName.clear();
-    m_fieldByAskedName.insert(name, index);
+    m_askedNames.insert(name, index);
     return index;
 }
 
@@ -183,6 +179,7 @@ int DataSet::fieldIndexOrThrow(const QString& name) const
 void DataSet::rebuildView()
 {
     m_view.clear();
+    m_view.reserve(m_rows.size());
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (!m_filter || m_filter(*this, i))
             m_view.push_back(i);
@@ -280,8 +277,19 @@ QVariant DataSet::value(int field) const
     return row < 0 ? QVariant() : valueAt(row, field);
 }
 
+// A fetched row that was not edited gives its text without a QVariant in between.
 QString DataSet::text(int field) const
 {
+    if (m_state == State::Browse && field >= 0) {
+        const int row = currentRow();
+        if (row >= 0) {
+            const Row& r = m_rows[row];
+            QString texto;
+            if (r.values.empty() && r.raw >= 0 && m_result && field < static_cast<int>(m_result->columns.size())
+                && m_result->text(static_cast<std::size_t>(r.raw), static_cast<std::size_t>(field), texto))
+                return texto;
+        }
+    }
     return renderText(value(field));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/asked_names.h"
 #include "core/data/database_error.h"
 #include "core/data/decimal.h"
 #include "core/data/field.h"
@@ -150,7 +151,7 @@ private:
     QString m_name;
     std::vector<Field> m_fields;
     QHash<QString, int> m_fieldByName;
-    mutable QHash<QString, int> m_fieldByAskedName;   // names as callers spell them, -1 when absent
+    mutable AskedNames m_askedNames;   // names as callers spell them, -1 when absent
     std::unique_ptr<ResultBuffer> m_result;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;

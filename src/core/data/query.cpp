@@ -68,8 +68,7 @@ void Query::open()
     if (hasParam(QStringLiteral("DB")))
         setParam(QStringLiteral("DB"), DataSet::currentEntity());
     close();
-    DataSet fetched = requireConnection()->query(m_positionalSql, boundValues());
-    takeResult(std::move(fetched.m_result), std::move(fetched.m_fields));
+    requireConnection()->queryInto(*this, m_positionalSql, boundValues());
 }
 
 void Query::open(const QString& sql, const QVariantList& positional)

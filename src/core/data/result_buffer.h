@@ -87,6 +87,9 @@ struct ResultBuffer {
         return {reinterpret_cast<const char*>(r + at), length};
     }
     QVariant value(std::size_t row, std::size_t column) const;
+    // The column's text as renderText(value()) gives it, read straight from the row for null,
+    // text and numeric columns; false for the other types.
+    bool text(std::size_t row, std::size_t column, QString& out) const;
 
 private:
     static constexpr std::size_t kBlockBytes = 1u << 20;
@@ -106,7 +109,7 @@ private:
     {
         if (m_blocks.empty() || m_free < size) {
             const std::size_t block = std::max(kBlockBytes, size);
-            m_blocks.push_back(std::make_unique<unsigned char[]>(block));
+            m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(block));   // every byte is written
             m_used = 0;
             m_free = block;
         }

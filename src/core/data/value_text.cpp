@@ -135,6 +135,38 @@ QVariant ResultBuffer::value(std::size_t r, std::size_t col) const
     }
 }
 
+bool ResultBuffer::text(std::size_t r, std::size_t col, QString& out) const
+{
+    if (isNull(r, col)) {
+        out = QString();
+        return true;
+    }
+    const RawColumn& c = columns[col];
+    if (isText(c)) {
+        const auto [bytes, length] = text(r, c);
+        out = fromWin1252(bytes, length);
+        return true;
+    }
+    const unsigned char* p = row(r) + c.kept;
+    std::int64_t units = 0;
+    switch (c.sqlType) {
+    case SQL_SHORT:
+        units = read<std::int16_t>(p);
+        break;
+    case SQL_LONG:
+        units = read<std::int32_t>(p);
+        break;
+    case SQL_INT64:
+        units = read<std::int64_t>(p);
+        break;
+    default:
+        return false;
+    }
+    out = c.scale == 0 ? QString::number(units)
+                       : Decimal{units, -c.scale}.toDisplayString(FormatSettings::current().decimalSeparator);
+    return true;
+}
+
 QString renderText(const QVariant& v)
 {
     if (v.isNull())
@@ -158,8 +190,13 @@ QString renderText(const QVariant& v)
     }
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    // Qt's own conversion looks the types up in its registry, under a lock, for every value.
+    case QMetaType::Int:
+        return QString::number(v.toInt());
+    case QMetaType::LongLong:
+        return QString::number(v.toLongLong());
     default:
-        if (v.canConvert<Decimal>() && v.typeId() == qMetaTypeId<Decimal>())
+        if (v.typeId() == qMetaTypeId<Decimal>())
             return v.value<Decimal>().toDisplayString(fmt.decimalSeparator);
         return v.toString();
     }

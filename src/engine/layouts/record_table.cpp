@@ -11,11 +11,29 @@ namespace zumar::layouts {
 
 namespace {
 
-constexpr qsizetype kNomesPedidos = 512;
-
 bool isAscii(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return QtPrivate::isAscii(QStringView(text));
+}
+
+// Whether `text` is a 32-bit integer exactly as QString::number writes it back, so that it can
+// be kept as given: most integers reach the table from a number already.
+bool inteiroComoEscrito(const QString& text)
+{
+    const QChar* c = text.constBegin();
+    const QChar* const fim = text.constEnd();
+    const bool negativo = c != fim && *c == u'-';
+    if (negativo)
+        ++c;
+    if (c == fim || fim - c > 10 || (*c == u'0' && (fim - c > 1 || negativo)))
+        return false;
+    qint64 n = 0;
+    for (; c != fim; ++c) {
+        if (*c < u'0' || *c > u'9')
+            return false;
+        n = n * 10 + (c->unicode() - u'0');
+    }
+    return negativo ? -n >= std::numeric_limits<qint32>::min() : n <= std::numeric_limits<qint32>::max();
 }
 
 } // namespace
@@ -30,11 +48,9 @@ RecordTable::RecordTable(QString name, std::vector<Field> fields)
 // Writers set the same elements on every row: the lower-case copy is made once per spelling.
 int RecordTable::fieldIndex(const QString& name) const
 {
-    if (const auto it = m_byAskedName.constFind(name); it != m_byAskedName.cend())
-        return *it;
+    if (const int* index = m_byAskedName.find(name))
+        return *index;
     const int index = m_byName.value(name.toLower(), -1);
-    if (m_byAskedName.size() >= kNomesPedidos)
-        m_byAskedName.clear();
     m_byAskedName.insert(name, index);
     return index;
 }
@@ -126,6 +142,8 @@ QString RecordTable::stored(const Field& field, const QString& text) const
     if (field.kind == FieldKind::Integer) {
         if (text.isEmpty())
             return {};
+        if (inteiroComoEscrito(text))
+            return text;
         bool ok = false;
         const qlonglong n = text.trimmed().toLongLong(&ok);
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
@@ -133,9 +151,10 @@ QString RecordTable::stored(const Field& field, const QString& text) const
                             .arg(text, field.name, m_name));
         return QString::number(n);
     }
-    // What the code page lacks becomes '?' now, so the table holds what the file will carry.
-    const QString ansi = isAscii(text) ? text : fromWin1252(toWin1252(text));
-    return ansi.left(field.size);
+    // What the code page lacks becomes '?' now, so the table holds what the file will carry;
+    // the code page maps character for character, so only what the field keeps is converted.
+    const QString kept = text.left(field.size);
+    return isAscii(kept) ? kept : fromWin1252(toWin1252(kept));
 }
 
 } // namespace zumar::layouts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/asked_names.h"
+
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -58,7 +60,7 @@ private:
     QString m_name;
     std::vector<Field> m_fields;
     QHash<QString, int> m_byName;   // lower-case name -> position
-    mutable QHash<QString, int> m_byAskedName;   // names as writers spell them -> position or -1
+    mutable data::AskedNames m_byAskedName;   // names as writers spell them -> position or -1
     std::vector<std::vector<QString>> m_rows;
     std::optional<std::vector<QString>> m_pending;
     std::vector<int> m_index;            // field positions of the order

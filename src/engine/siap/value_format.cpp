@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 
 #include <QDate>
+#include <algorithm>
 #include <limits>
 
 namespace zumar::siap {
@@ -49,6 +50,30 @@ QString valorComDecimais(const Decimal& numero, int tamanho, Texto&& valor)
     return moeda.rounded(tamanho == 1 ? 1 : 2, Decimal::Rounding::HalfEven).toString(u'.');
 }
 
+// Day, month and year of a text of one or two digits, one or two digits and four digits,
+// apart by '/': the dates the data sets render. Anything else answers an invalid date.
+QDate dataDiaMesAno(QStringView texto)
+{
+    const auto numero = [&texto](qsizetype& p, qsizetype minimo, qsizetype maximo) {
+        int n = 0;
+        const qsizetype inicio = p;
+        while (p < texto.size() && p - inicio < maximo && texto[p] >= u'0' && texto[p] <= u'9')
+            n = n * 10 + (texto[p++].unicode() - u'0');
+        return p - inicio >= minimo ? n : -1;
+    };
+    qsizetype p = 0;
+    const int dia = numero(p, 1, 2);
+    if (dia < 0 || p >= texto.size() || texto[p++] != u'/')
+        return {};
+    const int mes = numero(p, 1, 2);
+    if (mes < 0 || p >= texto.size() || texto[p++] != u'/')
+        return {};
+    const int ano = numero(p, 4, 4);
+    if (ano < 0 || p != texto.size())
+        return {};
+    return QDate(ano, mes, dia);
+}
+
 QString formataDataDoTexto(const QString& valor)
 {
     // The order of the short date format with any separator: the dates the program builds
@@ -60,7 +85,11 @@ QString formataDataDoTexto(const QString& valor)
     QString formato = FormatSettings::current().shortDateFormat;
     formato.replace(separador, u'/');
     formato.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
-    const QDate data = QDate::fromString(texto.trimmed(), formato);
+    // Qt's reader of a format costs more than the rest of a row; the usual one is read here.
+    const QString aparado = texto.trimmed();
+    QDate data = formato == u"d/M/yyyy" ? dataDiaMesAno(aparado) : QDate();
+    if (!data.isValid())
+        data = QDate::fromString(aparado, formato);
     if (!data.isValid())
         throw Error(QStringLiteral("'%1' não é uma data válida").arg(valor));
     return formataData(data);
@@ -158,10 +187,18 @@ QString removeAcentos(const QString& texto)
     while (fim > inicio && texto[fim - 1].unicode() <= u' ')
         --fim;
     QString resultado = texto.mid(inicio, fim - inicio);
-    for (QChar& c : resultado) {
-        const qsizetype i = acentuadas.indexOf(c);
+    // Every accented letter lies above U+00BF: the plain ones are not looked up, and a text
+    // without accents is not copied.
+    const auto acentuada = [](QChar c) { return c.unicode() >= 0xC0 && acentuadas.contains(c); };
+    const auto primeira = std::find_if(resultado.cbegin(), resultado.cend(), acentuada);
+    if (primeira == resultado.cend())
+        return resultado;
+    const qsizetype desde = primeira - resultado.cbegin();
+    QChar* c = resultado.data();
+    for (qsizetype p = desde; p < resultado.size(); ++p) {
+        const qsizetype i = c[p].unicode() >= 0xC0 ? acentuadas.indexOf(c[p]) : -1;
         if (i >= 0)
-            c = simples[i];
+            c[p] = simples[i];
     }
     return resultado;
 }

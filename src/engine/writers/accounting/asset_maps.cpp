@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "engine/siap/value_format.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -128,12 +129,20 @@ QString codigoNaturezaBem(const QString& nome, const QString& conta)
             convertidas.push_back(convertido(QString::fromUtf8(regra.palavra)));
         return convertidas;
     }();
+    // The first rule of each account: the rules before it can only win by their keyword.
+    static const QHash<QString, std::size_t> primeiraDaConta = [] {
+        QHash<QString, std::size_t> contas;
+        for (std::size_t i = 0; i < std::size(kNaturezas); ++i)
+            if (!contas.contains(QLatin1String(kNaturezas[i].conta)))
+                contas.insert(QLatin1String(kNaturezas[i].conta), i);
+        return contas;
+    }();
     const QString nomeConvertido = convertido(nome);
-    const QString digitos = somenteNumeros(conta);
-    for (std::size_t i = 0; i < std::size(kNaturezas); ++i)
-        if (digitos == QLatin1String(kNaturezas[i].conta) || nomeConvertido.contains(palavras[i]))
+    const std::size_t daConta = primeiraDaConta.value(somenteNumeros(conta), std::size(kNaturezas));
+    for (std::size_t i = 0; i < daConta; ++i)
+        if (nomeConvertido.contains(palavras[i]))
             return QLatin1String(kNaturezas[i].codigo);
-    return {};
+    return daConta < std::size(kNaturezas) ? QLatin1String(kNaturezas[daConta].codigo) : QString();
 }
 
 QString codigoTipoMovimentacaoBem(const QString& origem, const QString& tipo, const QString& depreciacao,
