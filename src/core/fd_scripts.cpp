@@ -127,26 +127,28 @@ const Causa kCausas[] = {
     {"I/O error", "um arquivo não pôde ser lido ou gravado"},
 };
 
-QString causaDaFalha(const Error& e)
+QString causaDaFalha(const Error& e, const QString& detalhe)
 {
     if (const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e); local && local->interrompido())
         return QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
     for (const Causa& c : kCausas)
-        if (e.message().contains(QLatin1String(c.marca), Qt::CaseInsensitive))
+        if (detalhe.contains(QLatin1String(c.marca), Qt::CaseInsensitive))
             return QString::fromUtf8(c.causa);
     return QStringLiteral("o Firebird informou um erro");
 }
 
-// Errors of the engine get a Portuguese cause with the engine's own text as detail; the
-// helper's own refusals are already Portuguese.
-QString mensagemDeFalha(const QString& operacao, const Error& e)
+// Errors of the engine get a Portuguese cause with the engine's own text as detail: the error
+// lines the service wrote (where the first cause shows) and the error. The helper's own
+// refusals are already Portuguese.
+QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringList& linhasDeErro)
 {
     const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
     if (!(banco && banco->fromFirebird()) && !dynamic_cast<const FalhaServicoLocal*>(&e))
         return e.message();
-    QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e));
-    if (!e.message().trimmed().isEmpty())
-        mensagem += QStringLiteral("\rDetalhe: ") + e.message().trimmed();
+    const QString detalhe = (linhasDeErro + QStringList{e.message().trimmed()}).join(u'\r').trimmed();
+    QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e, detalhe));
+    if (!detalhe.isEmpty())
+        mensagem += QStringLiteral("\rDetalhe: ") + detalhe;
     return mensagem;
 }
 
@@ -364,10 +366,11 @@ void TFDScripts::executaServico(Servico servico, Passo&& passo)
 {
     static const QString kOperacoes[] = {QStringLiteral("A validação"), QStringLiteral("A cópia de segurança"),
                                          QStringLiteral("A restauração")};
+    m_linhasDeErro.clear();
     try {
         passo();
     } catch (const Error& e) {
-        const QString mensagem = mensagemDeFalha(kOperacoes[static_cast<int>(servico)], e);
+        const QString mensagem = mensagemDeFalha(kOperacoes[static_cast<int>(servico)], e, m_linhasDeErro);
         QString& erros = errosDe(servico);
         if (!mensagem.trimmed().isEmpty())
             erros += (erros.isEmpty() ? QString() : QStringLiteral("\r")) + mensagem;
@@ -375,16 +378,19 @@ void TFDScripts::executaServico(Servico servico, Passo&& passo)
     }
 }
 
-void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const
+void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha)
 {
-    if (!linhas || linha.trimmed().isEmpty())
+    if (linha.trimmed().isEmpty())
         return;
     QString texto = linha;
     if (!mostraUsuario)
         for (const QString& nome : {_paramsConfig.User_Name.trimmed(), _paramsConfig.Default_User_Name.trimmed()})
             if (!nome.isEmpty())
                 texto.replace(nome, QStringLiteral("*****"));
-    *linhas << texto;
+    if (texto.contains(QLatin1String("ERROR:")))
+        m_linhasDeErro << texto.trimmed();
+    if (linhas)
+        *linhas << texto;
 }
 
 bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
@@ -634,7 +640,7 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
 
 // The validated copy cannot be renamed from here: the backup, now known to restore whole, is
 // restored again over the target by the server, and the copy dropped.
-void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha) const
+void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha)
 {
     recusaRestauracaoEmUso(true);
     removeCopia(nova);
@@ -642,7 +648,7 @@ void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nov
         restaura(backup, m_partes.database, linha, true);
         confereRestaurada(m_partes.database);
     } catch (const Error& e) {
-        throw Error(mensagemDeFalha(QStringLiteral("A restauração sobre a base"), e)
+        throw Error(mensagemDeFalha(QStringLiteral("A restauração sobre a base"), e, m_linhasDeErro)
                     + QStringLiteral("\rA base \"%1\" pode ter ficado incompleta: restaure a cópia de segurança de novo.")
                           .arg(QDir::toNativeSeparators(m_partes.database)));
     }

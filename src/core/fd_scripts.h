@@ -89,7 +89,8 @@ private:
     // Runs a service step, collecting its error message before passing the error on.
     template <typename Passo>
     void executaServico(Servico servico, Passo&& passo);
-    void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const;
+    // Also keeps the service's error lines, where the cause of a failure shows.
+    void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha);
     QString enderecoNoServidor(const QString& caminho) const;
     void recusaBaseDoSistema() const;
     void recusaRestauracaoEmUso(bool ausentePermitida = false) const;
@@ -105,13 +106,14 @@ private:
     // Through a server only, `substituir` restores over an existing database.
     void restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
                   bool substituir = false) const;
-    void substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha) const;
+    void substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha);
     void executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros);
 
     data::Connection _FDConnection{QStringLiteral("_FDConnection")};
     PartesConexao m_partes;
     int FNroScriptExec = -1;
     QString m_textoScript;
+    QStringList m_linhasDeErro;
 };
 
 // Joins the rows of connected computers and programs, one per line, "..." after a full page.
