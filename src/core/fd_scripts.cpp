@@ -80,13 +80,13 @@ QRegularExpression padraoAoLado(const QString& caminho, const QString& extensao)
                                   .arg(QRegularExpression::escape(QFileInfo(caminho).fileName()), extensao));
 }
 
-// "KRDO.FBK" -> "KRDO_2026-12-18_143005.FBK", in the same folder (either separator).
+// "KRDO.FBK" -> "KRDO_2026-12-18_143005_123.FBK", in the same folder (either separator).
 QString caminhoComData(const QString& caminho, const QDateTime& quando)
 {
     const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
     const qsizetype ponto = caminho.lastIndexOf(u'.');
     const qsizetype fimNome = ponto > barra ? ponto : caminho.size();
-    return caminho.left(fimNome) + quando.toString(QStringLiteral("'_'yyyy-MM-dd'_'HHmmss")) + caminho.mid(fimNome);
+    return caminho.left(fimNome) + quando.toString(QStringLiteral("'_'yyyy-MM-dd'_'HHmmss'_'zzz")) + caminho.mid(fimNome);
 }
 
 // Removes a file that no engine holds: Firebird keeps a lock on every database file it has

@@ -282,16 +282,11 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-// Rows enough for a backup of some megabytes, and an index that makes the database restored
-// from it more than twice as large (a backup holds no index).
 void addVolume(const QString& path)
 {
     data::Connection c;
     c.parameters().database = path;
-    c.executeDirect(u"create table VOLUME (A varchar(200))"_qs);
-    c.executeDirect(u"create index VOLUME_A on VOLUME (A)"_qs);
-    c.executeDirect(u"execute block as declare i integer = 0; begin while (i < 30000) do begin "
-                    "insert into VOLUME values (lpad('', 150, uuid_to_char(gen_uuid()))); i = i + 1; end end"_qs);
+    test::addVolume(c);
 }
 
 QStringList hiddenFiles(const QString& folder)
