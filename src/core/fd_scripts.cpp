@@ -433,7 +433,7 @@ void TFDScripts::fazBackup(const QString& nova, const std::function<void(const Q
     if (m_partes.remoto)
         servico(false)->backup(m_partes.database, nova, linha);
     else
-        executaServicoLocal({QStringLiteral("backup"), m_partes.database, nova, _paramsConfig.User_Name.trimmed()}, linha);
+        executaServicoLocal(_paramsConfig.User_Name.trimmed(), {QStringLiteral("backup"), m_partes.database, nova}, linha);
 }
 
 void TFDScripts::restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
@@ -443,7 +443,7 @@ void TFDScripts::restaura(const QString& backup, const QString& destino, const s
     if (m_partes.remoto)
         servico(false)->restore(backup, destino, pagina, linha, substituir);
     else
-        executaServicoLocal({QStringLiteral("restore"), backup, destino, QString::number(pagina), _paramsConfig.User_Name.trimmed()}, linha);
+        executaServicoLocal(_paramsConfig.User_Name.trimmed(), {QStringLiteral("restore"), backup, destino, QString::number(pagina)}, linha);
 }
 
 void TFDScripts::avisa(const QString& aviso, QStringList* linhas)
@@ -457,6 +457,8 @@ void TFDScripts::avisa(const QString& aviso, QStringList* linhas)
 // when it is older than this operation and no engine holds it.
 void TFDScripts::removeSobras(const QString& alvo, const QString& extensao, QStringList* linhas)
 {
+    if (!QDir::isAbsolutePath(alvo))
+        return;   // an alias: its folder is the engine's to know
     const QDateTime inicio = QDateTime::currentDateTime();
     const QRegularExpression padrao = padraoAoLado(alvo, extensao);
     QStringList removidas;
@@ -484,7 +486,7 @@ bool TFDScripts::servidorNesteComputador() const
 void TFDScripts::confereEspaco(const QString& alvo, qint64 necessario, const QString& operacao, const QString& regra) const
 {
     const QString pasta = QFileInfo(alvo).absolutePath();
-    if (necessario <= 0 || !servidorNesteComputador() || !QFileInfo(pasta).isDir())
+    if (necessario <= 0 || !QDir::isAbsolutePath(alvo) || !servidorNesteComputador() || !QFileInfo(pasta).isDir())
         return;
     const QStorageInfo disco(pasta);
     if (!disco.isValid() || !disco.isReady() || disco.bytesAvailable() >= necessario)
@@ -624,7 +626,7 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
             restaura(backup, nova, linha);
             confereRestaurada(nova);
             if (m_partes.remoto && !(QFileInfo::exists(nova) && QFileInfo(QFileInfo(nova).absolutePath()).isWritable())) {
-                substituiPeloServidor(backup, nova, linha);
+                substituiPeloServidor(backup, nova, linha, vMemoLines);
                 return;
             }
             if (QFileInfo::exists(m_partes.database))
@@ -640,13 +642,18 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
 
 // The validated copy cannot be renamed from here: the backup, now known to restore whole, is
 // restored again over the target by the server, and the copy dropped.
-void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha)
+void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
+                                       QStringList* linhas)
 {
     recusaRestauracaoEmUso(true);
     removeCopia(nova);
     try {
         restaura(backup, m_partes.database, linha, true);
         confereRestaurada(m_partes.database);
+        avisa(QStringLiteral("A pasta da base no servidor não é acessível deste computador: depois de validada uma cópia, "
+                             "a base \"%1\" foi restaurada de novo pelo próprio servidor.")
+                  .arg(QDir::toNativeSeparators(m_partes.database)),
+              linhas);
     } catch (const Error& e) {
         throw Error(mensagemDeFalha(QStringLiteral("A restauração sobre a base"), e, m_linhasDeErro)
                     + QStringLiteral("\rA base \"%1\" pode ter ficado incompleta: restaure a cópia de segurança de novo.")

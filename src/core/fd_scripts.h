@@ -106,7 +106,8 @@ private:
     // Through a server only, `substituir` restores over an existing database.
     void restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
                   bool substituir = false) const;
-    void substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha);
+    void substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
+                               QStringList* linhas);
     void executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros);
 
     data::Connection _FDConnection{QStringLiteral("_FDConnection")};

@@ -1,5 +1,7 @@
 #include "core/local_service.h"
 
+#include "core/data/firebird_client.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -36,11 +38,11 @@ void setFerramentaServicoLocal(const QString& caminho)
     ferramenta() = caminho;
 }
 
-void executaServicoLocal(const QStringList& argumentos, const std::function<void(const QString&)>& linha)
+void executaServicoLocal(const QString& usuario, const QStringList& acao, const std::function<void(const QString&)>& linha)
 {
     QProcess filho;
     filho.setProgram(ferramenta().isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/zumar-servico") : ferramenta());
-    filho.setArguments(argumentos);
+    filho.setArguments(QStringList{data::fb::clientLibraryName(), usuario} + acao);
     filho.setStandardInputFile(QProcess::nullDevice());
     filho.setChildProcessModifier(preparaFilho);
     filho.start();

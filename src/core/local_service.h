@@ -20,9 +20,10 @@ private:
 
 // Runs a backup or restore of the embedded engine in a process of its own ("zumar-servico",
 // beside the program), so that an engine that aborts (a full disk) ends that process and not
-// the program. `argumentos`: "backup" database file user, or "restore" file database
-// page-size user. Each progress line goes to `linha`; a failure throws FalhaServicoLocal.
-void executaServicoLocal(const QStringList& argumentos, const std::function<void(const QString&)>& linha);
+// the program. `acao`: "backup" database file, or "restore" file database page-size; the
+// engine is this program's client library, attached as `usuario` (the embedded engine needs no
+// password). Each progress line goes to `linha`; a failure throws FalhaServicoLocal.
+void executaServicoLocal(const QString& usuario, const QStringList& acao, const std::function<void(const QString&)>& linha);
 
 // Where the tool is, for programs that do not run beside it (the tests).
 void setFerramentaServicoLocal(const QString& caminho);

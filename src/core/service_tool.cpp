@@ -2,6 +2,7 @@
 // helper in a process of its own (see local_service.h). Progress lines go to standard output,
 // the error's text to standard error.
 #include "core/data/database_error.h"
+#include "core/data/firebird_client.h"
 #include "core/data/service.h"
 
 #include <QFile>
@@ -14,10 +15,10 @@ int main(int argc, char** argv)
     QStringList a;
     for (int i = 1; i < argc; ++i)
         a << QFile::decodeName(argv[i]);
-    const bool backup = a.size() == 4 && a[0] == QLatin1String("backup");
-    const bool restore = a.size() == 5 && a[0] == QLatin1String("restore");
+    const bool backup = a.size() == 5 && a[2] == QLatin1String("backup");
+    const bool restore = a.size() == 6 && a[2] == QLatin1String("restore");
     if (!backup && !restore) {
-        std::fputs("uso: zumar-servico backup BASE ARQUIVO USUARIO | restore ARQUIVO BASE PAGINA USUARIO\n", stderr);
+        std::fputs("uso: zumar-servico BIBLIOTECA USUARIO backup BASE ARQUIVO | restore ARQUIVO BASE PAGINA\n", stderr);
         return 2;
     }
     const auto linha = [](const QString& texto) {
@@ -25,11 +26,12 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     try {
-        zumar::data::ServiceManager servico({}, a.last(), {});
+        zumar::data::fb::setClientLibraryName(a[0]);
+        zumar::data::ServiceManager servico({}, a[1], {});
         if (backup)
-            servico.backup(a[1], a[2], linha);
+            servico.backup(a[3], a[4], linha);
         else
-            servico.restore(a[1], a[2], a[3].toInt(), linha);
+            servico.restore(a[3], a[4], a[5].toInt(), linha);
         return 0;
     } catch (const zumar::Error& e) {
         std::fputs(e.message().toUtf8().constData(), stderr);

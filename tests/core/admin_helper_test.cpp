@@ -1,5 +1,6 @@
 #include "core/dm.h"
 #include "core/fd_scripts.h"
+#include "core/local_service.h"
 #include "support/file_tools.h"
 #include "support/firebird_server.h"
 #include "support/test_databases.h"
@@ -8,11 +9,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zumar;
 using zumar::test::KrdoDatabase;
@@ -434,6 +440,61 @@ TEST_F(AdminHelper, ABackupThatFailsKeepsTheOlderOne)
         << m_helper.pErrorBackupExec.toStdString();
     EXPECT_EQ(digest(backup), antes);
     EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
+}
+
+// The child of this process that runs the tool, once it has started: its pid and blocked signals.
+std::pair<pid_t, unsigned long long> toolChild()
+{
+    for (const QString& pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+        QFile status(u"/proc/%1/status"_qs.arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromLatin1(status.readAll());
+        const auto campo = [&](const char* nome) {
+            return QRegularExpression(u"^%1:\\s*(\\S+)$"_qs.arg(QLatin1String(nome)), QRegularExpression::MultilineOption)
+                .match(texto)
+                .captured(1);
+        };
+        if (campo("Name") == u"zumar-servico"_qs && campo("PPid").toInt() == ::getpid())
+            return {pid.toInt(), campo("SigBlk").toULongLong(nullptr, 16)};
+    }
+    return {0, 0};
+}
+
+// Stopping the tool's process, whatever this program blocks, ends the operation as a failure.
+TEST(LocalService, TheChildTakesStopSignalsAndItsEndIsAFailure)
+{
+    QTemporaryDir pasta;
+    const QString fila = pasta.filePath(u"fila.fbk"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it for ever
+    sigset_t sinais, antes;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &sinais, &antes);
+
+    unsigned long long bloqueados = ~0ULL;
+    std::thread vigia([&] {
+        const QDeadlineTimer prazo(20000);
+        for (auto [pid, mascara] = toolChild(); !prazo.hasExpired(); std::tie(pid, mascara) = toolChild())
+            if (pid > 0) {
+                bloqueados = mascara;
+                ::kill(pid, SIGTERM);
+                if (mascara & (1ULL << (SIGTERM - 1)))
+                    ::kill(pid, SIGKILL);   // it would never end: the check below fails instead
+                return;
+            }
+    });
+    try {
+        executaServicoLocal(u"SYSDBA"_qs, {u"restore"_qs, fila, pasta.filePath(u"NOVA.FDB"_qs), u"8192"_qs}, {});
+        ADD_FAILURE() << "the stopped restore did not fail";
+    } catch (const FalhaServicoLocal& e) {
+        EXPECT_TRUE(e.interrompido()) << e.message().toStdString();
+    }
+    vigia.join();
+    ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+    EXPECT_EQ(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1))), 0ULL);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
 }
 
 TEST_F(AdminHelper, ScriptsRunInATransactionOrStatementByStatement)

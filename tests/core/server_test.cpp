@@ -303,6 +303,7 @@ TEST_F(HiddenServerFolder, BackupsCompleteUnderTheNamesTheMessagesGiveAndRestore
     for (const QString& copia : copias) {
         ASSERT_EQ(cidade(u"ALTERADA"_qs), u"ALTERADA"_qs);
         ASSERT_TRUE(m_helper.execRestore(m_server->dataFolder() + copia)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_TRUE(m_helper.pAvisosExec.contains(u"foi restaurada de novo pelo próprio servidor"_qs)) << m_helper.pAvisosExec.toStdString();
         EXPECT_EQ(cidade(), original);
         EXPECT_EQ(files(), esperados);
     }
