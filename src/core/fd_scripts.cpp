@@ -513,7 +513,12 @@ bool TFDScripts::pastaVisivel(const QString& caminho) const
         return false;   // a user who may not create databases: the folder counts as unseen
     }
     const bool visivel = QFileInfo::exists(sonda);
-    conexao.drop();
+    try {
+        conexao.drop();
+    } catch (const Error& e) {
+        qWarning("%s", e.what());
+        QFile::remove(sonda);
+    }
     return visivel;
 }
 
