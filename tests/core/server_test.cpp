@@ -129,6 +129,27 @@ TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs));
 }
 
+// The server's failures are told in Portuguese, with the server's own text as detail.
+TEST_F(ServerHelper, FailuresSayTheCauseInPortugueseWithTheServersText)
+{
+    const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    m_helper._paramsConfig.Password = u"senha-errada"_qs;
+    m_helper.setParamsConfig();
+    EXPECT_THROW(m_helper.execBackup(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorBackupExec.startsWith(u"A cópia de segurança falhou: o servidor recusou o usuário ou a senha.\rDetalhe: "_qs))
+        << m_helper.pErrorBackupExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorBackupExec.contains(u"user name and password are not defined"_qs));
+
+    m_helper._paramsConfig.Password = FirebirdServer::password();
+    m_helper.setParamsConfig();
+    m_server.stop();
+    EXPECT_THROW(m_helper.execRestore(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: o servidor Firebird não respondeu.\rDetalhe: "_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"Unable to complete network request"_qs));
+}
+
 QByteArray digest(const QString& path)
 {
     QFile file(path);
