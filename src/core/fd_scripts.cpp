@@ -3,6 +3,7 @@
 #include "core/data/service.h"
 #include "core/dm.h"
 #include "core/installation.h"
+#include "core/local_service.h"
 #include "core/log_db.h"
 #include "core/paths.h"
 #include "core/safe_file.h"
@@ -10,12 +11,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QLocale>
+#include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zumar {
 
@@ -62,6 +71,85 @@ QString caminhoAoLado(const QString& caminho, const QString& extensao)
     const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
     return caminho.left(barra + 1) + u'.' + caminho.mid(barra + 1) + u'.'
         + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + u'.' + extensao;
+}
+
+// The helper's own new files beside `caminho`, as caminhoAoLado names them.
+QRegularExpression padraoAoLado(const QString& caminho, const QString& extensao)
+{
+    return QRegularExpression(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.%2$")
+                                  .arg(QRegularExpression::escape(QFileInfo(caminho).fileName()), extensao));
+}
+
+// "KRDO.FBK" -> "KRDO_2026-12-18_143005_123.FBK", in the same folder (either separator).
+QString caminhoComData(const QString& caminho, const QDateTime& quando)
+{
+    const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
+    const qsizetype ponto = caminho.lastIndexOf(u'.');
+    const qsizetype fimNome = ponto > barra ? ponto : caminho.size();
+    return caminho.left(fimNome) + quando.toString(QStringLiteral("'_'yyyy-MM-dd'_'HHmmss'_'zzz")) + caminho.mid(fimNome);
+}
+
+// Removes a file that no engine holds: Firebird keeps a lock on every database file it has
+// open, so a restore still running keeps its new file.
+bool removeSeLivre(const QString& caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool removido = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(QFile::encodeName(caminho).constData()) == 0;
+    ::close(fd);
+    return removido;
+}
+
+QString tamanhoLegivel(qint64 bytes)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+// The cause of a service failure in Portuguese, from the marks of the engine's own text.
+struct Causa {
+    const char* marca;
+    const char* causa;
+};
+const Causa kCausas[] = {
+    {"free disk space exhausted", "faltou espaço em disco"},
+    {"No space left on device", "faltou espaço em disco"},
+    {"File too large", "faltou espaço em disco (o arquivo passou do tamanho que o sistema permite)"},
+    {"Error reading data from the connection", "a conexão com o servidor Firebird foi interrompida (o servidor pode ter parado)"},
+    {"Error writing data to the connection", "a conexão com o servidor Firebird foi interrompida (o servidor pode ter parado)"},
+    {"connection shutdown", "a conexão com o servidor Firebird foi interrompida (o servidor pode ter parado)"},
+    {"Unable to complete network request", "o servidor Firebird não respondeu"},
+    {"user name and password are not defined", "o servidor recusou o usuário ou a senha"},
+    {"cannot open backup file", "o arquivo da cópia de segurança não pôde ser aberto"},
+    {"in use", "a base de dados está em uso por outro programa ou servidor"},
+    {"lock time-out", "a base de dados está em uso por outro programa ou servidor"},
+    {"already opened by another engine", "a base de dados está em uso por outro programa ou servidor"},
+    {"I/O error", "um arquivo não pôde ser lido ou gravado"},
+};
+
+QString causaDaFalha(const Error& e, const QString& detalhe)
+{
+    if (const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e); local && local->interrompido())
+        return QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
+    for (const Causa& c : kCausas)
+        if (detalhe.contains(QLatin1String(c.marca), Qt::CaseInsensitive))
+            return QString::fromUtf8(c.causa);
+    return QStringLiteral("o Firebird informou um erro");
+}
+
+// Errors of the engine get a Portuguese cause with the engine's own text as detail: the error
+// lines the service wrote (where the first cause shows) and the error. The helper's own
+// refusals are already Portuguese.
+QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringList& linhasDeErro)
+{
+    const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
+    if (!(banco && banco->fromFirebird()) && !dynamic_cast<const FalhaServicoLocal*>(&e))
+        return e.message();
+    const QString detalhe = (linhasDeErro + QStringList{e.message().trimmed()}).join(u'\r').trimmed();
+    QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e, detalhe));
+    if (!detalhe.isEmpty())
+        mensagem += QStringLiteral("\rDetalhe: ") + detalhe;
+    return mensagem;
 }
 
 bool comandoCommit(const QString& comando)
@@ -276,46 +364,178 @@ QString& TFDScripts::errosDe(Servico servico)
 template <typename Passo>
 void TFDScripts::executaServico(Servico servico, Passo&& passo)
 {
+    static const QString kOperacoes[] = {QStringLiteral("A validação"), QStringLiteral("A cópia de segurança"),
+                                         QStringLiteral("A restauração")};
+    m_linhasDeErro.clear();
     try {
         passo();
     } catch (const Error& e) {
+        const QString mensagem = mensagemDeFalha(kOperacoes[static_cast<int>(servico)], e, m_linhasDeErro);
         QString& erros = errosDe(servico);
-        if (!e.message().trimmed().isEmpty())
-            erros += (erros.isEmpty() ? QString() : QStringLiteral("\r")) + e.message();
-        throw;
+        if (!mensagem.trimmed().isEmpty())
+            erros += (erros.isEmpty() ? QString() : QStringLiteral("\r")) + mensagem;
+        throw Error(mensagem);
     }
 }
 
-void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const
+void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha)
 {
-    if (!linhas || linha.trimmed().isEmpty())
+    if (linha.trimmed().isEmpty())
         return;
     QString texto = linha;
     if (!mostraUsuario)
         for (const QString& nome : {_paramsConfig.User_Name.trimmed(), _paramsConfig.Default_User_Name.trimmed()})
             if (!nome.isEmpty())
                 texto.replace(nome, QStringLiteral("*****"));
-    *linhas << texto;
+    if (texto.contains(QLatin1String("ERROR:")))
+        m_linhasDeErro << texto.trimmed();
+    if (linhas)
+        *linhas << texto;
 }
 
 bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
 {
     pErrorBackupExec.clear();
+    pAvisosExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
-    const QString destino = pathBackupFile.trimmed();
-    const QString nova = caminhoAoLado(destino, QStringLiteral("fbk"));
+    const QString pedido = pathBackupFile.trimmed();
+    const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Backup, [&] {
+        removeSobras(pedido, QStringLiteral("fbk"), vMemoLines);
+        confereEspaco(pedido, QFileInfo(m_partes.database).size(), QStringLiteral("a cópia de segurança"),
+                      QStringLiteral("o tamanho atual da base"));
+        if (m_partes.remoto && !pastaVisivel(pedido)) {
+            // nothing made on the server could be renamed from here: a name of its own, which
+            // puts no older backup at risk (the backup removes its file when it fails)
+            const QString datado = caminhoComData(pedido, QDateTime::currentDateTime());
+            fazBackup(datado, linha);
+            avisa(QStringLiteral("A pasta da cópia de segurança no servidor não é acessível deste computador; para não "
+                                 "substituir uma cópia anterior, a cópia foi gravada no servidor como \"%1\".")
+                      .arg(datado),
+                  vMemoLines);
+            return;
+        }
+        const QString nova = caminhoAoLado(pedido, QStringLiteral("fbk"));
         try {
-            servico(false)->backup(m_partes.database, nova,
-                                   [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
-            substitui(nova, destino);
+            fazBackup(nova, linha);
+            substitui(nova, pedido);
         } catch (...) {
-            QFile::remove(nova);
+            removeCopia(nova);
             throw;
         }
     });
     return true;
+}
+
+void TFDScripts::fazBackup(const QString& nova, const std::function<void(const QString&)>& linha) const
+{
+    if (m_partes.remoto)
+        servico(false)->backup(m_partes.database, nova, linha);
+    else
+        executaServicoLocal(_paramsConfig.User_Name.trimmed(), {QStringLiteral("backup"), m_partes.database, nova}, linha);
+}
+
+void TFDScripts::restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
+                          bool substituir) const
+{
+    const int pagina = (u'0' + _paramsConfig.PageSize.trimmed()).toInt();
+    if (m_partes.remoto)
+        servico(false)->restore(backup, destino, pagina, linha, substituir);
+    else
+        executaServicoLocal(_paramsConfig.User_Name.trimmed(), {QStringLiteral("restore"), backup, destino, QString::number(pagina)}, linha);
+}
+
+void TFDScripts::avisa(const QString& aviso, QStringList* linhas)
+{
+    pAvisosExec += (pAvisosExec.isEmpty() ? QString() : QStringLiteral("\r")) + aviso;
+    if (linhas)
+        *linhas << aviso;
+}
+
+// A restore or backup killed part-way leaves its hidden copy: removed before the next one
+// when it is older than this operation and no engine holds it.
+void TFDScripts::removeSobras(const QString& alvo, const QString& extensao, QStringList* linhas)
+{
+    if (!QDir::isAbsolutePath(alvo))
+        return;   // an alias: its folder is the engine's to know
+    const QDateTime inicio = QDateTime::currentDateTime();
+    const QRegularExpression padrao = padraoAoLado(alvo, extensao);
+    QStringList removidas;
+    for (const QFileInfo& sobra : QFileInfo(alvo).dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (padrao.match(sobra.fileName()).hasMatch() && sobra.lastModified() < inicio && removeSeLivre(sobra.filePath()))
+            removidas << u'"' + sobra.fileName() + u'"';
+    if (!removidas.isEmpty())
+        avisa(QStringLiteral("Removidas sobras de operações anteriores interrompidas, na pasta \"%1\": %2.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(alvo).absolutePath()), removidas.join(QStringLiteral(", "))),
+              linhas);
+}
+
+bool TFDScripts::servidorNesteComputador() const
+{
+    if (!m_partes.remoto)
+        return true;
+    const QHostAddress endereco(m_partes.servidor);
+    return m_partes.servidor.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || endereco.isLoopback()
+        || m_partes.servidor.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0
+        || (!endereco.isNull() && QNetworkInterface::allAddresses().contains(endereco));
+}
+
+// The new copy is written beside the old one, so its folder must hold a whole copy more.
+// Measured only on this computer's own disks.
+void TFDScripts::confereEspaco(const QString& alvo, qint64 necessario, const QString& operacao, const QString& regra) const
+{
+    const QString pasta = QFileInfo(alvo).absolutePath();
+    if (necessario <= 0 || !QDir::isAbsolutePath(alvo) || !servidorNesteComputador() || !QFileInfo(pasta).isDir())
+        return;
+    const QStorageInfo disco(pasta);
+    if (!disco.isValid() || !disco.isReady() || disco.bytesAvailable() >= necessario)
+        return;
+    throw Error(QStringLiteral("Não há espaço para %1 na pasta \"%2\": são necessários %3 (%4) e há %5 livres. Nada foi alterado.")
+                    .arg(operacao, QDir::toNativeSeparators(pasta), tamanhoLegivel(necessario), regra,
+                         tamanhoLegivel(disco.bytesAvailable())));
+}
+
+// Whether what the server writes beside `caminho` can be renamed from here: the server creates
+// a small database there, which must then be a file this computer can see; it is dropped at once.
+bool TFDScripts::pastaVisivel(const QString& caminho) const
+{
+    const QFileInfo pasta(QFileInfo(caminho).absolutePath());
+    if (!pasta.isDir() || !pasta.isWritable())
+        return false;
+    const QString sonda = caminhoAoLado(caminho, QStringLiteral("fdb"));
+    data::Connection conexao(QStringLiteral("sondaPasta"));
+    conexao.parameters() = _FDConnection.parameters();
+    conexao.parameters().database = enderecoNoServidor(sonda);
+    try {
+        conexao.create();
+    } catch (const Error&) {
+        return false;   // a user who may not create databases: the folder counts as unseen
+    }
+    const bool visivel = QFileInfo::exists(sonda);
+    try {
+        conexao.drop();
+    } catch (const Error& e) {
+        qWarning("%s", e.what());
+        QFile::remove(sonda);
+    }
+    return visivel;
+}
+
+// A new file of a failed step: removed here when this computer sees it, else a database is
+// dropped through the server (a backup that fails removes its own file).
+void TFDScripts::removeCopia(const QString& nova) const
+{
+    if (QFile::remove(nova) || !m_partes.remoto || !nova.endsWith(QLatin1String(".fdb")))
+        return;
+    data::Connection copia(QStringLiteral("removeCopia"));
+    copia.parameters() = _FDConnection.parameters();
+    copia.parameters().database = enderecoNoServidor(nova);
+    try {
+        copia.drop();
+    } catch (const Error& e) {
+        qWarning("%s", e.what());   // never created, or a server that has stopped
+    }
 }
 
 QString TFDScripts::enderecoNoServidor(const QString& caminho) const
@@ -334,7 +554,7 @@ void TFDScripts::recusaBaseDoSistema() const
 
 // A database that cannot be opened may be held by another engine (a server, a program that
 // opened it alone): it is refused like one in use.
-void TFDScripts::recusaRestauracaoEmUso() const
+void TFDScripts::recusaRestauracaoEmUso(bool ausentePermitida) const
 {
     data::Connection sonda(QStringLiteral("sondaRestauracao"));
     sonda.parameters() = _FDConnection.parameters();
@@ -345,6 +565,8 @@ void TFDScripts::recusaRestauracaoEmUso() const
                                             "AND A.MON$SYSTEM_FLAG = 0"))
                      .asInteger(QStringLiteral("N"));
     } catch (const Error& e) {
+        if (ausentePermitida && e.message().contains(QLatin1String("No such file or directory")))
+            return;
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino não pôde ser aberta para saber se "
                                    "está em uso (ela pode estar aberta por outro servidor ou programa).\r")
                     + e.message());
@@ -393,25 +615,55 @@ void TFDScripts::substitui(const QString& nova, const QString& destino) const
 bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
 {
     pErrorRestoreExec.clear();
+    pAvisosExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
+    const QString backup = pathBackupFile.trimmed();
+    const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Restauracao, [&] {
         recusaBaseDoSistema();
         closeCnx();
+        removeSobras(m_partes.database, QStringLiteral("fdb"), vMemoLines);
+        confereEspaco(m_partes.database, std::max(QFileInfo(m_partes.database).size(), 2 * QFileInfo(backup).size()),
+                      QStringLiteral("a restauração"), QStringLiteral("o tamanho atual da base ou o dobro da cópia de segurança, o que for maior"));
         const QString nova = caminhoAoLado(m_partes.database, QStringLiteral("fdb"));
         try {
-            servico(false)->restore(pathBackupFile.trimmed(), nova, (u'0' + _paramsConfig.PageSize.trimmed()).toInt(),
-                                    [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); });
+            restaura(backup, nova, linha);
             confereRestaurada(nova);
-            if (QFileInfo::exists(nova) && QFileInfo::exists(m_partes.database))
+            if (m_partes.remoto && !(QFileInfo::exists(nova) && QFileInfo(QFileInfo(nova).absolutePath()).isWritable())) {
+                substituiPeloServidor(backup, nova, linha, vMemoLines);
+                return;
+            }
+            if (QFileInfo::exists(m_partes.database))
                 recusaRestauracaoEmUso();
             substitui(nova, m_partes.database);
         } catch (...) {
-            QFile::remove(nova);
+            removeCopia(nova);
             throw;
         }
     });
     return true;
+}
+
+// The validated copy cannot be renamed from here: the backup, now known to restore whole, is
+// restored again over the target by the server, and the copy dropped.
+void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
+                                       QStringList* linhas)
+{
+    recusaRestauracaoEmUso(true);
+    removeCopia(nova);
+    try {
+        restaura(backup, m_partes.database, linha, true);
+        confereRestaurada(m_partes.database);
+        avisa(QStringLiteral("A pasta da base no servidor não é acessível deste computador: depois de validada uma cópia, "
+                             "a base \"%1\" foi restaurada de novo pelo próprio servidor.")
+                  .arg(QDir::toNativeSeparators(m_partes.database)),
+              linhas);
+    } catch (const Error& e) {
+        throw Error(mensagemDeFalha(QStringLiteral("A restauração sobre a base"), e, m_linhasDeErro)
+                    + QStringLiteral("\rA base \"%1\" pode ter ficado incompleta: restaure a cópia de segurança de novo.")
+                          .arg(QDir::toNativeSeparators(m_partes.database)));
+    }
 }
 
 bool TFDScripts::execSweep(bool showUserNameMsgProgress, QStringList* vMemoLines)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace zumar {
@@ -51,6 +52,9 @@ public:
     TParamsConfig _paramsConfig;
     TGetParams _getParams;
     QString pErrorScriptExec, pErrorValidateExec, pErrorBackupExec, pErrorRestoreExec;
+    // What the last backup or restore did beyond its plain outcome: the leftovers it removed,
+    // the name a backup got on a server. Also in the progress lines.
+    QString pAvisosExec;
 
     void setParamsConfig();   // after every change of _paramsConfig
     const QString& pDatabase() const { return m_partes.database; }
@@ -62,7 +66,11 @@ public:
     // Backup and restore write a new file beside the one they replace and rename it over that
     // one only when it is complete (a restored database also validated), so a failure at any
     // step leaves the old file as it was. The restore refuses a database in use, one it cannot
-    // open, and the databases the program itself has open.
+    // open, and the databases the program itself has open. Both first remove the helper's own
+    // leftovers beside the target and refuse a folder without room for the new copy; the
+    // embedded engine runs them in a process of its own. Through a server whose folder this
+    // computer cannot see, a backup gets a new name with date and time, and a restore, once
+    // its copy is validated, restores again over the target through the server.
     bool execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
     bool execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
     bool execSweep(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
@@ -81,18 +89,32 @@ private:
     // Runs a service step, collecting its error message before passing the error on.
     template <typename Passo>
     void executaServico(Servico servico, Passo&& passo);
-    void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha) const;
+    // Also keeps the service's error lines, where the cause of a failure shows.
+    void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha);
     QString enderecoNoServidor(const QString& caminho) const;
     void recusaBaseDoSistema() const;
-    void recusaRestauracaoEmUso() const;
+    void recusaRestauracaoEmUso(bool ausentePermitida = false) const;
     void confereRestaurada(const QString& nova) const;
     void substitui(const QString& nova, const QString& destino) const;
+    void removeCopia(const QString& nova) const;
+    void removeSobras(const QString& alvo, const QString& extensao, QStringList* linhas);
+    void avisa(const QString& aviso, QStringList* linhas);
+    bool servidorNesteComputador() const;
+    void confereEspaco(const QString& alvo, qint64 necessario, const QString& operacao, const QString& regra) const;
+    bool pastaVisivel(const QString& caminho) const;
+    void fazBackup(const QString& nova, const std::function<void(const QString&)>& linha) const;
+    // Through a server only, `substituir` restores over an existing database.
+    void restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
+                  bool substituir = false) const;
+    void substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
+                               QStringList* linhas);
     void executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros);
 
     data::Connection _FDConnection{QStringLiteral("_FDConnection")};
     PartesConexao m_partes;
     int FNroScriptExec = -1;
     QString m_textoScript;
+    QStringList m_linhasDeErro;
 };
 
 // Joins the rows of connected computers and programs, one per line, "..." after a full page.

@@ -1,5 +1,7 @@
 #include "core/dm.h"
 #include "core/fd_scripts.h"
+#include "core/local_service.h"
+#include "support/file_tools.h"
 #include "support/firebird_server.h"
 #include "support/test_databases.h"
 
@@ -7,11 +9,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zumar;
 using zumar::test::KrdoDatabase;
@@ -259,42 +266,162 @@ TEST_F(FailedRestore, ADatabaseThatAServerHoldsIsRefused)
     expectReadable();
 }
 
-// The child run of the test below: the restore under a file-size limit.
-TEST(AdminHelperChild, RestoreUnderAFullDisk)
+// A disk that fills up, without root: no file of this process or its children grows past
+// `bytes` while it lives; past it a write fails (SIGXFSZ ignored) as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit{bytes, m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+void addVolume(const QString& path)
 {
-    const QString backup = qEnvironmentVariable("ZUMAR_TESTE_COPIA");
-    if (backup.isEmpty())
-        GTEST_SKIP() << "runs as the child of FailedRestore.AFullDiskLeavesTheDatabase";
-    TFDScripts helper;
-    helper._paramsConfig.Server_Port_Database = qEnvironmentVariable("ZUMAR_TESTE_ALVO");
-    helper._paramsConfig.User_Name = u"SYSDBA"_qs;
-    helper.setParamsConfig();
-    EXPECT_THROW(helper.execRestore(backup), Error);
+    data::Connection c;
+    c.parameters().database = path;
+    test::addVolume(c);
 }
 
-// A disk that fills up, without root: this program again, its files unable to grow past what
-// the database needs.
+QStringList hiddenFiles(const QString& folder)
+{
+    return QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden);
+}
+
+// The engine that fails on the full disk (it may abort) runs in the helper's own child
+// process: this program goes on, the database stays, the partial copy goes, the cause is told.
 TEST_F(FailedRestore, AFullDiskLeavesTheDatabase)
 {
-    QProcess filho;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"ZUMAR_TESTE_COPIA"_qs, m_backup);
-    env.insert(u"ZUMAR_TESTE_ALVO"_qs, m_path);
-    filho.setProcessEnvironment(env);
     const rlim_t limite = 2 << 20;   // above the engine's lock files, below the database
-    filho.setChildProcessModifier([limite] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit r{limite, limite};
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    });
-    filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=AdminHelperChild.RestoreUnderAFullDisk"_qs});
-    ASSERT_TRUE(filho.waitForFinished(60000));
-    const QByteArray saida = filho.readAll();
     ASSERT_GT(QFileInfo(m_path).size(), qint64(limite));
-    EXPECT_FALSE(saida.contains("SKIPPED")) << saida.toStdString();
-    // the engine may end the child on the failed write; the database must stay all the same
-    EXPECT_TRUE(filho.exitStatus() == QProcess::CrashExit || filho.exitCode() == 0) << saida.toStdString();
-    expectUntouched(filho.exitStatus() == QProcess::NormalExit);
+    {
+        const FileSizeLimit cheio(limite);
+        EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    }
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"faltou espaço em disco"_qs)
+                || m_helper.pErrorRestoreExec.contains(u"terminou de forma anormal"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"\rDetalhe: "_qs));
+    expectUntouched();
+}
+
+// A real file system that fills up during the restore: the room rule lets it start (the backup
+// restores into more than twice its size), the disk runs out half-way.
+TEST_F(FailedRestore, ARealDiskThatFillsUpLeavesTheDatabase)
+{
+    addVolume(m_path);
+    const QString volume = m_dir.filePath(u"volume.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(volume));
+    const qint64 copia = QFileInfo(volume).size();
+    test::SmallDisk disco(QFileInfo(test::templateDatabase(u"krdo"_qs)).size() + 2 * copia + (1 << 20));
+    if (!disco.mounted())
+        GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make; the file-size limit test covers the rest";
+    const QString alvo = test::copyTemplate(u"krdo"_qs, disco.path(), u"ALVO.FDB"_qs);
+    const QByteArray antes = digest(alvo);
+    m_helper._paramsConfig.Server_Port_Database = alvo;
+    m_helper.setParamsConfig();
+
+    EXPECT_THROW(m_helper.execRestore(volume), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"faltou espaço em disco"_qs)
+                || m_helper.pErrorRestoreExec.contains(u"terminou de forma anormal"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(alvo), antes);
+    EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
+    EXPECT_GT(disco.available(), 2 * copia);   // the room is back
+}
+
+// Before anything is written, a folder without room for the new copy is refused with the
+// folder, the room needed and the room free.
+TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
+{
+    test::SmallDisk disco(QFileInfo(m_path).size() + (2 << 20));
+    if (!disco.mounted())
+        GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make";
+    const QString pasta = QDir::cleanPath(disco.path());
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    const QString antigo = disco.path() + u"copia.fbk"_qs;
+    ASSERT_TRUE(QFile::copy(backup, antigo));
+    const QString alvo = test::copyTemplate(u"krdo"_qs, disco.path(), u"ALVO.FDB"_qs);
+    disco.fillUntil(1 << 20);
+    const QByteArray alvoAntes = digest(alvo), antigoAntes = digest(antigo);
+
+    EXPECT_THROW(m_helper.execBackup(antigo), Error);   // a backup needs the database's size
+    const QRegularExpression semEspaco(u"^Não há espaço para a cópia de segurança na pasta \"%1\": são necessários 5,9 MB "
+                                       "\\(o tamanho atual da base\\) e há 1(,0)? MB livres\\. Nada foi alterado\\.$"_qs
+                                           .arg(QRegularExpression::escape(pasta)));
+    EXPECT_TRUE(semEspaco.match(m_helper.pErrorBackupExec).hasMatch()) << m_helper.pErrorBackupExec.toStdString();
+
+    m_helper._paramsConfig.Server_Port_Database = alvo;
+    m_helper.setParamsConfig();
+    EXPECT_THROW(m_helper.execRestore(backup), Error);   // a restore needs at least the current database's size
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"Não há espaço para a restauração na pasta \"%1\": são necessários 5,9 MB"_qs.arg(pasta)))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(alvo), alvoAntes);
+    EXPECT_EQ(digest(antigo), antigoAntes);
+    EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
+}
+
+// Only the helper's own hidden copies beside the target, older than the operation and open by
+// no engine, are removed, and named.
+TEST_F(FailedRestore, LeftoversOfInterruptedRunsAreRemovedAndNamed)
+{
+    struct Sobra {
+        QString nome;
+        int idadeEmSegundos;   // negative: written after the operation began
+        bool removida;
+    };
+    const Sobra sobras[] = {
+        {u".KRDO2026.FDB.0123abcd.fdb"_qs, 3600, true},
+        {u".KRDO2026.FDB.89abcdef.fdb"_qs, -3600, false},    // a run that is still writing
+        {u".OUTRA.FDB.0123abcd.fdb"_qs, 3600, false},        // beside another database
+        {u".KRDO2026.FDB.0123abcd.fdb.old"_qs, 3600, false},
+        {u"KRDO2026.FDB.0123abcd.fdb"_qs, 3600, false},
+        {u".KRDO2026.FDB.0123ABCD.fdb"_qs, 3600, false},
+        {u".KRDO2026.FDB.00000001.fdb"_qs, 3600, false},     // held open below
+    };
+    for (const Sobra& s : sobras) {
+        ASSERT_TRUE(QFile::copy(m_path, m_dir.filePath(s.nome)));
+        QFile arquivo(m_dir.filePath(s.nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+        arquivo.setFileTime(QDateTime::currentDateTime().addSecs(-s.idadeEmSegundos), QFileDevice::FileModificationTime);
+    }
+    data::Connection aberta;   // an engine has it open: a restore still running
+    aberta.parameters().database = m_dir.filePath(u".KRDO2026.FDB.00000001.fdb"_qs);
+    aberta.open();
+
+    QStringList linhas;
+    ASSERT_TRUE(m_helper.execRestore(m_backup, false, &linhas)) << m_helper.pErrorRestoreExec.toStdString();
+    const QString aviso = u"Removidas sobras de operações anteriores interrompidas, na pasta \"%1\": \".KRDO2026.FDB.0123abcd.fdb\"."_qs
+                              .arg(QDir::cleanPath(m_dir.path()));
+    EXPECT_EQ(m_helper.pAvisosExec, aviso);
+    EXPECT_TRUE(linhas.contains(aviso));
+    for (const Sobra& s : sobras)
+        EXPECT_EQ(QFile::exists(m_dir.filePath(s.nome)), !s.removida) << s.nome.toStdString();
+
+    const QString velha = m_dir.filePath(u".copia.fbk.0badf00d.fbk"_qs);   // a backup's own
+    ASSERT_TRUE(QFile::copy(m_backup, velha));
+    QFile arquivo(velha);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    arquivo.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    arquivo.close();
+    ASSERT_TRUE(m_helper.execBackup(m_backup));
+    EXPECT_FALSE(QFile::exists(velha));
+    EXPECT_TRUE(m_helper.pAvisosExec.contains(u"\".copia.fbk.0badf00d.fbk\""_qs)) << m_helper.pAvisosExec.toStdString();
 }
 
 // A backup over an older one on a disk that fills up (a file-size limit, without root) keeps
@@ -304,23 +431,70 @@ TEST_F(AdminHelper, ABackupThatFailsKeepsTheOlderOne)
     const QString backup = m_dir.filePath(u"copia.fbk"_qs);
     ASSERT_TRUE(m_helper.execBackup(backup));
     const QByteArray antes = digest(backup);
+    addVolume(m_path);
     {
-        data::Connection c;
-        c.parameters().database = m_path;
-        c.executeDirect(u"create table VOLUME (A varchar(200))"_qs);
-        c.executeDirect(u"execute block as declare i integer = 0; begin while (i < 30000) do begin "
-                        "insert into VOLUME values (lpad('', 150, uuid_to_char(gen_uuid()))); i = i + 1; end end"_qs);
+        const FileSizeLimit cheio(3 << 20);   // above the engine's lock files, below the new backup
+        EXPECT_THROW(m_helper.execBackup(backup), Error);
     }
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit anterior{};
-    ::getrlimit(RLIMIT_FSIZE, &anterior);
-    const rlimit limite{3 << 20, anterior.rlim_max};   // above the engine's lock files, below the new backup
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    EXPECT_THROW(m_helper.execBackup(backup), Error);
-    ::setrlimit(RLIMIT_FSIZE, &anterior);
-    EXPECT_FALSE(m_helper.pErrorBackupExec.isEmpty());
+    EXPECT_TRUE(m_helper.pErrorBackupExec.startsWith(u"A cópia de segurança falhou: faltou espaço em disco"_qs))
+        << m_helper.pErrorBackupExec.toStdString();
     EXPECT_EQ(digest(backup), antes);
-    EXPECT_EQ(QDir(m_dir.path()).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
+}
+
+// The child of this process that runs the tool, once it has started: its pid and blocked signals.
+std::pair<pid_t, unsigned long long> toolChild()
+{
+    for (const QString& pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+        QFile status(u"/proc/%1/status"_qs.arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromLatin1(status.readAll());
+        const auto campo = [&](const char* nome) {
+            return QRegularExpression(u"^%1:\\s*(\\S+)$"_qs.arg(QLatin1String(nome)), QRegularExpression::MultilineOption)
+                .match(texto)
+                .captured(1);
+        };
+        if (campo("Name") == u"zumar-servico"_qs && campo("PPid").toInt() == ::getpid())
+            return {pid.toInt(), campo("SigBlk").toULongLong(nullptr, 16)};
+    }
+    return {0, 0};
+}
+
+// Stopping the tool's process, whatever this program blocks, ends the operation as a failure.
+TEST(LocalService, TheChildTakesStopSignalsAndItsEndIsAFailure)
+{
+    QTemporaryDir pasta;
+    const QString fila = pasta.filePath(u"fila.fbk"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it for ever
+    sigset_t sinais, antes;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &sinais, &antes);
+
+    unsigned long long bloqueados = ~0ULL;
+    std::thread vigia([&] {
+        const QDeadlineTimer prazo(20000);
+        for (auto [pid, mascara] = toolChild(); !prazo.hasExpired(); std::tie(pid, mascara) = toolChild())
+            if (pid > 0) {
+                bloqueados = mascara;
+                ::kill(pid, SIGTERM);
+                if (mascara & (1ULL << (SIGTERM - 1)))
+                    ::kill(pid, SIGKILL);   // it would never end: the check below fails instead
+                return;
+            }
+    });
+    try {
+        executaServicoLocal(u"SYSDBA"_qs, {u"restore"_qs, fila, pasta.filePath(u"NOVA.FDB"_qs), u"8192"_qs}, {});
+        ADD_FAILURE() << "the stopped restore did not fail";
+    } catch (const FalhaServicoLocal& e) {
+        EXPECT_TRUE(e.interrompido()) << e.message().toStdString();
+    }
+    vigia.join();
+    ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+    EXPECT_EQ(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1))), 0ULL);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
 }
 
 TEST_F(AdminHelper, ScriptsRunInATransactionOrStatementByStatement)

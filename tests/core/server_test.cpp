@@ -2,6 +2,7 @@
 #include "core/fd_scripts.h"
 #include "core/installation.h"
 #include "core/startup.h"
+#include "support/file_tools.h"
 #include "support/firebird_server.h"
 #include "support/installed_program.h"
 #include "support/qt_printers.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,27 @@ TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs));
 }
 
+// The server's failures are told in Portuguese, with the server's own text as detail.
+TEST_F(ServerHelper, FailuresSayTheCauseInPortugueseWithTheServersText)
+{
+    const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    m_helper._paramsConfig.Password = u"senha-errada"_qs;
+    m_helper.setParamsConfig();
+    EXPECT_THROW(m_helper.execBackup(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorBackupExec.startsWith(u"A cópia de segurança falhou: o servidor recusou o usuário ou a senha.\rDetalhe: "_qs))
+        << m_helper.pErrorBackupExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorBackupExec.contains(u"user name and password are not defined"_qs));
+
+    m_helper._paramsConfig.Password = FirebirdServer::password();
+    m_helper.setParamsConfig();
+    m_server.stop();
+    EXPECT_THROW(m_helper.execRestore(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: o servidor Firebird não respondeu.\rDetalhe: "_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"Unable to complete network request"_qs));
+}
+
 QByteArray digest(const QString& path)
 {
     QFile file(path);
@@ -189,10 +212,143 @@ TEST_F(FailedServerRestore, AFullDiskLeavesTheDatabase)
     ASSERT_GT(QFileInfo(m_path).size(), 2 << 20);
     m_server.limitFileSize(2 << 20);   // above the server's own files, below the database
     EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"\rDetalhe: "_qs));
     EXPECT_EQ(digest(m_path), m_antes);
     m_server.stop();   // Firebird 3 may end the server on the failed write: a fresh one reads it
     m_server.start();
     expectReadable();
+}
+
+QStringList hiddenFiles(const QString& folder)
+{
+    return QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden);
+}
+
+// A real disk that fills up under the server (root only): a folder without room is refused
+// before anything is written; a restore that the room rule lets start and that fills the disk
+// fails with its cause, the database stays and no copy is left.
+TEST_F(FailedServerRestore, ARealDiskThatFillsUp)
+{
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        test::addVolume(c);
+    }
+    const QString volume = m_server.folder() + u"volume.fbk"_qs;
+    ASSERT_TRUE(m_helper.execBackup(volume));
+    const qint64 copia = QFileInfo(volume).size();
+    test::SmallDisk disco(QFileInfo(test::templateDatabase(u"krdo"_qs)).size() + 2 * copia + (1 << 20));
+    if (!disco.mounted())
+        GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make; the file-size limit test covers the rest";
+    const QString alvo = test::copyTemplate(u"krdo"_qs, disco.path(), u"ALVO.FDB"_qs);
+    const QByteArray antes = digest(alvo);
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(alvo);
+    m_helper.setParamsConfig();
+
+    EXPECT_THROW(m_helper.execRestore(volume), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco"_qs)
+                || m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: a conexão com o servidor Firebird foi interrompida"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(alvo), antes);
+    EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
+
+    if (!m_server.running())
+        m_server.start();
+    disco.fillUntil(1 << 20);
+    EXPECT_THROW(m_helper.execRestore(volume), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"Não há espaço para a restauração na pasta \"%1\": são necessários "_qs
+                                                          .arg(QDir::cleanPath(disco.path()))))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(digest(alvo), antes);
+    EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
+}
+
+// A server whose data folder this computer cannot see (here: the server's own mount). Nothing
+// it writes can be renamed from here, so nothing may be left to rename.
+class HiddenServerFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        try {
+            m_server = std::make_unique<FirebirdServer>(FirebirdServer::DataFolder::Hidden);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "this machine lets no server have a mount of its own (needs root or user namespaces): " << e.what();
+        }
+        test::copyTemplate(u"krdo"_qs, m_server->dataFiles(), u"KRDO2026.FDB"_qs);
+        m_path = m_server->dataFolder() + u"KRDO2026.FDB"_qs;
+        ASSERT_FALSE(QFileInfo::exists(m_path));   // the server sees it; this process does not
+        m_helper._paramsConfig.Server_Port_Database = m_server->address(m_path);
+        m_helper._paramsConfig.User_Name = FirebirdServer::user();
+        m_helper._paramsConfig.Password = FirebirdServer::password();
+        m_helper.setParamsConfig();
+    }
+    QString cidade(const QString& nova = {})
+    {
+        data::Connection c;
+        c.parameters().database = m_server->address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        if (!nova.isEmpty())
+            c.execute(u"update CADCLI set CID = ?"_qs, {nova});
+        return c.query(u"select CID from CADCLI"_qs).text(u"CID"_qs);
+    }
+    QStringList files() const
+    {
+        QStringList nomes = QDir(m_server->dataFiles()).entryList(QDir::Files | QDir::Hidden);
+        nomes.sort();
+        return nomes;
+    }
+
+    std::unique_ptr<FirebirdServer> m_server;
+    QString m_path;
+    TFDScripts m_helper;
+};
+
+TEST_F(HiddenServerFolder, BackupsCompleteUnderTheNamesTheMessagesGiveAndRestoresReplaceTheTarget)
+{
+    const QString original = cidade();
+    const QRegularExpression nomeDado(u"foi gravada no servidor como \"(%1copia_\\d{4}-\\d\\d-\\d\\d_\\d{6}_\\d{3}\\.fbk)\"\\.$"_qs
+                                          .arg(QRegularExpression::escape(m_server->dataFolder())));
+    QStringList copias;
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        ASSERT_TRUE(m_helper.execBackup(m_server->dataFolder() + u"copia.fbk"_qs)) << m_helper.pErrorBackupExec.toStdString();
+        const QRegularExpressionMatch nome = nomeDado.match(m_helper.pAvisosExec);
+        ASSERT_TRUE(nome.hasMatch()) << m_helper.pAvisosExec.toStdString();
+        copias << QFileInfo(nome.captured(1)).fileName();
+        EXPECT_TRUE(QFileInfo::exists(m_server->dataFiles() + copias.last()));
+    }
+    const QStringList esperados = QStringList{u"KRDO2026.FDB"_qs} + copias;
+    EXPECT_EQ(files(), esperados);   // three backups, nothing hidden
+
+    for (const QString& copia : copias) {
+        ASSERT_EQ(cidade(u"ALTERADA"_qs), u"ALTERADA"_qs);
+        ASSERT_TRUE(m_helper.execRestore(m_server->dataFolder() + copia)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_TRUE(m_helper.pAvisosExec.contains(u"foi restaurada de novo pelo próprio servidor"_qs)) << m_helper.pAvisosExec.toStdString();
+        EXPECT_EQ(cidade(), original);
+        EXPECT_EQ(files(), esperados);
+    }
+}
+
+TEST_F(HiddenServerFolder, ARestoreThatFailsLeavesTheTargetAndNothingElse)
+{
+    ASSERT_TRUE(m_helper.execBackup(m_server->dataFolder() + u"copia.fbk"_qs));
+    const QStringList antes = files();
+    QFile inteira(m_server->dataFiles() + antes.filter(u".fbk"_qs).value(0));
+    ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
+    const QString metade = m_server->folder() + u"metade.fbk"_qs;
+    QFile parte(metade);
+    ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
+    parte.write(inteira.readAll().chopped(inteira.size() / 2));
+    parte.close();
+    const QByteArray alvo = digest(m_server->dataFiles() + u"KRDO2026.FDB"_qs);
+
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        EXPECT_THROW(m_helper.execRestore(metade), Error);
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_EQ(digest(m_server->dataFiles() + u"KRDO2026.FDB"_qs), alvo);
+        EXPECT_EQ(files(), antes);
+    }
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <csignal>
+#include <fcntl.h>
+#include <sched.h>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace zumar::test {
 
@@ -42,6 +46,29 @@ void writeFile(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// Runs in the server's process before it starts: a mount namespace of its own (inside a user
+// namespace without root) in which its data folder is the hidden one.
+bool hideDataFolder(const QByteArray& hidden, const QByteArray& data)
+{
+    if (::geteuid() != 0) {
+        const QByteArray uid = "0 " + QByteArray::number(::geteuid()) + " 1";
+        const QByteArray gid = "0 " + QByteArray::number(::getegid()) + " 1";
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        for (const auto& [file, text] : {std::pair{"/proc/self/setgroups", QByteArray("deny")}, {"/proc/self/uid_map", uid},
+                                         {"/proc/self/gid_map", gid}}) {
+            const int fd = ::open(file, O_WRONLY);
+            if (fd < 0 || ::write(fd, text.constData(), text.size()) != text.size())
+                return false;
+            ::close(fd);
+        }
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && ::mount(hidden.constData(), data.constData(), nullptr, MS_BIND, nullptr) == 0;
+}
+
 } // namespace
 
 QString FirebirdServer::password()
@@ -49,7 +76,7 @@ QString FirebirdServer::password()
     return QStringLiteral(ZUMAR_TEST_SERVER_PASSWORD);
 }
 
-FirebirdServer::FirebirdServer()
+FirebirdServer::FirebirdServer(DataFolder folders) : m_hidden(folders == DataFolder::Hidden)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the server");
@@ -62,6 +89,8 @@ FirebirdServer::FirebirdServer()
     QDir().mkpath(folder() + QStringLiteral("intl"));
     QFile::copy(firebirdRoot() + QStringLiteral("intl/libfbintl.so"), folder() + QStringLiteral("intl/libfbintl.so"));
     QDir().mkpath(folder() + QStringLiteral("lock"));
+    QDir().mkpath(dataFolder());
+    QDir().mkpath(dataFiles());
     writeFile(folder() + QStringLiteral("databases.conf"), {});
     writeFile(folder() + QStringLiteral("firebird.conf"),
               QStringLiteral("ServerMode = Super\nRemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nSecurityDatabase = %2\n")
@@ -78,9 +107,13 @@ FirebirdServer::FirebirdServer()
     m_process.setStandardErrorFile(folder() + QStringLiteral("server.log"), QIODevice::Append);
     // A test that crashes must not leave its server behind. Past a file-size limit a write
     // fails as on a full disk instead of killing the server.
-    m_process.setChildProcessModifier([] {
+    const QByteArray hidden = m_hidden ? QFile::encodeName(dataFiles()) : QByteArray();
+    const QByteArray data = QFile::encodeName(dataFolder());
+    m_process.setChildProcessModifier([hidden, data] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::signal(SIGXFSZ, SIG_IGN);
+        if (!hidden.isEmpty() && !hideDataFolder(hidden, data))
+            ::_exit(97);
     });
     start();
 }

@@ -11,7 +11,11 @@ namespace zumar::test {
 // when it goes out of scope.
 class FirebirdServer {
 public:
-    FirebirdServer();   // starts it; throws when it does not listen
+    // Hidden: the server sees its data folder where this process sees an empty folder (a mount
+    // of its own), as a server whose folder this computer cannot see.
+    enum class DataFolder { Shared, Hidden };
+
+    explicit FirebirdServer(DataFolder folders = DataFolder::Shared);   // starts it; throws when it does not listen
     ~FirebirdServer();
     FirebirdServer(const FirebirdServer&) = delete;
     FirebirdServer& operator=(const FirebirdServer&) = delete;
@@ -27,6 +31,10 @@ public:
     // "host/port:path", as the client library names a database on a server.
     QString address(const QString& path) const { return host() + u':' + path; }
     QString folder() const { return m_dir.path() + u'/'; }
+    // The folder the server keeps its databases in, as it names it, and where its files really
+    // are for this process (the same folder unless hidden).
+    QString dataFolder() const { return folder() + QStringLiteral("dados/"); }
+    QString dataFiles() const { return m_hidden ? folder() + QStringLiteral("oculta/") : dataFolder(); }
     static QString user() { return QStringLiteral("SYSDBA"); }
     static QString password();
 
@@ -34,6 +42,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
+    bool m_hidden = false;
 };
 
 } // namespace zumar::test

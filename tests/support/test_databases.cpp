@@ -23,6 +23,14 @@ QString copyTemplate(const QString& name, const QString& folder, const QString& 
     return target;
 }
 
+void addVolume(data::Connection& connection)
+{
+    connection.executeDirect(QStringLiteral("create table VOLUME (A varchar(200))"));
+    connection.executeDirect(QStringLiteral("create index VOLUME_A on VOLUME (A)"));
+    connection.executeDirect(QStringLiteral("execute block as declare i integer = 0; begin while (i < 30000) do begin "
+                                            "insert into VOLUME values (lpad('', 150, uuid_to_char(gen_uuid()))); i = i + 1; end end"));
+}
+
 void KrdoDatabase::SetUp()
 {
     FormatSettings::current() = FormatSettings::brazilian();

@@ -13,6 +13,10 @@ QString templateDatabase(const QString& name);
 // Copies a template into `folder` under `fileName`; answers the new path.
 QString copyTemplate(const QString& name, const QString& folder, const QString& fileName);
 
+// Adds rows enough for a backup of some megabytes, and an index that makes the database
+// restored from it more than twice as large (a backup holds no index).
+void addVolume(data::Connection& connection);
+
 // A fresh copy of the stand-in accounting database per test, open as SYSDBA on the
 // embedded engine, with pt-BR number and date formats.
 class KrdoDatabase : public ::testing::Test {

@@ -274,6 +274,17 @@ void Connection::open()
 {
     if (connected())
         return;
+    attach(false);
+}
+
+void Connection::create()
+{
+    close();
+    attach(true);
+}
+
+void Connection::attach(bool create)
+{
     if (m_beforeConnect)
         m_beforeConnect(*this);
     fb::Status st;
@@ -286,8 +297,19 @@ void Connection::open()
     dpb->insertString(&st, isc_dpb_lc_ctype, m_params.characterSet.toUtf8().constData());
     dpb->insertInt(&st, isc_dpb_sql_dialect, kDialect);
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-    m_impl->attachment.reset(provider->attachDatabase(&st, m_params.database.toUtf8().constData(),
-                                                      dpb->getBufferLength(&st), dpb->getBuffer(&st)));
+    const QByteArray name = m_params.database.toUtf8();
+    m_impl->attachment.reset(create ? provider->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
+                                    : provider->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
+}
+
+void Connection::drop()
+{
+    open();
+    if (m_impl->transaction)
+        rollbackQuietly(m_impl->transaction);
+    fb::Status st;
+    m_impl->attachment->dropDatabase(&st);
+    m_impl->attachment.forget();
 }
 
 void Connection::close()

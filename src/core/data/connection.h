@@ -45,6 +45,11 @@ public:
     void open();
     void close();
     bool connected() const;
+    // Creates the database the parameters name and stays attached to it; an existing file is
+    // never replaced.
+    void create();
+    // Deletes the database file (through its server for "host/port:path"), attaching first.
+    void drop();
 
     void beginTransaction();
     void commit();
@@ -65,6 +70,7 @@ public:
 
 private:
     friend class Query;
+    void attach(bool create);
     // Fills `target` with the rows, which a query opens in place rather than through a copy.
     void queryInto(DataSet& target, const QString& sql, const QVariantList& params);
 

@@ -50,6 +50,11 @@ void setClientLibraryName(const QString& name)
     client() = ClientLibrary{name};
 }
 
+QString clientLibraryName()
+{
+    return client().name;
+}
+
 Firebird::IMaster* master()
 {
     if (Firebird::IMaster* m = client().load())

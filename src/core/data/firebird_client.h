@@ -11,6 +11,7 @@ namespace zumar::data::fb {
 bool clientLibraryAvailable();
 // Another library name (an installation's own build); takes effect before the first load.
 void setClientLibraryName(const QString& name);
+QString clientLibraryName();
 Firebird::IMaster* master();   // throws DatabaseError when the library cannot be loaded
 Firebird::IUtil* util();
 

@@ -163,13 +163,13 @@ void ServiceManager::backup(const QString& database, const QString& backupFile, 
     m_impl->drainLines(line);
 }
 
-void ServiceManager::restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line)
+void ServiceManager::restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line, bool replace)
 {
     fb::Status st;
     fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_restore);
     spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
     spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
-    spb->insertInt(&st, isc_spb_options, isc_spb_res_create | isc_spb_res_use_all_space);
+    spb->insertInt(&st, isc_spb_options, (replace ? isc_spb_res_replace : isc_spb_res_create) | isc_spb_res_use_all_space);
     if (pageSize > 0)
         spb->insertInt(&st, isc_spb_res_page_size, pageSize);
     spb->insertTag(&st, isc_spb_verbose);

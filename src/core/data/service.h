@@ -23,9 +23,9 @@ public:
     QString installationPath();
     // Each runs the action and hands every line the service writes to `line`.
     void backup(const QString& database, const QString& backupFile, const Lines& line);
-    // Creates `database`, never replacing a file. A backup that ends early stops the service
-    // without an error: the database it leaves is shut down, not online.
-    void restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line);
+    // Creates `database`, replacing a database there only when `replace` is set. A backup that
+    // ends early stops the service without an error: the database it leaves is shut down.
+    void restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line, bool replace = false);
     void validate(const QString& database, const Lines& line);
     void sweep(const QString& database, const Lines& line);
     QStringList users();
