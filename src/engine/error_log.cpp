@@ -29,9 +29,7 @@ void marcaParada(QTreeWidget& lista, QTreeWidgetItem& linha, const QString& stat
 {
     if (QWidget* celula = lista.itemWidget(&linha, ColStatus))
         celula->hide();
-    linha.setText(ColStatus, status);
-    linha.setIcon(ColArquivo, iconeStatus(StatusArquivo::ErrosImpeditivos));
-    linha.setData(ColArquivo, kImagemEstado, 4);
+    marcaStatus(linha, status, StatusArquivo::ErrosImpeditivos, 4);
 }
 
 } // namespace

@@ -395,6 +395,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
                               .arg(mes)});
     for (int i = 3; i < total; ++i)
         EXPECT_EQ(lista()->topLevelItem(i)->text(ColStatus), u"Não Gerado: geração cancelada"_qs) << i;
+    EXPECT_TRUE(test::colunasInteiras(*lista()));
     EXPECT_TRUE(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text().startsWith(u"Cancelada: 3 de "_qs));
     EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"AgenteContratacao.xml"_qs, u"Licitacao.xml"_qs}));
@@ -454,6 +455,7 @@ TEST_F(PackageRun, ADatabaseErrorMidRunSaysTheRunStoppedAndWhere)
     EXPECT_TRUE(texto.contains(u"está incompleto"_qs)) << texto.toStdString();
     EXPECT_EQ(m_messages.shown().front().tipo, MsgTipo::Erro);
     EXPECT_EQ(lista()->topLevelItem(1)->text(ColStatus), u"Não Gerado: geração interrompida"_qs);
+    EXPECT_TRUE(test::colunasInteiras(*lista()));
     EXPECT_EQ(lista()->topLevelItemCount(), m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum());
     esperaEntradasHabilitadas(true);
 }
