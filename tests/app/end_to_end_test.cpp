@@ -245,6 +245,30 @@ bool mantemAberto(qint64 pid, const QString& arquivo)
     return false;
 }
 
+// Starts a copy of the program whose program folder is `pasta`, on the offscreen platform.
+bool iniciaCopia(QProcess& zumar, const QString& pasta)
+{
+    const QString programa = pasta + u"/zumar"_qs;
+    if (!QFile::copy(QStringLiteral(ZUMAR_PATH), programa))
+        return false;
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    zumar.setProcessEnvironment(ambiente);
+    zumar.start(programa, {});
+    return zumar.waitForStarted(10000);
+}
+
+// Sends `sinal` and waits for the program to end; one that does not is killed, and false.
+bool terminaCom(QProcess& zumar, int sinal)
+{
+    ::kill(static_cast<pid_t>(zumar.processId()), sinal);
+    const bool terminou = zumar.waitForFinished(10000);
+    if (!terminou)
+        zumar.kill();
+    return terminou;
+}
+
 // The signals a process holds back, from the "SigBlk" line of its status; all while that line
 // is not written yet (cat writes the status in one go).
 quint64 sinaisRetidos(const QByteArray& status)
@@ -275,16 +299,9 @@ class SignalOnIdle : public EndToEnd, public ::testing::WithParamInterface<int> 
 TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
 {
     finalizaModulos();   // the test's own attachment would keep the database open
-    const QString programa = m_dir.path() + u"/zumar"_qs;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMAR_PATH), programa));
-    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString base = QFileInfo(m_dir.path() + u"/KRDO_8/ARQ2026/KRDO2026.FDB"_qs).canonicalFilePath();
     QProcess zumar;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-    zumar.setProcessEnvironment(ambiente);
-    zumar.start(programa, {});
-    ASSERT_TRUE(zumar.waitForStarted(10000));
+    ASSERT_TRUE(iniciaCopia(zumar, m_dir.path()));
     QByteArray host;
     while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
         host += m_host.readAllStandardOutput();
@@ -293,12 +310,8 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
     ASSERT_TRUE(mantemAberto(zumar.processId(), base));
 
-    ::kill(static_cast<pid_t>(zumar.processId()), GetParam());
     // It takes half a second here; the margin is for a loaded two-core machine, the fault a minute.
-    const bool terminou = zumar.waitForFinished(10000);
-    if (!terminou)
-        zumar.kill();
-    ASSERT_TRUE(terminou);
+    ASSERT_TRUE(terminaCom(zumar, GetParam()));
     EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zumar.exitCode(), 0) << zumar.readAllStandardError().toStdString();
 }
@@ -313,22 +326,10 @@ class SignalOnStartupBox : public ::testing::TestWithParam<int> {};
 TEST_P(SignalOnStartupBox, ClosesTheBoxAndEndsTheProgram)
 {
     QTemporaryDir pasta;
-    const QString programa = pasta.path() + u"/zumar"_qs;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMAR_PATH), programa));
-    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess zumar;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-    zumar.setProcessEnvironment(ambiente);
-    zumar.start(programa, {});
-    ASSERT_TRUE(zumar.waitForStarted(10000));
+    ASSERT_TRUE(iniciaCopia(zumar, pasta.path()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId(), 1); }, 30000));   // the box waits
-
-    ::kill(static_cast<pid_t>(zumar.processId()), GetParam());
-    const bool terminou = zumar.waitForFinished(10000);
-    if (!terminou)
-        zumar.kill();
-    ASSERT_TRUE(terminou);
+    ASSERT_TRUE(terminaCom(zumar, GetParam()));
     EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
 }
 
