@@ -34,6 +34,9 @@ void liberaSinais()
 
 void retemSinaisDeTermino()
 {
+    // a child (a browser opened from a link) takes both signals as usual
+    static const int filhos = ::pthread_atfork(nullptr, nullptr, liberaSinais);
+    Q_UNUSED(filhos);
     const sigset_t sinais = sinaisDeTermino();
     ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
 }

@@ -7,9 +7,10 @@ class QSocketNotifier;
 
 namespace zumar::app {
 
-// Holds SIGTERM and SIGINT back in the calling thread and in every thread it starts later.
-// Called first in main, before Qt and the Firebird client start threads of their own: a signal
-// then never runs a handler in the middle of the engine's work, it only waits to be read.
+// Holds SIGTERM and SIGINT back in the calling thread and in every thread it starts later; a
+// program it starts (fork) gets both back. Called first in main, before Qt and the Firebird
+// client start threads of their own: a signal then never runs a handler in the middle of the
+// engine's work, it only waits to be read.
 void retemSinaisDeTermino();
 
 // SIGTERM and SIGINT end the program in order: `fechaTelas` closes the child screens (a run on

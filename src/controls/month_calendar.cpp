@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zumar::controls {
 
@@ -35,14 +36,13 @@ QLocale namesLocale()
     return QLocale(QLocale::Portuguese, QLocale::Brazil);
 }
 
-TFrmDateEdCal* g_calendars[2] = {nullptr, nullptr};
+// A calendar goes with the window it last opened in; the next edit makes a new one.
+QPointer<TFrmDateEdCal> g_calendars[2];
 
 void deleteCalendars()
 {
-    for (TFrmDateEdCal*& calendar : g_calendars) {
-        delete calendar;
-        calendar = nullptr;
-    }
+    for (QPointer<TFrmDateEdCal>& calendar : g_calendars)
+        delete calendar.data();
 }
 
 QToolButton* titleButton(const QString& name, QWidget* parent)
@@ -59,12 +59,12 @@ QToolButton* titleButton(const QString& name, QWidget* parent)
 
 TFrmDateEdCal* TFrmDateEdCal::shared(bool modal)
 {
-    TFrmDateEdCal*& calendar = g_calendars[modal ? 0 : 1];
-    if (!calendar) {
-        if (!g_calendars[0] && !g_calendars[1])
-            qAddPostRoutine(deleteCalendars);
+    static bool routine = false;
+    if (!std::exchange(routine, true))
+        qAddPostRoutine(deleteCalendars);
+    QPointer<TFrmDateEdCal>& calendar = g_calendars[modal ? 0 : 1];
+    if (!calendar)
         calendar = new TFrmDateEdCal(modal);
-    }
     return calendar;
 }
 
@@ -164,6 +164,15 @@ void TFrmDateEdCal::popUp(DateEditBase* owner)
     const int left = desktop.right() + 1 < p.x() + kWidth ? p.x() + owner->width() - width() - 2 : p.x() - 2;
     const int top = desktop.bottom() + 1 < p.y() + kHeight ? p.y() - height() - 2 : p.y() + owner->height() - 3;
     move(left, top);
+
+    // A window of its own would be blocked by a modal dialog that holds the edit: the calendar
+    // is a window of the edit's window, and closes when its edit goes away or is switched off.
+    if (parentWidget() != owner->window())
+        setParent(owner->window(), windowFlags());
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    owner->installEventFilter(this);
+    connect(owner, &QObject::destroyed, this, &QWidget::close, Qt::UniqueConnection);
 
     m_owner = owner;
     m_activeDate = owner->DateEmpty() ? QDate::currentDate() : valueToDate(owner->DateValue());
@@ -266,6 +275,11 @@ void TFrmDateEdCal::changeEvent(QEvent* event)
 
 bool TFrmDateEdCal::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_owner) {
+        if (event->type() == QEvent::Hide || (event->type() == QEvent::EnabledChange && !m_owner->isEnabled()))
+            close();
+        return false;
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

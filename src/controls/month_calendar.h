@@ -13,8 +13,8 @@ namespace zumar::controls {
 class DateEditBase;
 
 // Borderless month calendar opened under a date edit. One instance serves every plain date
-// edit (shown modally) and one every data-aware edit (not modal); each lives until the
-// application ends and is re-targeted by the next edit that opens it.
+// edit (shown modally) and one every data-aware edit (not modal); each is re-targeted by the
+// next edit that opens it and is a window of that edit's window, so it ends with that window.
 class TFrmDateEdCal : public QWidget {
     Q_OBJECT
 public:

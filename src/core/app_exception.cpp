@@ -60,9 +60,10 @@ void campoNaoEncontrado(const QString& campo, const QString& tabela)
 // Reopens the main connection. Variant 3 also lets the next connect skip the file test.
 // The parameter list of the connection is never shown: it carries the database's location
 // and credentials.
-void reconecta(int variante, const QString& mensagem)
+void reconecta(int variante, const QString& mensagem, bool avisa = true)
 {
-    informa(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") + mensagem);
+    if (avisa)
+        informa(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") + mensagem);
     if (!DM)
         return;
     DM->Conexao.tag = 1;
@@ -236,6 +237,19 @@ void outroErro(const QString& m)
     }
 }
 
+// What is left of an error the user has been told: a lost main connection is reopened quietly.
+void recupera(const ErroInformado& informado)
+{
+    try {
+        std::rethrow_exception(informado.original());
+    } catch (const data::DatabaseError& e) {
+        if (conexaoPerdida(e))
+            reconecta(1, e.message(), false);
+    } catch (const std::exception&) {
+        // told already, and nothing to reopen
+    }
+}
+
 } // namespace
 
 void instalaTratadorExcecao()
@@ -248,10 +262,16 @@ bool tratadorInstalado()
     return instalado();
 }
 
+ErroInformado::ErroInformado(std::exception_ptr original) : Error(QString()), m_original(std::move(original))
+{
+}
+
 void AppException(const std::exception& e)
 {
     try {
-        if (const auto* base = dynamic_cast<const BaseIndisponivel*>(&e))
+        if (const auto* informado = dynamic_cast<const ErroInformado*>(&e))
+            recupera(*informado);
+        else if (const auto* base = dynamic_cast<const BaseIndisponivel*>(&e))
             caixaMensagem(QStringLiteral("Erro na Base de Dados"), base->message(), MsgTipo::Erro);
         else if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e))
             erroDeBanco(*banco);

@@ -7,6 +7,17 @@
 
 namespace zumar {
 
+// An error that a screen has already told the user, passed on so that the handler can still
+// reopen a lost main connection; the handler shows nothing else for it.
+class ErroInformado : public Error {
+public:
+    explicit ErroInformado(std::exception_ptr original);
+    const std::exception_ptr& original() const { return m_original; }
+
+private:
+    std::exception_ptr m_original;
+};
+
 // The program-wide handler of errors no screen handles: Portuguese messages through the
 // message seam, structure errors explained, the main connection reopened after a loss.
 void instalaTratadorExcecao();

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+#include <algorithm>
 
 namespace zumar {
 
@@ -23,6 +27,21 @@ public:
         return QIdentityProxyModel::data(indice, papel);
     }
 };
+
+// Qt sizes the date column for a two-digit year: it is widened to the date shown here, as the
+// view would draw it.
+void alargaColunaDeDatas(QFileDialog& dialogo)
+{
+    auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vista)
+        return;
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(vista);
+    opcao.features = QStyleOptionViewItem::HasDisplay;
+    opcao.text = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    const int largura = vista->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), vista).width();
+    vista->header()->resizeSection(3, std::max(vista->header()->sectionSize(3), largura));
+}
 
 FolderDialogSeam::Handler& handler()
 {
@@ -52,6 +71,7 @@ void preparaDialogoDePastas(QFileDialog& dialogo)
     dialogo.setFileMode(QFileDialog::Directory);
     dialogo.setOption(QFileDialog::ShowDirsOnly);
     dialogo.setProxyModel(new DatasLocais(&dialogo));
+    alargaColunaDeDatas(dialogo);
 }
 
 } // namespace zumar

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -185,7 +186,8 @@ bool ehBotaoDeConfirmacao(const QWidget* w)
     return nome == QLatin1String("BTNOK") || nome == QLatin1String("BTNCANCEL");
 }
 
-void aplica(QWidget* w, bool edicao)
+// False when `w` is none of the switched controls.
+bool aplica(QWidget* w, bool edicao)
 {
     const int tag = tagDe(w);
     auto campo = [&](bool apagar) {
@@ -203,7 +205,7 @@ void aplica(QWidget* w, bool edicao)
             campo(true);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (ligadoADados(w) && tag == 99)
-            return;
+            return true;
         campo(false);
         if (!edicao)
             combo->setCurrentIndex(-1);
@@ -218,16 +220,24 @@ void aplica(QWidget* w, bool edicao)
         // confirm and cancel are on only while editing; the other buttons the other way round
         const bool invertido = tag == 2;
         w->setEnabled(ehBotaoDeConfirmacao(w) ? edicao != invertido : edicao == invertido);
+    } else {
+        return false;
     }
+    return true;
 }
 
-void aplicaATodos(QWidget* form, bool edicao)
+// Only the controls placed on the form: the parts inside a control (a combo box's list, a
+// grid's headers and viewport, a date edit's button) follow their control, and windows such
+// as popups are left alone. A widget that is no control is a container: its children are
+// the form's too.
+void aplicaATodos(QWidget* pai, bool edicao)
 {
-    if (!form)
+    if (!pai)
         return;
-    const auto widgets = form->findChildren<QWidget*>();
-    for (QWidget* w : widgets)
-        aplica(w, edicao);
+    const auto filhos = pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : filhos)
+        if (!w->isWindow() && !aplica(w, edicao) && !qobject_cast<QAbstractSpinBox*>(w))
+            aplicaATodos(w, edicao);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ Botao dialogo(const Mensagem& m)
 {
     QMessageBox box(iconOf(m.tipo), m.titulo, QString(m.texto).replace(u'\r', u'\n'), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setDetailedText(m.detalhe);
     std::vector<std::pair<QAbstractButton*, Botao>> botoes;
     for (const BotaoTexto& b : kBotoes)
         if (m.botoes.testFlag(b.botao))
@@ -89,9 +90,9 @@ void MessageSeam::instala(Handler h)
     handler() = std::move(h);
 }
 
-void mensagem(const QString& texto, MsgTipo tipo, Botoes botoes)
+void mensagem(const QString& texto, MsgTipo tipo, Botoes botoes, const QString& detalhe)
 {
-    MessageSeam::mostra({{}, texto, tipo, botoes});
+    MessageSeam::mostra({{}, texto, tipo, botoes, detalhe});
 }
 
 void mensagemOk(const QString& texto, MsgTipo tipo)

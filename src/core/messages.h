@@ -20,6 +20,7 @@ struct Mensagem {
     QString texto;
     MsgTipo tipo = MsgTipo::Informacao;
     Botoes botoes = Botao::Ok;
+    QString detalhe;   // shown on request under the text; empty: none
 };
 
 // Every message box and modal question of the program passes through here, so tests can
@@ -32,7 +33,7 @@ public:
     static QString tituloPadrao(MsgTipo tipo);
 };
 
-void mensagem(const QString& texto, MsgTipo tipo, Botoes botoes);
+void mensagem(const QString& texto, MsgTipo tipo, Botoes botoes, const QString& detalhe = {});
 void mensagemOk(const QString& texto, MsgTipo tipo);
 // A box with its own caption ("Erro na Base de Dados", "Atenção", ...); answers the button.
 Botao caixaMensagem(const QString& titulo, const QString& texto, MsgTipo tipo, Botoes botoes = Botao::Ok);

@@ -148,7 +148,9 @@ private:
     void leExercicioEEntidade();
     bool leCodigoUnidade();
     void esvaziaLog();
-    void informaResultado(FimExecucao fim, const QString& causa = {});   // stores the log, tells the outcome
+    // Stores the log and tells the outcome; an error that stopped the run is told once, its
+    // cause in Portuguese and its own text as the detail.
+    void informaResultado(FimExecucao fim, const std::exception* erro = nullptr);
     QString pacoteIncompleto() const;
     void marcaNaoAlcancados(FimExecucao fim);
     void habilitaEntradas(bool habilitar);
@@ -158,7 +160,7 @@ private:
     bool criaPastaDoPacote(const QString& pasta);
     void geraGrupos();
     void chamaEscritores(bool contando);
-    void encerraExecucao(FimExecucao fim, const QString& causa = {});
+    void encerraExecucao(FimExecucao fim, const std::exception* erro = nullptr);
 
     // Writer protocol helpers.
     void ecoaSql(const QString& sql);

@@ -25,13 +25,39 @@ QString textoDoTipo(const QString& tipo)
     return {};
 }
 
+QString statusDaParada(MotorGerador::FimExecucao fim)
+{
+    return fim == MotorGerador::FimExecucao::Cancelada ? QStringLiteral("Não Gerado: geração cancelada")
+                                                       : QStringLiteral("Não Gerado: geração interrompida");
+}
+
+// The file where a run stopped: the first row the stop left without its file, the one being
+// written or, when the stop came between two files, the next one. Empty when none is left.
+QString arquivoDaParada(const QObject* lstArqs, MotorGerador::FimExecucao fim)
+{
+    const auto* lista = qobject_cast<const QTreeWidget*>(lstArqs);
+    for (int i = 0; lista && i < lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* linha = lista->topLevelItem(i);
+        if (linha->text(ColStatus).isEmpty() || linha->text(ColStatus) == statusDaParada(fim))
+            return linha->text(ColArquivo);
+    }
+    return {};
+}
+
+// Says which files are complete: those before the one it names.
+QString fraseDaParada(const QString& como, const QString& arquivo, int concluidos, int total)
+{
+    const QString onde =
+        arquivo.isEmpty() ? QString() : QStringLiteral(" em \"%1\": esse arquivo e os seguintes não foram gerados").arg(arquivo);
+    return QStringLiteral("A geração dos arquivos foi %1%2 (%3 de %4 arquivos gerados).")
+        .arg(como, onde, QString::number(concluidos), QString::number(total));
+}
+
 void marcaParada(QTreeWidget& lista, QTreeWidgetItem& linha, const QString& status)
 {
     if (QWidget* celula = lista.itemWidget(&linha, ColStatus))
         celula->hide();
-    linha.setText(ColStatus, status);
-    linha.setIcon(ColArquivo, iconeStatus(StatusArquivo::ErrosImpeditivos));
-    linha.setData(ColArquivo, kImagemEstado, 4);
+    marcaStatus(linha, status, StatusArquivo::ErrosImpeditivos, 4);
 }
 
 } // namespace
@@ -69,6 +95,18 @@ void MotorGerador::imprimeLog()
     errorlog::imprimeLog(CdsLog);
 }
 
+namespace {
+
+// The error's own text: the detail under its cause.
+QString textoDoErro(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const Error*>(&e))
+        return erro->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
 QString causaDoErro(const std::exception& e)
 {
     if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e); banco && banco->fromFirebird()) {
@@ -94,9 +132,7 @@ QString causaDoErro(const std::exception& e)
                     return QString::fromUtf8(causa.texto);
         return QStringLiteral("erro do banco de dados");
     }
-    if (const auto* erro = dynamic_cast<const Error*>(&e))
-        return erro->message();
-    return QString::fromLocal8Bit(e.what());
+    return textoDoErro(e);
 }
 
 QString MotorGerador::pacoteIncompleto() const
@@ -109,8 +145,7 @@ QString MotorGerador::pacoteIncompleto() const
 // The row being written when the run stopped, and a row for every file it did not reach.
 void MotorGerador::marcaNaoAlcancados(FimExecucao fim)
 {
-    const QString status = fim == FimExecucao::Cancelada ? QStringLiteral("Não Gerado: geração cancelada")
-                                                         : QStringLiteral("Não Gerado: geração interrompida");
+    const QString status = statusDaParada(fim);
     auto* lista = qobject_cast<QTreeWidget*>(tela.lstArqs);
     if (lista) {
         QStringList vistos;
@@ -132,18 +167,16 @@ void MotorGerador::marcaNaoAlcancados(FimExecucao fim)
 
 void MotorGerador::informaCancelamento()
 {
-    mensagem(QStringLiteral("A geração dos arquivos foi cancelada em \"%1\" (%2 de %3 arquivos gerados).\r")
-                     .arg(Arquivo)
-                     .arg(m_concluidos)
-                     .arg(m_marcados.size())
-                 + pacoteIncompleto(),
+    mensagem(fraseDaParada(QStringLiteral("cancelada"), arquivoDaParada(tela.lstArqs, FimExecucao::Cancelada), m_concluidos,
+                           static_cast<int>(m_marcados.size()))
+                 + u'\r' + pacoteIncompleto(),
              MsgTipo::Aviso, Botao::Ok);
 }
 
 // The end of a run that was not cancelled. A run that a writer broke off, or whose files did
 // not all reach the disk, never reports success, and a log that could not be saved is still
 // shown, from memory, this once.
-void MotorGerador::informaResultado(FimExecucao fim, const QString& causa)
+void MotorGerador::informaResultado(FimExecucao fim, const std::exception* erro)
 {
     QString logNaoGravado;
     try {
@@ -153,26 +186,26 @@ void MotorGerador::informaResultado(FimExecucao fim, const QString& causa)
                                        "não ficará em \"Log de Erros\".")
                             .arg(e.message());
     }
-    if (fim == FimExecucao::Interrompida)
-        mensagem(QStringLiteral("A geração dos arquivos foi interrompida em \"%1\" (%2 de %3 arquivos gerados).\rCausa: %4.\r")
-                         .arg(Arquivo)
-                         .arg(m_concluidos)
-                         .arg(m_marcados.size())
-                         .arg(causa)
-                     + pacoteIncompleto() + logNaoGravado,
-                 MsgTipo::Erro, Botao::Ok);
-    else if (!ArquivosNaoGerados.isEmpty())
+    if (fim == FimExecucao::Interrompida) {
+        const QString causa = erro ? causaDoErro(*erro) : QString();
+        const QString detalhe = erro ? textoDoErro(*erro) : QString();
+        mensagem(fraseDaParada(QStringLiteral("interrompida"), arquivoDaParada(tela.lstArqs, fim), m_concluidos,
+                               static_cast<int>(m_marcados.size()))
+                     + QStringLiteral("\rCausa: %1.\r").arg(causa) + pacoteIncompleto() + logNaoGravado,
+                 MsgTipo::Erro, Botao::Ok, detalhe == causa ? QString() : detalhe);
+    } else if (!ArquivosNaoGerados.isEmpty()) {
         mensagem(QStringLiteral("Arquivos não gerados: %1! Motivo: %2\r%3\r").arg(ArquivosNaoGerados.size()).arg(MotivosNaoGerados.join(u' '),
                                                                                  ArquivosNaoGerados.join(u'\r'))
                      + QStringLiteral("Os arquivos anteriores com esses nomes ficaram como estavam. ") + pacoteIncompleto()
                      + logNaoGravado,
                  MsgTipo::Erro, Botao::Ok);
-    else if (ErroGeral && ErroTipoGeral == u"I")
+    } else if (ErroGeral && ErroTipoGeral == u"I") {
         mensagem(QStringLiteral("Arquivos gerados com erros Indicativos!") + logNaoGravado, MsgTipo::Aviso, Botao::Ok);
-    else if (ErroGeral)
+    } else if (ErroGeral) {
         mensagem(QStringLiteral("Arquivos gerados com erros Impeditivos!") + logNaoGravado, MsgTipo::Erro, Botao::Ok);
-    else
+    } else {
         mensagem(QStringLiteral("Arquivos gerados com sucesso!") + logNaoGravado, MsgTipo::Informacao, Botao::Ok);
+    }
     if (ErroGeral && fim == FimExecucao::Concluida)
         imprimeLog();
 }

@@ -1,3 +1,4 @@
+#include "core/app_exception.h"
 #include "core/data/error.h"
 #include "core/dm.h"
 #include "core/folder_lock.h"
@@ -86,8 +87,8 @@ bool MotorGerador::botaoGerarArquivos()
     try {
         geraGrupos();
     } catch (const std::exception& e) {
-        encerraExecucao(FimExecucao::Interrompida, causaDoErro(e));
-        throw;
+        encerraExecucao(FimExecucao::Interrompida, &e);
+        throw ErroInformado(std::current_exception());
     }
     encerraExecucao(FimExecucao::Concluida);
     return true;
@@ -276,7 +277,7 @@ void MotorGerador::chamaEscritores(bool contando)
 
 // A run that stopped says so on its rows and bar. A cancelled run leaves the previous run's
 // log file in place; its outcome is told by the screen (not while the screen is closing).
-void MotorGerador::encerraExecucao(FimExecucao fim, const QString& causa)
+void MotorGerador::encerraExecucao(FimExecucao fim, const std::exception* erro)
 {
     rolaLista();
     habilitaEntradas(true);
@@ -285,7 +286,7 @@ void MotorGerador::encerraExecucao(FimExecucao fim, const QString& causa)
     if (fim != FimExecucao::Concluida)
         marcaNaoAlcancados(fim);
     if (fim != FimExecucao::Cancelada)
-        informaResultado(fim, causa);
+        informaResultado(fim, erro);
 }
 
 } // namespace zumar::engine

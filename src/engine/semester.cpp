@@ -1,3 +1,4 @@
+#include "core/app_exception.h"
 #include "core/data/format_settings.h"
 #include "core/dm.h"
 #include "core/folder_lock.h"
@@ -130,15 +131,15 @@ bool MotorGerador::botaoGerarExigibilidade()
     }
     removeTemporariosAbandonados(Caminho + Tipo_Arq);
     m_pastaPacote = Caminho + Tipo_Arq + u'/';
-    // The end block runs also when a writer raises; the error follows it.
+    // The end block runs also when a writer raises; the error goes on to the handler, told already.
     try {
         geraRelExigibilidades();
         geraInfoRemessa(true);
     } catch (const std::exception& e) {
         rolaLista();
         if (!Cancelar)
-            informaResultado(FimExecucao::Interrompida, causaDoErro(e));
-        throw;
+            informaResultado(FimExecucao::Interrompida, &e);
+        throw ErroInformado(std::current_exception());
     }
     rolaLista();
     if (!Cancelar)

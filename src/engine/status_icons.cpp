@@ -1,7 +1,11 @@
 #include "engine/status_icons.h"
 
+#include "engine/writer_protocol.h"
+
 #include <QPainter>
 #include <QPixmap>
+#include <QTreeWidget>
+#include <algorithm>
 
 namespace zumar::engine {
 
@@ -23,6 +27,26 @@ QIcon iconeStatus(StatusArquivo status)
     pintor.setBrush(cor);
     pintor.drawEllipse(QRectF(2.5, 2.5, 11, 11));
     return QIcon(imagem);
+}
+
+void marcaStatus(QTreeWidgetItem& linha, const QString& texto, StatusArquivo status, int imagem)
+{
+    linha.setText(ColStatus, texto);
+    linha.setIcon(ColArquivo, iconeStatus(status));
+    linha.setData(ColArquivo, kImagemEstado, imagem);
+    alargaColunas(linha);
+}
+
+void alargaColunas(QTreeWidgetItem& linha)
+{
+    QTreeWidget* lista = linha.treeWidget();
+    if (!lista)
+        return;
+    const auto* vista = static_cast<const QAbstractItemView*>(lista);
+    for (int coluna : {ColArquivo, ColStatus}) {
+        const int largura = vista->sizeHintForIndex(lista->indexFromItem(&linha, coluna)).width();
+        lista->setColumnWidth(coluna, std::max(lista->columnWidth(coluna), largura));
+    }
 }
 
 } // namespace zumar::engine

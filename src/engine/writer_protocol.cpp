@@ -50,9 +50,7 @@ const Status kNaoGerado{"Arquivo não Gerado", 4, StatusArquivo::ErrosImpeditivo
 
 void marca(QTreeWidgetItem& linha, const Status& status)
 {
-    linha.setText(ColStatus, QString::fromUtf8(status.texto));
-    linha.setIcon(ColArquivo, iconeStatus(status.icone));
-    linha.setData(ColArquivo, kImagemEstado, status.imagem);
+    marcaStatus(linha, QString::fromUtf8(status.texto), status.icone, status.imagem);
 }
 
 // The bar lies in a transparent cell widget: the view shows cell widgets itself, so only a
@@ -113,10 +111,7 @@ bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
         ilst->setToolTip(0, arquivo);
         pb = criaBarra(*lista, *ilst);
         m_rolaLista = true;
-        // the name column grows to the longest name listed, so no name is cut; the earlier
-        // rows were measured when they came
-        const int largura = static_cast<const QAbstractItemView*>(lista)->sizeHintForIndex(lista->indexFromItem(ilst)).width();
-        lista->setColumnWidth(0, std::max(lista->columnWidth(0), largura));
+        alargaColunas(*ilst);
     }
     serveTela();
     if (lista)

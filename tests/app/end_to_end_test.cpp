@@ -245,16 +245,50 @@ bool mantemAberto(qint64 pid, const QString& arquivo)
     return false;
 }
 
-// Whether the main thread of process `pid` waits in the message loop: a poll over several
-// descriptors (the hand-off waits on its one socket). System call numbers of x86-64.
-bool esperaNoLaco(qint64 pid)
+// Starts a copy of the program whose program folder is `pasta`, on the offscreen platform.
+bool iniciaCopia(QProcess& zumar, const QString& pasta)
+{
+    const QString programa = pasta + u"/zumar"_qs;
+    if (!QFile::copy(QStringLiteral(ZUMAR_PATH), programa))
+        return false;
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    zumar.setProcessEnvironment(ambiente);
+    zumar.start(programa, {});
+    return zumar.waitForStarted(10000);
+}
+
+// Sends `sinal` and waits for the program to end; one that does not is killed, and false.
+bool terminaCom(QProcess& zumar, int sinal)
+{
+    ::kill(static_cast<pid_t>(zumar.processId()), sinal);
+    const bool terminou = zumar.waitForFinished(10000);
+    if (!terminou)
+        zumar.kill();
+    return terminou;
+}
+
+// The signals a process holds back, from the "SigBlk" line of its status; all while that line
+// is not written yet (cat writes the status in one go).
+quint64 sinaisRetidos(const QByteArray& status)
+{
+    for (const QByteArray& linha : status.split('\n'))
+        if (linha.startsWith("SigBlk:"))
+            return linha.mid(7).trimmed().toULongLong(nullptr, 16);
+    return ~0ULL;
+}
+
+// Whether the main thread of process `pid` waits in the message loop: a poll over at least
+// `descritores` descriptors (the hand-off waits on its one socket). System call numbers of x86-64.
+bool esperaNoLaco(qint64 pid, quint64 descritores = 2)
 {
     QFile chamada(u"/proc/%1/syscall"_qs.arg(pid));
     if (!chamada.open(QIODevice::ReadOnly))
         return false;
     const QList<QByteArray> campos = chamada.readAll().split(' ');
     const bool poll = campos.value(0) == "7" || campos.value(0) == "271";
-    return poll && campos.value(2).toULongLong(nullptr, 16) > 1;
+    return poll && campos.value(2).toULongLong(nullptr, 16) >= descritores;
 }
 
 // The real program, idle and alone on the demo database: SIGTERM and SIGINT end it within a
@@ -265,16 +299,9 @@ class SignalOnIdle : public EndToEnd, public ::testing::WithParamInterface<int> 
 TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
 {
     finalizaModulos();   // the test's own attachment would keep the database open
-    const QString programa = m_dir.path() + u"/zumar"_qs;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMAR_PATH), programa));
-    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString base = QFileInfo(m_dir.path() + u"/KRDO_8/ARQ2026/KRDO2026.FDB"_qs).canonicalFilePath();
     QProcess zumar;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-    zumar.setProcessEnvironment(ambiente);
-    zumar.start(programa, {});
-    ASSERT_TRUE(zumar.waitForStarted(10000));
+    ASSERT_TRUE(iniciaCopia(zumar, m_dir.path()));
     QByteArray host;
     while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
         host += m_host.readAllStandardOutput();
@@ -283,18 +310,55 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
     ASSERT_TRUE(mantemAberto(zumar.processId(), base));
 
-    ::kill(static_cast<pid_t>(zumar.processId()), GetParam());
     // It takes half a second here; the margin is for a loaded two-core machine, the fault a minute.
-    const bool terminou = zumar.waitForFinished(10000);
-    if (!terminou)
-        zumar.kill();
-    ASSERT_TRUE(terminou);
+    ASSERT_TRUE(terminaCom(zumar, GetParam()));
     EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zumar.exitCode(), 0) << zumar.readAllStandardError().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalOnIdle, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
+
+// Regression: a start-up box ("O arquivo KRDO.INI não foi encontrado...", here in an empty
+// folder) left both signals pending and unread, and only SIGKILL ended the program.
+class SignalOnStartupBox : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalOnStartupBox, ClosesTheBoxAndEndsTheProgram)
+{
+    QTemporaryDir pasta;
+    QProcess zumar;
+    ASSERT_TRUE(iniciaCopia(zumar, pasta.path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId(), 1); }, 30000));   // the box waits
+    ASSERT_TRUE(terminaCom(zumar, GetParam()));
+    EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalOnStartupBox, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
+
+// Regression: a browser opened from the court-register link inherited both signals held back,
+// and survived SIGTERM. The desktop's link opener hands the address to xdg-open through
+// QProcess::startDetached, which the test calls itself (the offscreen platform opens no links).
+TEST(ProgramsStarted, TakeBothSignals)
+{
+    QTemporaryDir pasta;
+    const QString saida = pasta.filePath(u"status"_qs);
+    app::EncerramentoPorSinal sinais({});
+    QProcess navegador;
+    navegador.setProgram(u"cat"_qs);
+    navegador.setArguments({u"/proc/self/status"_qs});
+    navegador.setStandardOutputFile(saida);
+    ASSERT_TRUE(navegador.startDetached());
+    quint64 retidos = ~0ULL;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile status(saida);
+            return status.open(QIODevice::ReadOnly) && (retidos = sinaisRetidos(status.readAll())) != ~0ULL;
+        },
+        10000));
+    const quint64 termino = (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1));
+    EXPECT_EQ(retidos & termino, 0u) << std::hex << retidos;
+}
 
 // The demo's March and closing packages carry records in every RREO and RGF file.
 TEST_F(EndToEnd, TheDemoFiscalReportFilesCarryRecords)

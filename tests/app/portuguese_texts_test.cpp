@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeView>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +80,10 @@ TEST(PortugueseTexts, FolderChooserAndZoomBoxWriteAsBrazilDoes)
     const QDateTime criada = arquivos->lastModified(arquivos->index(raiz.path() + u"/dezembro"_qs));
     EXPECT_TRUE(pasta.siblingAtColumn(3).data().toString().startsWith(criada.toString(u"dd/MM/yyyy"_qs)))
         << pasta.siblingAtColumn(3).data().toString().toStdString();
+    // the date column opens wide enough for the whole date (it cut the year)
+    auto* lista = pastas.findChild<QTreeView*>(u"treeView"_qs);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_GE(lista->header()->sectionSize(3), static_cast<const QAbstractItemView*>(lista)->sizeHintForColumn(3));
 
     QPrinter impressora;
     QPrintPreviewDialog previa(&impressora);

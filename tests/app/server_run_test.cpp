@@ -114,14 +114,15 @@ TEST_F(ServerRun, AServerStoppedMidRunEndsTheRunAndKeepsThePreviousFiles)
     m_mensagens.clear();
     QTimer::singleShot(0, [this] { m_server.stop(); });   // at the run's first pause for events
     geraObras();
-    // The run says it stopped and why; the lost connection is reopened; with no server the
-    // server is said not to answer and the program is asked to end, as at start.
+    // The run says it stopped and why, with the client library's own text as the detail and no
+    // second box for it; the lost connection is reopened; with no server the server is said not
+    // to answer and the program is asked to end, as at start.
     const QStringList vistas = m_mensagens.texts();
-    ASSERT_GE(vistas.size(), 3) << vistas.join(u'\n').toStdString();
+    ASSERT_EQ(vistas.size(), 2) << vistas.join(u'\n').toStdString();
     EXPECT_TRUE(vistas[0].startsWith(u"A geração dos arquivos foi interrompida em "_qs)) << vistas[0].toStdString();
     EXPECT_TRUE(vistas[0].contains(u"\rCausa: a conexão com o servidor de banco de dados foi perdida.\r"_qs)) << vistas[0].toStdString();
-    EXPECT_TRUE(vistas[1].startsWith(u"FALHA DE CONEXÃO. TENTE NOVAMENTE!!"_qs)) << vistas[1].toStdString();
-    EXPECT_EQ(vistas[2], u"Base de Dados do sistema KRDO2026.FDB não pôde ser aberta: o servidor de banco de dados \"%1\" "
+    EXPECT_FALSE(m_mensagens.shown()[0].detalhe.isEmpty());
+    EXPECT_EQ(vistas[1], u"Base de Dados do sistema KRDO2026.FDB não pôde ser aberta: o servidor de banco de dados \"%1\" "
                          "não responde!!! O Sistema será finalizado."_qs.arg(m_server.host()));
     EXPECT_FALSE(vistas.contains(u"Arquivos gerados com sucesso!"_qs));
     EXPECT_TRUE(terminoSolicitado());

@@ -3,6 +3,7 @@
 #include "core/data/format_settings.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
@@ -161,4 +162,40 @@ TEST_F(MonthCalendarTest, OpensBelowTheEditOrAboveItNearTheScreenBottom)
     const QPoint moved = m_edit->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(m_calendar->pos(), QPoint(moved.x() + m_edit->width() - m_calendar->width() - 2,
                                         moved.y() - m_calendar->height() - 2));
+}
+
+// Inside a modal dialog the calendar was a window of its own that the dialog blocked: clicks
+// and its close button did nothing, and it stayed on screen after the dialog had closed.
+TEST(MonthCalendarInADialog, TakesClicksAndClosesWithTheDialog)
+{
+    zumar::FormatSettings::current() = zumar::FormatSettings::brazilian();
+    QDialog dialog;
+    auto* edit = new TEvDateEdit(&dialog);
+    edit->setShowButton(true);
+    (new QVBoxLayout(&dialog))->addWidget(edit);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit->setDateValue(dateToValue(QDate(2024, 3, 14)));
+
+    TFrmDateEdCal* calendar = TFrmDateEdCal::shared(true);
+    auto* grid = calendar->findChild<QTableWidget*>(QStringLiteral("StrGrid"));
+    auto centre = [grid](int row, int column) { return grid->visualItemRect(grid->item(row, column)).center(); };
+    QTest::mouseClick(edit->button(), Qt::LeftButton);
+    ASSERT_TRUE(calendar->isVisible());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(3, 4));   // 21 March
+    EXPECT_EQ(calendar->ActiveDate(), QDate(2024, 3, 21));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre(3, 4));
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("21/03/2024"));
+
+    QTest::mouseClick(edit->button(), Qt::LeftButton);
+    ASSERT_TRUE(calendar->isVisible());
+    QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("BtnClose")), Qt::LeftButton);
+    EXPECT_FALSE(calendar->isVisible());
+
+    QTest::mouseClick(edit->button(), Qt::LeftButton);
+    ASSERT_TRUE(calendar->isVisible());
+    dialog.reject();
+    EXPECT_FALSE(calendar->isVisible());
 }

@@ -146,6 +146,17 @@ TEST_F(Reconnect, ALostConnectionReopensWithoutShowingItsParameters)
     EXPECT_EQ(DM->Conexao.tag, 33);
 }
 
+// An error a screen has told already (a stopped run, its raw text as the detail) gets no second
+// box; a lost connection behind it is still reopened.
+TEST_F(Reconnect, AnErrorAlreadyToldIsNotShownAgainButStillReconnects)
+{
+    AppException(ErroInformado(std::make_exception_ptr(DatabaseError(u"multiple rows in singleton select"_qs, {335544652}))));
+    AppException(ErroInformado(std::make_exception_ptr(DatabaseError(u"Unable to complete network request to host \"srv\""_qs))));
+    EXPECT_TRUE(m_messages.shown().empty()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(DM->Conexao.connected());
+    EXPECT_EQ(DM->Conexao.tag, 1);
+}
+
 TEST_F(Reconnect, SpecificSaveErrorsAreExplainedStepByStep)
 {
     trataErroEspecifico(u"violation of FOREIGN KEY constraint \"FK_X\" and PK_Y"_qs);

@@ -567,13 +567,13 @@ TEST_F(Contracts, ASecondClientRowEndsTheRun)
     try {
         gera();
         FAIL() << "the run went on";
-    } catch (const data::DatabaseError& e) {
+    } catch (const std::exception& e) {
         AppException(e);
     }
-    ASSERT_EQ(m_messages.texts().size(), 2);   // the run's outcome, then the database's message
+    ASSERT_EQ(m_messages.texts().size(), 1);   // the run's outcome, the database's message as its detail
     EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida em \"Contrato.xml\""_qs))
         << m_messages.texts().front().toStdString();
-    EXPECT_EQ(m_messages.texts().back(), u"multiple rows in singleton select"_qs);
+    EXPECT_EQ(m_messages.shown().front().detalhe, u"multiple rows in singleton select"_qs);
     EXPECT_FALSE(QFile::exists(compras(u"Contrato.xml"_qs)));
 }
 

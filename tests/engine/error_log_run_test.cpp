@@ -256,14 +256,15 @@ TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndSaysItWasCancelled)
     m_tela->RzBitBtn1Click();
 
     ASSERT_EQ(m_messages.texts().size(), 1);
-    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi cancelada em \"Cancelado.xml\""_qs))
+    // every file of the run was written: the message names none as cut
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi cancelada (1 de 1 arquivos gerados)."_qs))
         << m_messages.texts().front().toStdString();
     EXPECT_EQ(conteudo(errorlog::getCaminhoLogXML()), anterior);
     EXPECT_EQ(m_relatorios, 1);
 }
 
 // A writer that raises ends the run: what was logged so far is stored but not printed as if the
-// run were complete, the outcome says where it stopped and why, and the error follows.
+// run were complete, the outcome says where it stopped and why, and the error goes on, told.
 TEST_F(ErrorLogRun, AWriterThatRaisesStoresWhatWasLoggedAndSaysTheRunStopped)
 {
     prepara({kProcessoVazio}, {});
@@ -278,9 +279,9 @@ TEST_F(ErrorLogRun, AWriterThatRaisesStoresWhatWasLoggedAndSaysTheRunStopped)
     EXPECT_THROW(gera(), Error);
 
     ASSERT_EQ(m_messages.texts().size(), 1);
-    // The judgement file of every 2026 run, then this test's own file (test writers are not in
-    // the run's count of files, so only what was written is checked).
-    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida em \"Bloqueio.xml\" (2 de "_qs))
+    // The judgement file of every 2026 run, then this test's own file, both complete (test
+    // writers are not in the run's count of files, so only what was written is checked).
+    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi interrompida (2 de "_qs))
         << m_messages.texts().front().toStdString();
     EXPECT_TRUE(m_messages.texts().front().contains(u"\rCausa: falha do escritor.\r"_qs));
     EXPECT_EQ(m_relatorios, 0);

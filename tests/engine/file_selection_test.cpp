@@ -87,15 +87,13 @@ TEST_P(OverallBar, EndsFullAfterARunOfEveryBox)
     EXPECT_EQ(barra->maximum(), m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs)->topLevelItemCount());
     EXPECT_EQ(barra->value(), barra->maximum());
 
-    // every name whole in its column ("AnulacaoLiquidacaoRestosPagar.xml" was cut), and in a tooltip
+    // every name and status whole in its column, as the view draws it ("AnulacaoLiquidacaoRestosPagar.xml"
+    // and then "ApuracaoCumprimentoLimitesOperacaoDeCredito.xml", measured without its status disc,
+    // were cut), and every name in a tooltip
     const auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
-    int maisLongo = 0;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = lista->topLevelItem(i);
-        EXPECT_EQ(item->toolTip(0), item->text(0));
-        maisLongo = std::max(maisLongo, lista->fontMetrics().horizontalAdvance(item->text(0)));
-    }
-    EXPECT_GT(lista->columnWidth(0), maisLongo);
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        EXPECT_EQ(lista->topLevelItem(i)->toolTip(0), lista->topLevelItem(i)->text(0));
+    EXPECT_TRUE(test::colunasInteiras(*lista));
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, OverallBar, ::testing::Values(2023, 2024, 2025, 2026));

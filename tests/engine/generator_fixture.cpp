@@ -56,6 +56,24 @@ QByteArray conteudo(const QString& caminho)
     return mesmosBytes(obtido, bytes);
 }
 
+::testing::AssertionResult colunasInteiras(const QTreeWidget& lista)
+{
+    const auto& vista = static_cast<const QAbstractItemView&>(lista);
+    for (int coluna : {engine::ColArquivo, engine::ColStatus}) {
+        if (lista.columnWidth(coluna) >= vista.sizeHintForColumn(coluna))
+            continue;
+        for (int i = 0; i < lista.topLevelItemCount(); ++i) {
+            const QModelIndex celula = lista.indexFromItem(lista.topLevelItem(i), coluna);
+            if (vista.sizeHintForIndex(celula).width() > lista.columnWidth(coluna))
+                return ::testing::AssertionFailure() << "\"" << celula.data().toString().toStdString() << "\" needs "
+                                                     << vista.sizeHintForIndex(celula).width() << " pixels, its column has "
+                                                     << lista.columnWidth(coluna);
+        }
+        return ::testing::AssertionFailure() << "column " << coluna << " is narrower than its rows need";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 QStringList valores(const QString& caminho, const QString& elemento)
 {
     QXmlStreamReader xml(fromWin1252(conteudo(caminho)));

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QTreeWidget;
 
 namespace zumar::test {
 
@@ -29,6 +30,9 @@ QByteArray conteudo(const QString& caminho);
 ::testing::AssertionResult bateComEsperado(const QByteArray& obtido, const QString& esperado, int anoLido = 0);
 // Every text of `elemento` in a package file (Windows-1252).
 QStringList valores(const QString& caminho, const QString& elemento);
+// The file list's name and status columns against what the view says their rows need (status
+// disc, text and the cell's margins); names the first cell that would be cut.
+::testing::AssertionResult colunasInteiras(const QTreeWidget& lista);
 // A fixture row with @ANO@ the fiscal year and @ANT@ the year before.
 QString comAno(const char* sql, int ano);
 

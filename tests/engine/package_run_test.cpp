@@ -1,6 +1,7 @@
 // The monthly and closing runs driven through the real screen, their refusals and cancelling.
 #include "generator_fixture.h"
 
+#include "core/app_exception.h"
 #include "core/dm.h"
 #include "core/folder_dialog.h"
 #include "core/safe_file.h"
@@ -387,7 +388,8 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     EXPECT_EQ(total, m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum());
     EXPECT_GT(total, 3);
     EXPECT_EQ(m_messages.texts(),
-              QStringList{u"A geração dos arquivos foi cancelada em \"%1\" (3 de %2 arquivos gerados).\r"
+              QStringList{u"A geração dos arquivos foi cancelada em \"%1\": esse arquivo e os seguintes não foram gerados "
+                          "(3 de %2 arquivos gerados).\r"
                           "O pacote da pasta \"%3\" está incompleto: os arquivos gerados nesta execução substituíram os "
                           "anteriores; os demais são de uma geração anterior ou não existem."_qs
                               .arg(lista()->topLevelItem(3)->text(ColArquivo))
@@ -395,6 +397,7 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
                               .arg(mes)});
     for (int i = 3; i < total; ++i)
         EXPECT_EQ(lista()->topLevelItem(i)->text(ColStatus), u"Não Gerado: geração cancelada"_qs) << i;
+    EXPECT_TRUE(test::colunasInteiras(*lista()));
     EXPECT_TRUE(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text().startsWith(u"Cancelada: 3 de "_qs));
     EXPECT_EQ(QDir(mes + u"COMPRAS"_qs).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"AgenteContratacao.xml"_qs, u"Licitacao.xml"_qs}));
@@ -407,6 +410,36 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     EXPECT_EQ(QDir(mes + u"OBRAS"_qs).entryList(QDir::Files).size(), kObras.size());
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
     EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text(), u"100%"_qs);
+}
+
+// Regression: a cancel that came after a file was finished named that file ("cancelada em
+// "LiquidacaoEmpenho.xml""), which read as if it were broken. The message names the first file
+// not written, and the row of the finished one keeps its status.
+TEST_F(PackageRun, CancellingBetweenTwoFilesNamesTheFirstFileNotWritten)
+{
+    prepara(2026);
+    const BombaACadaArquivo bombaACadaArquivo;
+    auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
+    QTimer bomba;
+    bomba.setInterval(0);
+    QObject::connect(&bomba, &QTimer::timeout, [&] {
+        if (lista()->topLevelItemCount() == 3 && !lista()->topLevelItem(2)->text(ColStatus).isEmpty()
+            && !m_tela->motor()->Cancelar)
+            cancelar->click();
+    });
+    bomba.start();
+    m_tela->RzBitBtn1Click();
+    bomba.stop();
+
+    ASSERT_GT(lista()->topLevelItemCount(), 3);
+    const QString terceiro = lista()->topLevelItem(2)->text(ColArquivo);
+    const QString quarto = lista()->topLevelItem(3)->text(ColArquivo);
+    EXPECT_TRUE(lista()->topLevelItem(2)->text(ColStatus).startsWith(u"Arquivo "_qs)) << terceiro.toStdString();
+    EXPECT_EQ(lista()->topLevelItem(3)->text(ColStatus), u"Não Gerado: geração cancelada"_qs);
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    EXPECT_TRUE(m_messages.texts().front().startsWith(
+        u"A geração dos arquivos foi cancelada em \"%1\": esse arquivo e os seguintes não foram gerados (3 de "_qs.arg(quarto)))
+        << m_messages.texts().front().toStdString();
 }
 
 TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
@@ -429,7 +462,8 @@ TEST_F(PackageRun, ClosingTheScreenDuringARunCancelsItAndClosesAfterwards)
 
 // Regression: a run that fails part-way reported "Arquivos gerados com erros Impeditivos!" and
 // printed the log before the raw error. Now it says where it stopped, why in Portuguese, that
-// the package is incomplete, and prints no log; the error follows the end block.
+// the package is incomplete, and prints no log. Then the handler showed a second box with the
+// database's raw English text; that text is now the one message's detail.
 TEST_F(PackageRun, ADatabaseErrorMidRunSaysTheRunStoppedAndWhere)
 {
     prepara(2026);
@@ -443,17 +477,24 @@ TEST_F(PackageRun, ADatabaseErrorMidRunSaysTheRunStoppedAndWhere)
         }
     });
     bomba.start();
-    EXPECT_ANY_THROW(m_tela->RzBitBtn1Click());
+    try {
+        m_tela->RzBitBtn1Click();
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::exception& e) {
+        AppException(e);   // told once: the handler adds no second box
+    }
     bomba.stop();
     QFile::rename(m_program->accountingDatabase() + u".fora"_qs, m_program->accountingDatabase());
     ASSERT_EQ(m_messages.shown().size(), 1u) << m_messages.texts().join(u'\n').toStdString();
     const QString texto = m_messages.texts().front();
-    EXPECT_TRUE(texto.startsWith(u"A geração dos arquivos foi interrompida em \"%1\" (1 de "_qs
-                                     .arg(lista()->topLevelItem(1)->text(ColArquivo)))) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(u"A geração dos arquivos foi interrompida em \"%1\": esse arquivo e os seguintes não "
+                                 "foram gerados (1 de "_qs.arg(lista()->topLevelItem(1)->text(ColArquivo))))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"\rCausa: "_qs)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"está incompleto"_qs)) << texto.toStdString();
     EXPECT_EQ(m_messages.shown().front().tipo, MsgTipo::Erro);
     EXPECT_EQ(lista()->topLevelItem(1)->text(ColStatus), u"Não Gerado: geração interrompida"_qs);
+    EXPECT_TRUE(test::colunasInteiras(*lista()));
     EXPECT_EQ(lista()->topLevelItemCount(), m_tela->findChild<QProgressBar*>(u"p3"_qs)->maximum());
     esperaEntradasHabilitadas(true);
 }

@@ -1,5 +1,6 @@
 // The account-judgement screen, driven by keys and clicks on a real database.
 #include "controls/db_date_edit.h"
+#include "controls/month_calendar.h"
 #include "core/cad_cli.h"
 #include "params/data_edits.h"
 #include "params/judgement_form.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,11 +71,17 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    // Opens the result's list with a click and clicks a row, as the user does.
     void escolheResultado(int indice)
     {
-        m_tela->CbResultVotacao->setFocus();
-        m_tela->CbResultVotacao->setCurrentIndex(indice);
-        emit m_tela->CbResultVotacao->activated(indice);
+        DBComboBox* combo = m_tela->CbResultVotacao;
+        QTest::mouseClick(combo, Qt::LeftButton);
+        ASSERT_TRUE(combo->view()->isVisible());
+        QWidget* linhas = combo->view()->viewport();
+        const QPoint linha = combo->view()->visualRect(combo->model()->index(indice, 0)).center();
+        QTest::mouseMove(linhas, linha);   // a release where the press was counts as no choice
+        QTest::mouseClick(linhas, Qt::LeftButton, {}, linha);
+        EXPECT_FALSE(combo->view()->isVisible());
     }
 
     int linhas() const { return m_tela->DBGrid1->model()->rowCount(); }
@@ -190,6 +199,79 @@ TEST_F(JulgamentoContas, InsertChecksEveryFieldInOrderThenStores)
     EXPECT_EQ(gravado(2025, "LINK_PUBLICACAO"), u"https://camara.example/p?a=1&b=2"_qs);
     ASSERT_EQ(linhas(), 3);   // reloaded: the row shows with its stored key
     EXPECT_GT(celula(2, 8).toLongLong(), 0);
+}
+
+// The result's list once opened with every row grey and chose nothing: the mode switch had
+// disabled the combo box's own list view. While editing a click or the keys choose; while
+// browsing the box does not open.
+TEST_F(JulgamentoContas, VoteResultIsChosenFromItsListByClickOrKeys)
+{
+    abre();
+    DBComboBox* combo = m_tela->CbResultVotacao;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    EXPECT_FALSE(combo->view()->isVisible());
+
+    QTest::mouseClick(m_tela->BtnIncluir, Qt::LeftButton);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(combo->view()->isVisible());
+    EXPECT_TRUE(combo->view()->isEnabled());
+    EXPECT_TRUE(combo->view()->viewport()->isEnabled());
+    combo->hidePopup();
+    escolheResultado(2);
+    EXPECT_EQ(combo->currentText(), u"3 - Rejeitada"_qs);
+    EXPECT_EQ(DM->cdsJulgamento_Contas.value(u"RESULTADO_VOTACAO"_qs).toInt(), 3);
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->currentIndex(), 0);
+
+    digita(m_tela->EdtExercicioJulgado, u"2025"_qs);
+    digita(m_tela->EdtDtReceb, u"10022026"_qs);
+    digita(m_tela->EdtDtSessao, u"20022026"_qs);
+    digita(m_tela->EdtResolDecisao, u"Parecer 9/2026"_qs);
+    digita(m_tela->EdtDtPublicacao, u"01032026"_qs);
+    QTest::mouseClick(m_tela->BtnOk, Qt::LeftButton);
+    EXPECT_TRUE(m_mensagens.shown().empty()) << m_mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(gravado(2025, "RESULTADO_VOTACAO"), u"1"_qs);
+}
+
+// The screen is modal: its date edits' calendar once took no click there and outlived
+// "Cancelar" and the screen itself.
+TEST_F(JulgamentoContas, CalendarPicksADateInTheModalScreenAndClosesWithIt)
+{
+    m_tela = std::make_unique<TfrmJulgamento_Contas>();
+    m_tela->FormShow();
+    m_tela->setModal(true);
+    m_tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_tela.get()));
+    QTest::mouseClick(m_tela->BtnAlterar, Qt::LeftButton);
+
+    controls::TFrmDateEdCal* calendario = controls::TFrmDateEdCal::shared(false);
+    auto* grade = calendario->findChild<QTableWidget*>(u"StrGrid"_qs);
+    QTest::mouseClick(m_tela->EdtDtReceb->button(), Qt::LeftButton);
+    ASSERT_TRUE(calendario->isVisible());
+    const QPoint dia = grade->visualItemRect(grade->item(3, 3)).center();   // 21 January 2026
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, dia);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, dia);
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_EQ(m_tela->EdtDtReceb->text(), u"21/01/2026"_qs);
+
+    QTest::mouseClick(m_tela->EdtDtSessao->button(), Qt::LeftButton);
+    ASSERT_TRUE(calendario->isVisible());
+    QTest::mouseClick(m_tela->BtnCancel, Qt::LeftButton);
+    EXPECT_FALSE(calendario->isVisible());
+
+    QTest::mouseClick(m_tela->BtnAlterar, Qt::LeftButton);
+    QTest::mouseClick(m_tela->EdtDtPublicacao->button(), Qt::LeftButton);
+    ASSERT_TRUE(calendario->isVisible());
+    m_tela->close();   // the title bar's close button
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_FALSE(m_tela->isVisible());
 }
 
 TEST_F(JulgamentoContas, WithoutAnEntityTheFirstOfTheEntityTableIsTaken)

@@ -1,7 +1,7 @@
 // Shows one parameter screen over an accounting database and saves a picture of it, to look at
 // the rendering on a real display server (xvfb-run):
 // zumar_params_screenshot KRDO.FDB unidades|retencao|julgamento|votacao [file.png]
-// ("votacao": the account-judgement screen with the vote list open)
+// ("votacao": the account-judgement screen changing a judgement, with the vote list open)
 #include "controls/xp_style.h"
 #include "core/dm.h"
 #include "params/data_edits.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -68,11 +69,12 @@ int main(int argc, char** argv)
                                      : QStringLiteral(ZUMAR_SCREENSHOT_DIR "/") + nome + QStringLiteral(".png");
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     if (nome == u"votacao") {
-        auto* votacao = static_cast<params::TfrmJulgamento_Contas*>(tela.get())->CbResultVotacao;
-        votacao->setEnabled(true);
-        votacao->showPopup();
+        // the list opens while a judgement is being changed, as the user meets it
+        auto* julgamento = static_cast<params::TfrmJulgamento_Contas*>(tela.get());
+        QTest::mouseClick(julgamento->BtnAlterar, Qt::LeftButton);
+        QTest::mouseClick(julgamento->CbResultVotacao, Qt::LeftButton);
         QTest::qWait(200);
-        return test::comListaAberta(*tela, *votacao).save(arquivo) ? 0 : 1;
+        return test::comListaAberta(*tela, *julgamento->CbResultVotacao).save(arquivo) ? 0 : 1;
     }
     return tela->grab().save(arquivo) ? 0 : 1;
 }

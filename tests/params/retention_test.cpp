@@ -164,6 +164,28 @@ TEST_F(TipoRetencao, CodeCellTakesAtMostTheColumnsTwoCharacters)
     EXPECT_EQ(texto(2), u"7"_qs);
 }
 
+// After "Alterar" the titles turned grey and the columns could no longer be resized: the mode
+// switch reached the grid's header. A drag on a title's edge widens its column in both modes.
+TEST_F(TipoRetencao, ColumnsResizeByTheirTitlesInBothModes)
+{
+    abre();
+    QHeaderView* titulos = grade()->horizontalHeader();
+    for (const bool edicao : {false, true}) {
+        SCOPED_TRACE(edicao);
+        if (edicao)
+            QTest::mouseClick(m_tela->BtnAlterar, Qt::LeftButton);
+        EXPECT_TRUE(titulos->isEnabled());
+        EXPECT_TRUE(titulos->viewport()->isEnabled());
+        EXPECT_TRUE(grade()->viewport()->isEnabled());
+        const int largura = titulos->sectionSize(Ficha);
+        const QPoint borda(titulos->sectionViewportPosition(Ficha) + largura - 1, titulos->height() / 2);
+        QTest::mousePress(titulos->viewport(), Qt::LeftButton, {}, borda);
+        QTest::mouseMove(titulos->viewport(), borda + QPoint(30, 0));
+        QTest::mouseRelease(titulos->viewport(), Qt::LeftButton, {}, borda + QPoint(30, 0));
+        EXPECT_EQ(titulos->sectionSize(Ficha), largura + 30);
+    }
+}
+
 TEST_F(TipoRetencao, CancelAndEscapeDropTheEditsAndEscapeThenLeaves)
 {
     abre();
