@@ -1,5 +1,7 @@
 #include "app/termination.h"
 
+#include "core/stop_signals.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -10,32 +12,10 @@
 
 namespace zumar::app {
 
-namespace {
-
-sigset_t sinaisDeTermino()
-{
-    sigset_t sinais;
-    sigemptyset(&sinais);
-    sigaddset(&sinais, SIGTERM);
-    sigaddset(&sinais, SIGINT);
-    return sinais;
-}
-
-// Default action and no longer held: the next signal ends the process at once.
-void liberaSinais()
-{
-    const sigset_t sinais = sinaisDeTermino();
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
-    ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
-}
-
-} // namespace
-
 void retemSinaisDeTermino()
 {
     // a child (a browser opened from a link) takes both signals as usual
-    static const int filhos = ::pthread_atfork(nullptr, nullptr, liberaSinais);
+    static const int filhos = ::pthread_atfork(nullptr, nullptr, liberaSinaisDeTermino);
     Q_UNUSED(filhos);
     const sigset_t sinais = sinaisDeTermino();
     ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
@@ -47,7 +27,7 @@ EncerramentoPorSinal::EncerramentoPorSinal(std::function<void()> fechaTelas) : m
     const sigset_t sinais = sinaisDeTermino();
     m_canal = ::signalfd(-1, &sinais, SFD_CLOEXEC | SFD_NONBLOCK);
     if (m_canal < 0) {
-        liberaSinais();   // without the channel the signals keep their default action
+        liberaSinaisDeTermino();   // without the channel the signals keep their default action
         return;
     }
     m_aviso = new QSocketNotifier(m_canal, QSocketNotifier::Read, this);
@@ -59,7 +39,7 @@ EncerramentoPorSinal::~EncerramentoPorSinal()
     delete m_aviso;
     if (m_canal >= 0)
         ::close(m_canal);
-    liberaSinais();
+    liberaSinaisDeTermino();
 }
 
 void EncerramentoPorSinal::encerra()
@@ -67,7 +47,7 @@ void EncerramentoPorSinal::encerra()
     signalfd_siginfo sinal {};
     [[maybe_unused]] const ssize_t lido = ::read(m_canal, &sinal, sizeof sinal);
     m_aviso->setEnabled(false);
-    liberaSinais();
+    liberaSinaisDeTermino();
     m_recebido = true;
     // A box waiting for an answer would hold the start, whose loop exit() does not reach.
     for (QWidget* modal = QApplication::activeModalWidget(); modal; modal = QApplication::activeModalWidget()) {

@@ -1,11 +1,11 @@
 #include "core/local_service.h"
 
 #include "core/data/firebird_client.h"
+#include "core/stop_signals.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <csignal>
 #include <sys/prctl.h>
 
 namespace zumar {
@@ -21,13 +21,7 @@ QString& ferramenta()
 // The child takes the usual ways to be stopped whatever this program blocks, and dies with it.
 void preparaFilho()
 {
-    sigset_t sinais;
-    sigemptyset(&sinais);
-    sigaddset(&sinais, SIGTERM);
-    sigaddset(&sinais, SIGINT);
-    ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    liberaSinaisDeTermino();
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
