@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -25,16 +26,24 @@ int main(int argc, char** argv)
         std::fputs((texto + u'\n').toUtf8().constData(), stdout);
         std::fflush(stdout);
     };
+    int codigo = 0;
     try {
         zumar::data::fb::setClientLibraryName(a[0]);
-        zumar::data::ServiceManager servico({}, a[1], {});
-        if (backup)
-            servico.backup(a[3], a[4], linha);
-        else
-            servico.restore(a[3], a[4], a[5].toInt(), linha);
-        return 0;
+        {
+            zumar::data::ServiceManager servico({}, a[1], {});
+            if (backup)
+                servico.backup(a[3], a[4], linha);
+            else
+                servico.restore(a[3], a[4], a[5].toInt(), linha);
+        }
     } catch (const zumar::Error& e) {
         std::fputs(e.message().toUtf8().constData(), stderr);
-        return 1;
+        codigo = 1;
     }
+    // The embedded engine's service thread may still be ending when the service has reported its
+    // end; the libraries' exit-time destructors would pull its state away under it (a crash that
+    // reads as a failed backup). Its work is on disk by then: leave without them.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(codigo);
 }
