@@ -14,7 +14,8 @@ namespace zumar::engine {
 namespace {
 
 // Commitments of the semester under contracts above 650000, with each of their liquidations
-// and payments in the semester (or none). The dates are ours, built from a four-digit year.
+// and payments in the semester (or none). The dates are ours, built from a four-digit year. A
+// creditor is its code in the commitment's database: another database's may repeat the code.
 QString sqlExigibilidades(const QString& inicio, const QString& fim)
 {
     return QStringLiteral(
@@ -27,7 +28,7 @@ QString sqlExigibilidades(const QString& inicio, const QString& fim)
         "INNER JOIN DESDIS F ON F.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.empresa = F.empresa "
         "INNER JOIN CADCLI D ON D.empresa = C.empresa "
         "INNER JOIN VINCODIGO E ON E.vingrupo = A.vingrupo AND E.vincodigo = A.vincodigo "
-        "INNER JOIN DESFOR G ON G.CODIF = A.CODIF left join viewliq B ON B.pkemp = A.pkemp "
+        "INNER JOIN DESFOR G ON G.CODIF = A.CODIF AND G.DB = A.DB left join viewliq B ON B.pkemp = A.pkemp "
         "LEFT JOIN DESSUB I ON I.PKEMP = B.PKEMP AND I.NUMLIQ = B.NUMSUB "
         "LEFT JOIN SUBORD J ON J.pkemp = I.PKEMP AND J.NUMSUB = I.NUMSUB "
         "LEFT JOIN ORDPAG K ON K.ORDPG = J.ORDPG where CON.valcon > 650000 and  a.datae between '")
