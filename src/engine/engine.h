@@ -145,7 +145,7 @@ private:
     // Run driver steps, the shared ones also serving the semester package.
     bool confereEntradas();
     bool confereLocal();
-    void leExercicioEEntidade();
+    bool leExercicioEEntidade();
     bool leCodigoUnidade();
     void esvaziaLog();
     void informaResultado(FimExecucao fim, const QString& causa = {});   // stores the log, tells the outcome

@@ -98,7 +98,8 @@ bool MotorGerador::botaoGerarExigibilidade()
     MesRef = mes.left(2);
     static const QStringList primeiroSemestre = {u"01"_qs, u"02"_qs, u"03"_qs, u"04"_qs, u"05"_qs, u"06"_qs};
     Bim = primeiroSemestre.contains(MesRef) ? QStringLiteral("03") : QStringLiteral("06");
-    leExercicioEEntidade();
+    if (!leExercicioEEntidade())
+        return false;
     dtinisem = (Bim == u"03" ? QStringLiteral("01.01.") : QStringLiteral("01.07.")) + Ano;
     dtfimsem = (Bim == u"03" ? QStringLiteral("30.06.") : QStringLiteral("31.12.")) + Ano;
     if (!leCodigoUnidade())

@@ -227,7 +227,7 @@ TEST_F(Semester, TheSemesterTurnsAfterJune)
     }
 }
 
-enum class Falta { Pasta, PastaInexistente, Codigo };
+enum class Falta { Pasta, PastaInexistente, Codigo, Exercicio };
 
 struct Refusal {
     const char* nome;
@@ -240,7 +240,7 @@ void PrintTo(const Refusal& c, std::ostream* os) { *os << c.nome; }
 
 class SemesterRefusals : public Semester, public ::testing::WithParamInterface<Refusal> {};
 
-// The folder is checked before the register code: without both, only the folder is named.
+// The folder is checked before the year and the register code: without both, only the folder is named.
 TEST_P(SemesterRefusals, ShowTheirMessageAndWriteNothing)
 {
     const Refusal& c = GetParam();
@@ -252,6 +252,8 @@ TEST_P(SemesterRefusals, ShowTheirMessageAndWriteNothing)
         edit("EdtLocal")->setText(u" "_qs);
     else if (c.falta == Falta::PastaInexistente)
         edit("EdtLocal")->setText(m_saida.path() + u"/nao-existe/"_qs);
+    else if (c.falta == Falta::Exercicio)
+        DM->Conexao.execute(u"update CADCLI set MEXER = '2025'"_qs);
 
     EXPECT_FALSE(gera());
     FolderDialogSeam::instala({});
@@ -267,6 +269,11 @@ INSTANTIATE_TEST_SUITE_P(Checks, SemesterRefusals, ::testing::Values(
     Refusal{"MissingFolder", Falta::PastaInexistente, "Local onde o Arquivo será gerado Inexistente!", MsgTipo::Aviso},
     Refusal{"NoRegisterCode", Falta::Codigo,
             "Informe o código da Unidade Gestora de acordo com cadastro no CARDUG! (Módulo ZUM-AR > Parâmetros > Unidade Gestora)",
+            MsgTipo::Erro},
+    Refusal{"DatabaseOfAnotherYear", Falta::Exercicio,
+            "A base de dados aberta é do exercício de 2025, mas o sistema está configurado para o exercício de 2026 "
+            "(arquivo KRDO.INI). Nenhum arquivo foi gerado: abra a base de dados do exercício de 2026 ou corrija o "
+            "ano no KRDO.INI.",
             MsgTipo::Erro}),
     [](const auto& info) { return std::string(info.param.nome); });
 
