@@ -159,13 +159,11 @@ QString S(const QString& t, std::initializer_list<const char*> padroes)
 
 QString covidVinculo(const QString& t)
 {
-    return u"(exists (select z.vingrupo from vincodigo z where z.vingrupo = "_qs + t + u".vingrupo and z.vincodigo = "_qs + t
-        + u".vincodigo and upper(filtropadrao) = 'COVID19'))"_qs;
+    return u'(' + existeVinculo(t) + u')';
 }
 QString covidEvento(const QString& t)
 {
-    return u"(exists(select z.evgrupo from evcodigo z where z.evgrupo = "_qs + t + u".evgrupo and z.evcodigo = "_qs + t
-        + u".evcodigo and upper(z.filtropadrao) = 'COVID19'))"_qs;
+    return u'(' + existeEvento(t) + u')';
 }
 QString comFontesCovid(const QString& c)
 {
