@@ -10,7 +10,6 @@ namespace zumar::engine {
 
 namespace {
 
-using layouts::before;
 using layouts::from;
 using layouts::only;
 using layouts::upTo;
@@ -104,8 +103,9 @@ void confereObjetoEValor(MotorGerador& motor, const data::DataSet& linha)
 void MotorGerador::geraLicitacao()
 {
     const int ano = anoLayout();
-    const QString sql = u"select "_qs + colunasComuns() + u", M.DESCMODLEI, "_qs + kCriterio + u" as CriterioTipoJulgamento, l.discr7, l.registropreco,"
-          " l.EXECUCAO_OBRA, l.comp, "_qs + compras::objeto(ano >= 2026 ? 4096 : 1024) + u", "_qs + kParticipantes
+    const QString sql = u"select "_qs + colunasComuns() + u", M.DESCMODLEI, "_qs + kCriterio
+        + u" as CriterioTipoJulgamento, l.discr7, l.registropreco, l.EXECUCAO_OBRA, l.comp, "_qs
+        + compras::objeto(ano >= 2026 ? 4096 : 1024) + u", "_qs + kParticipantes
         + kDeProcessos + u" where "_qs + (ano >= 2025 ? u"l.comp in (3,5,6)"_qs : u"l.comp=3"_qs)
         + u" and l.dthom IS NOT NULL and "_qs + compras::kNaoDireta + u" and "_qs + compras::ateOFimDoMes(*this) + kOrdem;
 
