@@ -145,7 +145,7 @@ private:
     // Run driver steps, the shared ones also serving the semester package.
     bool confereEntradas();
     bool confereLocal();
-    void leExercicioEEntidade();
+    bool leExercicioEEntidade();
     bool leCodigoUnidade();
     void esvaziaLog();
     // Stores the log and tells the outcome; an error that stopped the run is told once, its

@@ -108,13 +108,13 @@ bool MotorGerador::confereEntradas()
     if (Encerramento)
         MesRef = QStringLiteral("12");
     UltMov = ultimoMomento(MesRef, Ano);
-    leExercicioEEntidade();
-    return leCodigoUnidade() && confereLocal();
+    return leExercicioEEntidade() && leCodigoUnidade() && confereLocal();
 }
 
 // The fiscal year of CADCLI and the entity chosen on the screen. The year goes into SQL text
-// as part of dates, so anything but four digits is refused.
-void MotorGerador::leExercicioEEntidade()
+// as part of dates, so anything but four digits is refused; a database of another year than
+// KRDO.INI names would write a package of one year that says another, so it is refused too.
+bool MotorGerador::leExercicioEEntidade()
 {
     DM->CdsAux.close();
     DM->CdsAux.setSql(QStringLiteral("SELECT MEXER FROM CADCLI "));
@@ -124,9 +124,19 @@ void MotorGerador::leExercicioEEntidade()
     if (!quatroDigitos.match(Ano).hasMatch())
         throw ConversionError(QStringLiteral("O exercício '%1' de CADCLI não é um ano de quatro dígitos.").arg(Ano));
 
+    if (Ano != DM->ano) {
+        mensagem(QStringLiteral("A base de dados aberta é do exercício de %1, mas o sistema está configurado para o "
+                                "exercício de %2 (arquivo KRDO.INI). Nenhum arquivo foi gerado: abra a base de dados "
+                                "do exercício de %2 ou corrija o ano no KRDO.INI.")
+                     .arg(Ano, DM->ano),
+                 MsgTipo::Erro, Botao::Ok);
+        return false;
+    }
+
     QString entidade;
     comandoCombo(QStringLiteral("PEGA_TEXTO"), {}, entidade, tela.cbEnt);
     Entidade = numeroEntidade(entidade);
+    return true;
 }
 
 bool MotorGerador::leCodigoUnidade()

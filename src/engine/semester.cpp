@@ -15,7 +15,8 @@ namespace zumar::engine {
 namespace {
 
 // Commitments of the semester under contracts above 650000, with each of their liquidations
-// and payments in the semester (or none). The dates are ours, built from a four-digit year.
+// and payments in the semester (or none). The dates are ours, built from a four-digit year. A
+// creditor is its code in the commitment's database: another database's may repeat the code.
 QString sqlExigibilidades(const QString& inicio, const QString& fim)
 {
     return QStringLiteral(
@@ -28,7 +29,7 @@ QString sqlExigibilidades(const QString& inicio, const QString& fim)
         "INNER JOIN DESDIS F ON F.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.empresa = F.empresa "
         "INNER JOIN CADCLI D ON D.empresa = C.empresa "
         "INNER JOIN VINCODIGO E ON E.vingrupo = A.vingrupo AND E.vincodigo = A.vincodigo "
-        "INNER JOIN DESFOR G ON G.CODIF = A.CODIF left join viewliq B ON B.pkemp = A.pkemp "
+        "INNER JOIN DESFOR G ON G.CODIF = A.CODIF AND G.DB = A.DB left join viewliq B ON B.pkemp = A.pkemp "
         "LEFT JOIN DESSUB I ON I.PKEMP = B.PKEMP AND I.NUMLIQ = B.NUMSUB "
         "LEFT JOIN SUBORD J ON J.pkemp = I.PKEMP AND J.NUMSUB = I.NUMSUB "
         "LEFT JOIN ORDPAG K ON K.ORDPG = J.ORDPG where CON.valcon > 650000 and  a.datae between '")
@@ -98,7 +99,8 @@ bool MotorGerador::botaoGerarExigibilidade()
     MesRef = mes.left(2);
     static const QStringList primeiroSemestre = {u"01"_qs, u"02"_qs, u"03"_qs, u"04"_qs, u"05"_qs, u"06"_qs};
     Bim = primeiroSemestre.contains(MesRef) ? QStringLiteral("03") : QStringLiteral("06");
-    leExercicioEEntidade();
+    if (!leExercicioEEntidade())
+        return false;
     dtinisem = (Bim == u"03" ? QStringLiteral("01.01.") : QStringLiteral("01.07.")) + Ano;
     dtfimsem = (Bim == u"03" ? QStringLiteral("30.06.") : QStringLiteral("31.12.")) + Ano;
     if (!leCodigoUnidade())

@@ -97,7 +97,8 @@ const char* const kFixture[] = {
 
     // Revenue: two fiches of one code (100 + 20 in March - 5 in May, and 50), one not in the
     // budget (EXTRA), one deduction fiche, one of another entity, one more of code 1.7…; a
-    // deduction that matches two fiches of that code (counted twice) and one from a 95 code.
+    // deduction from a code of two fiches (its value once, the alterations of both) and one
+    // from a 95 code.
     "insert into RECTAB (PK_RECTAB, DB, CODRE_ORIGEM) values (1, 1, '1.1.1.2.50.0.1.00')",
     "insert into RECTAB (PK_RECTAB, DB, CODRE_ORIGEM) values (2, 1, '1.7.1.8.01.1.1')",
     "insert into RECTAB (PK_RECTAB, DB, CODRE_ORIGEM) values (3, 1, '9.1.7.1.8.01.1.1')",
@@ -404,6 +405,42 @@ TEST_F(BudgetAssetFiles, RevenueForecastCumulatesUpToTheMonth)
         ASSERT_TRUE(gera(mes));
         EXPECT_EQ(valores(arquivo(u"PrevisaoReceita.xml"_qs), u"Valor"_qs).value(0), QLatin1String(valor)) << "month " << mes;
     }
+}
+
+// Regression: a deduction from a code of two fiches (3 and 6) was counted once per fiche, -40.00
+// written -80.00. Its value counts once, with the alterations of either fiche that deduct from
+// it: 6's -10 from March, 3's +50 from May; the 91 deduction adds its -3.
+TEST_F(BudgetAssetFiles, ADeductionCountsOnceWhateverTheFichesOfItsCode)
+{
+    prepara(2026);
+    const std::pair<int, const char*> meses[] = {{1, "-43.00"}, {kMarco, "-53.00"}, {4, "-3.00"}};
+    for (const auto& [mes, valor] : meses) {
+        ASSERT_TRUE(gera(mes));
+        const QString previsao = arquivo(u"PrevisaoReceita.xml"_qs);
+        const qsizetype linha = valores(previsao, u"NaturezaReceita"_qs).indexOf(u"91718011"_qs);
+        EXPECT_EQ(valores(previsao, u"Valor"_qs).value(linha), QLatin1String(valor)) << "month " << mes;
+    }
+}
+
+// Regression: an allocation without a stored initial amount wrote its balance after a
+// reduction as 0.00. Opened by a credit of 500.00 in February and reduced by 200.00 in March,
+// it keeps 300.00.
+TEST_F(BudgetAssetFiles, AReductionOfAnAllocationWithoutInitialAmountKeepsItsBalance)
+{
+    prepara(2026);
+    for (const char* sql : {"insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, CODLO, PROJATIV, FONRO, EXTRA, DOTAC)"
+                            " values (4, 1, 13, 7, '020300', '2020', '15000000000', 'N', null)",
+                            "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE)"
+                            " values (16, 1, 4, 1, '@ANO@-02-05', 500, 2)",
+                            "insert into DESALD (PK_DESALD, DB, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE)"
+                            " values (17, 1, 4, 1, '@ANO@-03-05', -200, 1)"})
+        DM->Conexao.execute(comAno(sql, m_ano));
+    ASSERT_TRUE(gera());
+    const QString anulacao = arquivo(u"AnulacaoDotacao.xml"_qs);
+    const qsizetype linha = valores(anulacao, u"NumeroPlanoInterno"_qs).indexOf(u"13"_qs);
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(valores(anulacao, u"Valor"_qs).value(linha), u"300.00"_qs);
+    EXPECT_EQ(valores(anulacao, u"Tipo"_qs).value(linha), u"1"_qs);
 }
 
 // Movements are cumulative to the end of the month: the closing package repeats December.

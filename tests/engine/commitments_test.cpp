@@ -608,6 +608,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadStoredValues, ::testing::Values(
              "Valor inválido em Valor (90000000000000000) do registro ", "<Valor></Valor>"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Regression: a budget code stored with a trailing blank ("001 ") was logged as not numeric and
+// written with its blank. Trailing blanks are no part of the code.
+TEST_F(CommitmentCycle, ABudgetCodeLosesItsTrailingBlanks)
+{
+    prepara(2026);
+    DM->Conexao.execute(u"update DESPES set FONRO = '1500001 ' where PK_DESPES = 3"_qs);
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(conteudo(contabil() + u"Empenho.xml"_qs).contains("<CodigoOrcamentario>001</CodigoOrcamentario>"));
+    for (const QStringList& linha : linhasDoLog())
+        EXPECT_FALSE(linha.value(2).contains(u"não numérico"_qs)) << linha.join(u" | "_qs).toStdString();
+}
+
 // Regression: on a system whose date separator is "." every run ended at the first date, read
 // back with the dots the program itself wrote. The files are the same bytes as under pt-BR.
 TEST_F(CommitmentCycle, ADottedDateLocaleWritesTheSameFiles)

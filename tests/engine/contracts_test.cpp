@@ -327,6 +327,9 @@ const char* const kFixture[] = {
     " '@ANO@-03-01', 1)",
     "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (9, 1, 109, 7, @ANT@,"
     " '@ANT@-03-01', 1)",
+    // Signed in February: reported in February's package, not again in March's.
+    "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, EMPRESA, ANO, DTASSI, VALCON) values (11, 1, 111, 7, @ANO@,"
+    " '@ANO@-02-27', 1)",
     // Amendments: the sign of the value, rounding to zero, a contract of the year before, and
     // one of March of the year before (listed before 2024 only), one of April and one of entity 3.
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN, DATAENCERRAMENTO,"
@@ -355,6 +358,9 @@ const char* const kFixture[] = {
     " values (9, 1, 101, '3', 999, '@ANO@-04-15')",
     "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
     " values (10, 1, 108, '1', 999, '@ANO@-03-10')",
+    // Entered in February: February's.
+    "insert into CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CONTRATO, TERMO, VALOR, DTLAN)"
+    " values (13, 1, 101, '0', 999, '@ANO@-02-27')",
 
     // Agreements of March: number 45 with its yield, one whose only 3114 account has no
     // balance (its counterpart account's revenue does not count), one without parties; then
@@ -375,6 +381,9 @@ const char* const kFixture[] = {
     " '@ANO@-03-01')",
     "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA) values (6, 1, 6, 7, '50', @ANT@,"
     " '@ANT@-03-01')",
+    // Dated in February: February's.
+    "insert into CADCONV (PK_CADCONV, DB, CONVENIO, EMPRESA, NUMCONV, ANO, DATA) values (8, 1, 8, 7, '52', @ANO@,"
+    " '@ANO@-02-27')",
     // Agreement 45's second own 3114 account with a balance, later by key though stored first: its
     // March yield (7.00) does not count.
     "insert into CADCONV_DETALHE (PK_CADCONV_DETALHE, DB, FK_CADCONV, VINGRUPO, VINCODIGO, CONTRAPARTIDA)"

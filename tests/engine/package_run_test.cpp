@@ -247,7 +247,12 @@ TEST_P(SqlEcho, TheSqlPageEchoesEveryQueryFrom2024On)
 INSTANTIATE_TEST_SUITE_P(Years, SqlEcho, ::testing::Values(std::pair{2023, 0}, std::pair{2024, 15}, std::pair{2026, 15}));
 
 // Refusals: each shows its message, writes nothing and leaves every input enabled.
-enum class Falta { Mes, Codigo, Pasta, PastaInexistente, Rateio };
+enum class Falta { Mes, Codigo, Pasta, PastaInexistente, Rateio, Exercicio };
+
+const char* const kOutroExercicio =
+    "A base de dados aberta é do exercício de 2025, mas o sistema está configurado para o exercício de 2026 "
+    "(arquivo KRDO.INI). Nenhum arquivo foi gerado: abra a base de dados do exercício de 2026 ou corrija o ano "
+    "no KRDO.INI.";
 
 struct Refusal {
     const char* nome;
@@ -268,6 +273,7 @@ protected:
         case Falta::Pasta: local()->setText(u"  "_qs); break;
         case Falta::PastaInexistente: local()->setText(m_saida.path() + u"/nao-existe"_qs); break;
         case Falta::Rateio: pagamento(1, "2026-02-10", "S", false); break;
+        case Falta::Exercicio: DM->Conexao.execute(u"update CADCLI set MEXER = '2025'"_qs); break;
         }
     }
 };
@@ -300,7 +306,9 @@ INSTANTIATE_TEST_SUITE_P(Checks, PackageRefusals, ::testing::Values(
     Refusal{"UnsplitPayment", Falta::Rateio,
             "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no menu "
             "\"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ empenhos\"",
-            MsgTipo::Erro}),
+            MsgTipo::Erro},
+    // Regression: a database of 2025 opened for 2026 wrote a 2026 package that said 2025.
+    Refusal{"DatabaseOfAnotherYear", Falta::Exercicio, kOutroExercicio, MsgTipo::Erro}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Regression: the code of the entity run before must not travel into another entity's files.

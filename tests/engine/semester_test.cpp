@@ -38,7 +38,7 @@ constexpr int kEncerramento = 12;
 // two liquidations in the first, the second paid in July (that row stays out); 21's allocation
 // is the water authority's (entity 3, not the client's). A second binding of each of the two
 // columns and another creditor must match nothing; the creditor of the other database repeats
-// 501 with its document (one row all the same).
+// code 501 with a document of its own, and must match nothing either.
 const char* const kDados[] = {
     "update TABEMPRESA set CODAUDESP = '1234', CGC = '46.523.015/0001-35', NOME_AUTORID = 'JOSÉ ANTÔNIO PEREIRA', "
     "CPF_AUTORID = '529.982.247-25', NOME_CONT = 'MARIA CONCEIÇÃO LIMA', CPF_CONT = '111.444.777-35' where EMPRESA = 7",
@@ -53,6 +53,9 @@ const char* const kDados[] = {
     "values (1, 1, 1001, 15, '2026-02-10', 900000.00, '4.4.90.51.00', 'CONSTRUÇÃO DA CRECHE & REFORMA <BLOCO A>', 100, 10, 1, 1, 501)",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
     "values (2, 1, 1002, 16, '2026-03-01', 650000.00, '3.3.90.39.00', 'COLETA DE LIXO', 100, 11, 1, 1, 501)",
+    // 20 (May) is stored before 17 (April): rows follow the commitment date.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
+    "values (6, 1, 1006, 20, '2026-05-05', 400000.00, '3.3.90.39.00', 'MANUTENÇÃO DE VIAS', 100, 12, 1, 1, 501)",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
     "values (3, 1, 1003, 17, '2026-04-05', 120000.50, '3.3.90.39.00', 'MERENDA ESCOLAR', 100, 12, 1, 1, 501)",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
@@ -63,9 +66,7 @@ const char* const kDados[] = {
     "insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, VINCULO_TCE) values (2, 1, 2, 1, '220000000')",
     "insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, VINCULO_TCE) values (3, 1, 1, 2, '330000000')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF) values (2, 1, 502, '98.765.432/0001-10')",
-    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF) values (3, 2, 501, '12.345.678/0001-95')",
-    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
-    "values (6, 1, 1006, 20, '2026-05-05', 400000.00, '3.3.90.39.00', 'MANUTENÇÃO DE VIAS', 100, 12, 1, 1, 501)",
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF) values (3, 2, 501, '11.222.333/0001-81')",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
     "values (7, 1, 1007, 21, '2026-03-03', 900000.00, '4.4.90.51.00', 'ADUTORA', 200, 12, 1, 1, 501)",
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (1, 1, 1001, 1, '2026-03-15', 300000.00)",
@@ -86,6 +87,15 @@ const char* const kDados[] = {
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (41, 1, 41, '2026-09-10', '2026-09-10', 'N', 349999.99)",
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (42, 1, 42, '2026-05-20', '2026-05-20', 'N', 100000.00)",
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (43, 1, 43, '2026-07-02', '2026-07-02', 'N', 150000.00)",
+    // 20's third liquidation, in June, is paid through sub-commitment 7 by an order dated before
+    // the semester: its row stays out (it would come in without a payment were the sub-commitment
+    // found by its own number). 19's second liquidation is dated before the second semester
+    // (stored wrong): its row stays out of the closing package.
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (7, 1, 1006, 3, '2026-06-20', 10000.00)",
+    "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (5, 1, 1006, 7, 3)",
+    "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG) values (5, 1, 1006, 7, 44)",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (44, 1, 44, '2025-12-30', '2025-12-30', 'N', 10000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (8, 1, 1005, 2, '2026-06-30', 5000.00)",
 };
 
 
@@ -199,7 +209,26 @@ TEST_F(Semester, ABadStoredAmountIsLoggedNamingItsCommitment)
         << DM->CdsLog.text(u"PROBLEMA"_qs).toStdString();
 }
 
-enum class Falta { Pasta, PastaInexistente, Codigo };
+// June is the last month of the first semester, July the first of the second.
+TEST_F(Semester, TheSemesterTurnsAfterJune)
+{
+    const struct {
+        int mes;
+        const char* bim;
+        const char* inicio;
+        const char* fim;
+    } casos[] = {{5, "03", "01.01.2026", "30.06.2026"}, {6, "06", "01.07.2026", "31.12.2026"}};
+    prepara(kAbril);
+    for (const auto& c : casos) {
+        escolheMes(c.mes);
+        ASSERT_TRUE(gera());
+        EXPECT_EQ(motor()->Bim, QLatin1String(c.bim)) << c.mes;
+        EXPECT_EQ(motor()->dtinisem, QLatin1String(c.inicio)) << c.mes;
+        EXPECT_EQ(motor()->dtfimsem, QLatin1String(c.fim)) << c.mes;
+    }
+}
+
+enum class Falta { Pasta, PastaInexistente, Codigo, Exercicio };
 
 struct Refusal {
     const char* nome;
@@ -212,7 +241,7 @@ void PrintTo(const Refusal& c, std::ostream* os) { *os << c.nome; }
 
 class SemesterRefusals : public Semester, public ::testing::WithParamInterface<Refusal> {};
 
-// The folder is checked before the register code: without both, only the folder is named.
+// The folder is checked before the year and the register code: without both, only the folder is named.
 TEST_P(SemesterRefusals, ShowTheirMessageAndWriteNothing)
 {
     const Refusal& c = GetParam();
@@ -224,6 +253,8 @@ TEST_P(SemesterRefusals, ShowTheirMessageAndWriteNothing)
         edit("EdtLocal")->setText(u" "_qs);
     else if (c.falta == Falta::PastaInexistente)
         edit("EdtLocal")->setText(m_saida.path() + u"/nao-existe/"_qs);
+    else if (c.falta == Falta::Exercicio)
+        DM->Conexao.execute(u"update CADCLI set MEXER = '2025'"_qs);
 
     EXPECT_FALSE(gera());
     FolderDialogSeam::instala({});
@@ -239,6 +270,11 @@ INSTANTIATE_TEST_SUITE_P(Checks, SemesterRefusals, ::testing::Values(
     Refusal{"MissingFolder", Falta::PastaInexistente, "Local onde o Arquivo será gerado Inexistente!", MsgTipo::Aviso},
     Refusal{"NoRegisterCode", Falta::Codigo,
             "Informe o código da Unidade Gestora de acordo com cadastro no CARDUG! (Módulo ZUM-AR > Parâmetros > Unidade Gestora)",
+            MsgTipo::Erro},
+    Refusal{"DatabaseOfAnotherYear", Falta::Exercicio,
+            "A base de dados aberta é do exercício de 2025, mas o sistema está configurado para o exercício de 2026 "
+            "(arquivo KRDO.INI). Nenhum arquivo foi gerado: abra a base de dados do exercício de 2026 ou corrija o "
+            "ano no KRDO.INI.",
             MsgTipo::Erro}),
     [](const auto& info) { return std::string(info.param.nome); });
 

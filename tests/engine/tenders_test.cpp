@@ -77,6 +77,8 @@ QString licitacao(const QString& t) { return compras::naturezaObjetoLicitacao(t,
 QString licitacaoObra(const QString& t) { return compras::naturezaObjetoLicitacao(t, true); }
 QString contratacao(const QString& t) { return compras::naturezaObjetoContratacao(t, false); }
 QString contratacaoObra(const QString& t) { return compras::naturezaObjetoContratacao(t, true); }
+QString modalidade2025(const QString& t) { return compras::modalidadeLicitacao(t, 2025); }
+QString modalidade2026(const QString& t) { return compras::modalidadeLicitacao(t, 2026); }
 QString regime2024(const QString& t) { return compras::regimeExecucaoObra(t, 2024); }
 QString regime2025(const QString& t) { return compras::regimeExecucaoObra(t, 2025); }
 QString regime2026(const QString& t) { return compras::regimeExecucaoObra(t, 2026); }
@@ -129,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Classifiers, ::testing::Values(
     Classificacao{"GroupingItem", compras::agrupamento, u"Menor preço por item", "1"},
     Classificacao{"JoinedCompetition", compras::modalidadeAdesao, u"CONCORRÊNCIA ELETRÔNICA", "1"},
     Classificacao{"JoinedAuction", compras::modalidadeAdesao, u"PREGÃO PRESENCIAL", "2"},
+    // Regression: the modality keywords were searched in the stored text as written, so that
+    // "Concorrência", "Tomada de Precos", "Pregao …" and "Leilao" got no code.
+    Classificacao{"InvitationBefore2026", modalidade2025, u"Convite", "1"},
+    Classificacao{"InvitationGoneIn2026", modalidade2026, u"CONVITE", ""},
+    Classificacao{"Contest", modalidade2026, u"Concurso", "2"},
+    Classificacao{"AccreditationBefore2026", modalidade2025, u"Credenciamento", "3"},
+    Classificacao{"AccreditationGoneIn2026", modalidade2026, u"Credenciamento", ""},
+    Classificacao{"PriceTakingAccented", modalidade2025, u"Tomada de Preços", "4"},
+    Classificacao{"PriceTakingPlain", modalidade2025, u"TOMADA DE PRECOS", "4"},
+    Classificacao{"PriceTakingGoneIn2026", modalidade2026, u"Tomada de Preços", ""},
+    Classificacao{"CompetitionAccented", modalidade2026, u"Concorrência", "5"},
+    Classificacao{"CompetitionPlain", modalidade2026, u"CONCORRENCIA ELETRONICA", "5"},
+    Classificacao{"InPersonAuctionAccented", modalidade2026, u"Pregão Presencial", "6"},
+    Classificacao{"InPersonAuctionPlain", modalidade2026, u"Pregao presencial", "6"},
+    Classificacao{"ElectronicAuctionAccented", modalidade2026, u"PREGÃO ELETRÔNICO", "7"},
+    Classificacao{"ElectronicAuctionPlain", modalidade2026, u"Pregao Eletronico", "7"},
+    Classificacao{"AuctionAccented", modalidade2026, u"Leilão", "8"},
+    Classificacao{"AuctionPlain", modalidade2026, u"LEILAO", "8"},
+    Classificacao{"InvitationBeforeCompetition", modalidade2025, u"Convite e concorrência", "1"},
+    Classificacao{"DirectContractingHasNone", modalidade2026, u"Dispensa de licitação", ""},
     Classificacao{"InPersonAuction", compras::formaPregao, u"PREGÃO PRESENCIAL", "1"},
     Classificacao{"ElectronicAuction", compras::formaPregao, u"PREGÃO ELETRÔNICO", "2"},
     Classificacao{"CompetitionIsNoInPersonAuction", compras::formaPregao, u"CONCORRÊNCIA ELETRÔNICA", "2"}),
@@ -165,7 +187,7 @@ const char* const kFixture[] = {
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (9, 1, 9, 'Credenciamento')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (10, 1, 10, 'Tomada de Preços')",
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (11, 1, 11, 'Leilão')",
-    // Without its accent the competition has a code: the keywords are matched as written.
+    // Without its accent the competition has a code, as with it.
     "insert into MODLIC (PK_MODLIC, DB, CODMOD, DESCMODLEI) values (12, 1, 12, 'Concorrencia')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-1', '1')",
     "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('PL-123456789', '123456789')",

@@ -166,6 +166,23 @@ TEST_F(XmlFile, MarkupInValuesIsEscapedAndParses)
                                   QString::fromUtf8("Nome=Souza & Filhos <Ação> Ltda")}));
 }
 
+// Regression: a name read through a connection without a character set kept the five code
+// points Windows-1252 leaves undefined, written as their raw bytes, which a strict reader
+// refuses. The code page lacks them: each is "?".
+TEST_F(XmlFile, CodePointsTheCodePageLeavesUndefinedBecomeQuestionMarks)
+{
+    RecordTable& tabela = m_layout.table(QStringLiteral("Fornecedor"));
+    tabela.append();
+    tabela.setField(QStringLiteral("Nome"), QString::fromUtf16(u"A\u0081B\u008DC\u008FD\u0090E\u009DF \u20AC\u00E7"));
+    tabela.post();
+    ASSERT_TRUE(gravaXML(m_dir.path(), QStringLiteral("Fornecedor.xml"), tabela, kMarco2026));
+
+    const QByteArray bytes = conteudo(QStringLiteral("Fornecedor.xml"));
+    EXPECT_TRUE(bytes.contains("<Nome>A?B?C?D?E?F \x80\xE7</Nome>\r\n")) << bytes.toStdString();
+    for (const char indefinido : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        EXPECT_FALSE(bytes.contains(indefinido));
+}
+
 TEST_F(XmlFile, FailedWriteLeavesNoFileAndGivesTheReason)
 {
     RecordTable& tabela = m_layout.table(QStringLiteral("Empenho"));

@@ -52,6 +52,37 @@ TEST_F(ClassFilters, SourceConditionOfEveryStatePreparesOnAReportTable)
     EXPECT_EQ(TPCASP(u"MG"_qs, u"2024"_qs, acesso(), -1).getFiltroFonteUF(u"d"_qs), u" ( CAST(d.VINGRUPO AS INTEGER) IN (000,001) ) "_qs);
 }
 
+// Each state's condition on the source columns, as its rule writes it; the states without one have none.
+TEST_F(ClassFilters, SourceConditionOfEachStateFollowsItsRule)
+{
+    const auto fonte = [](const char* coluna, const char* valores) {
+        return u" ( CAST(f."_qs + QLatin1String(coluna) + u" AS INTEGER) IN ("_qs + QLatin1String(valores) + u") ) "_qs;
+    };
+    const std::pair<const char*, QString> casos[] = {
+        {"BA", fonte("FONCODIGO", "0,01")},
+        {"CE", fonte("FONCODIGO", "1")},
+        {"GO", u" ((CAST(f.FONCODIGO AS INTEGER) IN (0,5,16,17,89)) OR  (CAST(f.FONCODIGO AS INTEGER) IN (90,91,92,93) AND "
+               "f.VINGRUPO IN ('024','028','032'))) "_qs},
+        {"MT", fonte("FONCODIGO", "0,1")},    {"MS", fonte("FONCODIGO", "0,1")},
+        {"PA", fonte("FONGRUPO", "1,3")},
+        {"PI", fonte("FONGRUPO", "1,901")},   {"RR", fonte("FONGRUPO", "1,901")},
+        {"SP", fonte("FONGRUPO", "1,4,91,94")},
+        {"RS", fonte("FONCODIGO", "0001,0020")},
+        {"MG", fonte("VINGRUPO", "000,001")},
+        {"AM", fonte("FONCODIGO", "010")},
+        {"AP", fonte("FONCODIGO", "00,01")},  {"MA", fonte("FONCODIGO", "00,01")}, {"RO", fonte("FONCODIGO", "00,01")},
+        {"RN", fonte("FONCODIGO", "00,000")},
+        {"PB", fonte("FONCODIGO", "00,001,111")},
+        {"RJ", fonte("FONCODIGO", "0,00,11")},
+        {"TO", fonte("FONCODIGO", "00")},
+        {"AC", QString()}, {"AL", QString()}, {"DF", QString()}, {"ES", QString()}, {"PE", QString()}, {"PR", QString()},
+        {"SC", QString()}, {"SE", QString()},
+    };
+    EXPECT_EQ(std::size(casos), std::size(kUfs));
+    for (const auto& [uf, condicao] : casos)
+        EXPECT_EQ(TPCASP(QString::fromLatin1(uf), u"2024"_qs, acesso(), -1).getFiltroFonteUF(u"f"_qs), condicao) << uf;
+}
+
 TEST_F(ClassFilters, AHostileAliasIsRefused)
 {
     const TPCASP regras(u"SP"_qs, u"2024"_qs, acesso(), -1);
@@ -70,6 +101,10 @@ struct CatecCase {
 };
 
 void PrintTo(const CatecCase& c, std::ostream* os) { *os << c.name; }
+
+// The transfer classes widened from 2021 to the 98 elements of modalities 90 and 91.
+const char* const kCom98E3391 =
+    " (( TABCATEC.CATEC LIKE '33%' ) OR (TABCATEC.CATEC LIKE '339098%') OR (TABCATEC.CATEC LIKE '339198%')) ";
 
 class FiltroCatec : public ClassFilters, public ::testing::WithParamInterface<CatecCase> {};
 
@@ -98,7 +133,21 @@ INSTANTIATE_TEST_SUITE_P(Classes, FiltroCatec, ::testing::Values(
               " (( TABCATEC.CATEC LIKE '339093%' ) OR (TABCATEC.CATEC LIKE '339098%')) "},
     CatecCase{"RioGrandeDoSulAdmitsBoth98", "RS", "2021", "3.3.20.01.01", "",
               " (( TABCATEC.CATEC LIKE '33%' ) OR (TABCATEC.CATEC LIKE '339098%') OR (TABCATEC.CATEC LIKE '339198%')) "},
-    CatecCase{"RoraimaOnlyTheFirstTransfer", "RR", "2021", "3.3.20.03.01", "", " TABCATEC.CATEC LIKE '33%' "}),
+    CatecCase{"RoraimaOnlyTheFirstTransfer", "RR", "2021", "3.3.20.03.01", "", " TABCATEC.CATEC LIKE '33%' "},
+    CatecCase{"RoraimaAdmitsBoth98ForTheFirst", "RR", "2021", "3.3.20.01.01", "", kCom98E3391},
+    CatecCase{"AcreAdmitsBoth98ForTheSecondTransfer", "AC", "2021", "3.3.20.03.01", "", kCom98E3391},
+    CatecCase{"AmazonasAdmitsBoth98", "AM", "2021", "3.3.20.01.01", "", kCom98E3391},
+    CatecCase{"CearaAdmitsBoth98", "CE", "2021", "3.3.20.03.01", "", kCom98E3391},
+    CatecCase{"ParaibaAdmitsBoth98", "PB", "2021", "3.3.20.01.01", "", kCom98E3391},
+    CatecCase{"RioGrandeDoNorteAdmitsBoth98", "RN", "2021", "3.3.20.03.01", "", kCom98E3391},
+    CatecCase{"RondoniaAdmitsBoth98", "RO", "2021", "3.3.20.01.01", "", kCom98E3391},
+    CatecCase{"AcreOtherTransferNotWidened", "AC", "2021", "3.3.20.02.01", "", " TABCATEC.CATEC LIKE '33%' "},
+    CatecCase{"Acre2020NotWidened", "AC", "2020", "3.3.20.01.01", "", " TABCATEC.CATEC LIKE '33%' "},
+    CatecCase{"AlagoasBySixCharacters", "AL", "2021", "3.3.20.01.99", "", kCom98E3391},
+    CatecCase{"AlagoasSecondTransferBySix", "AL", "2021", "3.3.20.03", "", kCom98E3391},
+    CatecCase{"AlagoasOtherTransferNotWidened", "AL", "2021", "3.3.20.02", "", " TABCATEC.CATEC LIKE '33%' "},
+    CatecCase{"OtherStateNotWidened", "PR", "2021", "3.3.20.01.01", "", " TABCATEC.CATEC LIKE '33%' "},
+    CatecCase{"SaoPauloOnly98Of93", "SP", "2021", "3.3.90.93.97", "", " TABCATEC.CATEC LIKE '339093%' "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClassFilters, NationalCacheAnswersSyntheticAndAnalyticClassesAndIsLoadedOnce)
@@ -240,6 +289,10 @@ TEST_F(Movimento, OpeningLooksForAnEntityOpenInTheYear)
     m_krdo.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, DATA_INICIO) values (3, 9, '2024-01-01 10:00:00')"_qs);
     EXPECT_FALSE(m_regras->possuiMovimentoMes(0, u"7"_qs));   // closed before the year
     EXPECT_FALSE(m_regras->possuiMovimentoMes(0, u"8"_qs));   // keeps no opening journal
+    m_krdo.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA, DATA_INICIO) values (4, 10, '2024-02-01')"_qs);
+    m_krdo.execute(u"insert into TABEMPRESA (PK_TABEMPRESA, EMPRESA) values (5, 11)"_qs);
+    EXPECT_FALSE(m_regras->possuiMovimentoMes(0, u"10"_qs));   // begun after the year's first day
+    EXPECT_TRUE(m_regras->possuiMovimentoMes(0, u"11"_qs));    // no dates at all
     EXPECT_TRUE(m_regras->possuiMovimentoMes(0, u"9"_qs));
     EXPECT_TRUE(m_gravador->consultas.last().endsWith(u"a.data_inicio is null)and a.empresa  = ? "_qs));
     EXPECT_THROW(m_regras->possuiMovimentoMes(0, u"9' or '1'='1"_qs), data::DatabaseError);   // bound: not a number

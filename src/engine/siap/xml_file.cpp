@@ -18,6 +18,13 @@ bool precisaEscape(char16_t c)
     return c == u'&' || c == u'<' || c == u'>' || (c < 0x20 && c != u'\t');
 }
 
+// The code page has no character in U+0080 to U+009F; its decoder gives five of them for the
+// bytes it leaves undefined, and those bytes must not reach a package: they become '?'.
+char byteDoPacote(char16_t c)
+{
+    return c >= 0x80 && c <= 0x9F ? '?' : toWin1252(c);
+}
+
 // "&amp;" is the longest a character becomes.
 constexpr qsizetype kMaiorEscape = 5;
 
@@ -37,7 +44,7 @@ char* escreveValor(char* destino, const QString& valor)
     for (const QChar* p = valor.constBegin(); p != fim; ++p) {
         const char16_t c = p->unicode();
         if (!precisaEscape(c))
-            *destino++ = toWin1252(c);
+            *destino++ = byteDoPacote(c);
         else if (c == u'\r' || c == u'\n') {
             *destino++ = ' ';
             if (c == u'\r' && p + 1 != fim && p[1] == u'\n')

@@ -117,7 +117,7 @@ void MotorGerador::geraAnulacaoDotacao()
     if (ano <= 2024)
         colunas << u"b.FONRO as codigofonterecursoproprio"_qs;
     colunas << trechosDoAno(kAto, ano)
-            << u"b.dotac + COALESCE((select sum(x.valor) from desald x where x.fk_desdis = a.fk_desdis"
+            << u"COALESCE(b.dotac, 0) + COALESCE((select sum(x.valor) from desald x where x.fk_desdis = a.fk_desdis"
                " and extract(month from x.dtlan) <= "_qs + mes + u"), 0) as saldodotacao"_qs;
     const QString sql = u"with tabela as (select distinct "_qs + colunas.join(u", "_qs) + QLatin1String(kDeAlteracoes)
         + (ano >= 2024 ? QLatin1String(kComDecreto) : QLatin1String(""))

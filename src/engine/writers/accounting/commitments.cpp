@@ -15,7 +15,8 @@ using layouts::only;
 
 // The commitment's own source of funds, else its allocation's.
 const QString kFonte = u"COALESCE(dp.FONRO, dd.FONRO)"_qs;
-const QString kOrcamento = u"substring("_qs + kFonte + u" from 5 for 4)"_qs;
+// Trailing blanks are no part of the budget code.
+const QString kOrcamento = u"trim(trailing from substring("_qs + kFonte + u" from 5 for 4))"_qs;
 const QString kProcesso = chaves::numeroProcesso(u"l"_qs);
 
 // Columns of the commitment query: aliases dp (DESPES), dd (DESDIS), te (TABEMPRESA),

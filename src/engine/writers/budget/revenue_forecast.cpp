@@ -30,6 +30,9 @@ void MotorGerador::geraPrevisaoReceita()
     const bool conta = ano <= 2024;
     const QString mes = numeroSql(MesRef);
     const QString entidade = numeroSql(Entidade);
+    // The entity's fiches D of the code a deduction A deducts from: the deduction counts once,
+    // however many there are, with the alterations of all of them.
+    const QString fichasDeduzidas = u"D.CODRE = A.CODRE_REF and D.db = A.db and D.EMPRESA = "_qs + entidade;
     const QString sql =
         u"WITH RECURSIVE TABELA AS ("
         "select (SELECT CADCLI.MEXER FROM CADCLI) as EXERCICIO, B.codre_origem as CODRE, "_qs
@@ -42,14 +45,14 @@ void MotorGerador::geraPrevisaoReceita()
           "select (SELECT CADCLI.MEXER FROM CADCLI), C.codre_origem, "_qs
         + (conta ? QLatin1String(kContaDeducao) + u", "_qs : QString())
         + u"cast(A.VALOR as NUMERIC(14,2)) + COALESCE((select sum(X.VALOR) from RECALP X"
-          " where X.FK_RECDIS = D.PK_RECDIS and X.FICHA_DEDUZ = A.FICHA and EXTRACT(MONTH FROM X.DTLAN) <= "_qs + mes
+          " inner join RECDIS D on D.PK_RECDIS = X.FK_RECDIS"
+          " where "_qs + fichasDeduzidas + u" and X.FICHA_DEDUZ = A.FICHA and EXTRACT(MONTH FROM X.DTLAN) <= "_qs + mes
         + u"), 0)"
           " from RECORC_DEDUCOES A"
           " left join RECDIS B on B.FICHA = A.FICHA and B.db = A.db"
           " left join RECTAB C on C.pk_rectab = B.FK_RECTAB"
-          " left join RECDIS D on D.CODRE = A.CODRE_REF and D.db = A.db"
-          " where D.EMPRESA = "_qs + entidade
-        + u") select EXERCICIO, CODRE, "_qs + (conta ? u"CONTACONTABIL, "_qs : QString())
+          " where exists (select 1 from RECDIS D where "_qs + fichasDeduzidas
+        + u")) select EXERCICIO, CODRE, "_qs + (conta ? u"CONTACONTABIL, "_qs : QString())
         + u"sum(VALOR) as VALOR from TABELA "_qs + agrupaPelas(conta ? 3 : 2);
 
     geraRegistros(*this, u"PrevisaoReceita"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {

@@ -94,6 +94,18 @@ const Regra kNaturezaObra[] = {
     {{"SERVICO"}, {}, "7"},
 };
 
+// The tender's modality, in the order of the court's rules; no keyword, no code.
+const Regra kModalidade[] = {
+    {{"CONVITE"}, {}, "1", before(2026)},
+    {{"CONCURSO"}, {}, "2"},
+    {{"CREDENCIA"}, {}, "3", before(2026)},
+    {{"TOMADA DE PRECOS"}, {}, "4", before(2026)},
+    {{"CONCORRE"}, {}, "5"},
+    {{"PREGAO PRESENCIAL"}, {}, "6"},
+    {{"PREGAO ELETRONICO"}, {}, "7"},
+    {{"LEILAO"}, {}, "8"},
+};
+
 } // namespace
 
 QString normaliza(const QString& texto)
@@ -114,6 +126,11 @@ QString naturezaObjetoContratacao(const QString& objeto, bool obra)
 QString regimeExecucaoObra(const QString& execucao, int anoLayout)
 {
     return primeira(kRegime, execucao, anoLayout);
+}
+
+QString modalidadeLicitacao(const QString& modalidade, int anoLayout)
+{
+    return primeira(kModalidade, modalidade, anoLayout);
 }
 
 QString naturezaObra(const QString& objeto)

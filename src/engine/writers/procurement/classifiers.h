@@ -15,6 +15,8 @@ QString naturezaObjetoLicitacao(const QString& objeto, bool obra);
 QString naturezaObjetoContratacao(const QString& objeto, bool obra);
 // A works process's execution regime, by the keywords of the layout year; empty when none holds.
 QString regimeExecucaoObra(const QString& execucao, int anoLayout);
+// A tender's modality ("1" to "8") by the keywords of the layout year; empty when none holds.
+QString modalidadeLicitacao(const QString& modalidade, int anoLayout);
 // A works process's nature ("1" to "7"); empty when no rule holds.
 QString naturezaObra(const QString& objeto);
 // "2" (lots) when the judgement criterion is by global price, else "1".

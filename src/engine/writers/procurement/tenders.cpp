@@ -10,22 +10,9 @@ namespace zumar::engine {
 
 namespace {
 
-using layouts::before;
 using layouts::from;
 using layouts::only;
 using layouts::upTo;
-
-// The modality's court code: the first keyword found in the upper-cased modality text.
-const TrechoSql kModalidades[] = {
-    {u"WHEN position('CONVITE' in UPPER(M.DESCMODLEI)) > 0 THEN 1"_qs, before(2026)},
-    {u"WHEN position('CONCURSO' in UPPER(M.DESCMODLEI)) > 0 THEN 2"_qs},
-    {u"WHEN position('CREDENCIA' in UPPER(M.DESCMODLEI)) > 0 THEN 3"_qs, before(2026)},
-    {u"WHEN position('TOMADA DE PREÇOS' in UPPER(M.DESCMODLEI)) > 0 THEN 4"_qs, before(2026)},
-    {u"WHEN position('CONCORRE' in UPPER(M.DESCMODLEI)) > 0 THEN 5"_qs},
-    {u"WHEN position('PREGÃO PRESENCIAL' in UPPER(M.DESCMODLEI)) > 0 THEN 6"_qs},
-    {u"WHEN position('PREGÃO ELETRÔNICO' in UPPER(M.DESCMODLEI)) > 0 THEN 7"_qs},
-    {u"WHEN position('LEILÃO' in UPPER(M.DESCMODLEI)) > 0 THEN 8"_qs},
-};
 
 // The judgement criterion's court code, 1 when no keyword is found.
 const QString kCriterio =
@@ -73,7 +60,6 @@ const Campo kLicitacao[] = {
     {"NumeroLicitacao", "NumeroLicitacao"},
     {"CNPJ", "CNPJ", Formato::Digitos},
     {"NumeroProcesso", "NumeroProcesso"},
-    {"Modalidade", "MODALIDADE"},
     {"CriterioTipoJulgamento", "CriterioTipoJulgamento"},
     {"Objeto", "objeto", Formato::Texto, 1024, upTo(2025)},
     {"Objeto", "objeto", Formato::Texto, 4096, only(2026)},
@@ -117,9 +103,9 @@ void confereObjetoEValor(MotorGerador& motor, const data::DataSet& linha)
 void MotorGerador::geraLicitacao()
 {
     const int ano = anoLayout();
-    const QString sql = u"select "_qs + colunasComuns() + u", CASE "_qs + trechosDoAno(kModalidades, ano).join(u' ')
-        + u" END as MODALIDADE, "_qs + kCriterio + u" as CriterioTipoJulgamento, l.discr7, l.registropreco,"
-          " l.EXECUCAO_OBRA, l.comp, "_qs + compras::objeto(ano >= 2026 ? 4096 : 1024) + u", "_qs + kParticipantes
+    const QString sql = u"select "_qs + colunasComuns() + u", M.DESCMODLEI, "_qs + kCriterio
+        + u" as CriterioTipoJulgamento, l.discr7, l.registropreco, l.EXECUCAO_OBRA, l.comp, "_qs
+        + compras::objeto(ano >= 2026 ? 4096 : 1024) + u", "_qs + kParticipantes
         + kDeProcessos + u" where "_qs + (ano >= 2025 ? u"l.comp in (3,5,6)"_qs : u"l.comp=3"_qs)
         + u" and l.dthom IS NOT NULL and "_qs + compras::kNaoDireta + u" and "_qs + compras::ateOFimDoMes(*this) + kOrdem;
 
@@ -129,6 +115,7 @@ void MotorGerador::geraLicitacao()
                       u"Informe o processo adm. e ano adm. da licitação "_qs);
         confereObjetoEValor(*this, linha);
         preencheCampos(tabela, kLicitacao, linha, ano);
+        tabela.setField(u"Modalidade"_qs, compras::modalidadeLicitacao(linha.text(u"DESCMODLEI"_qs), ano));
 
         const QString objeto = linha.text(u"objeto"_qs);
         const bool obra = ehObra(linha);
