@@ -158,6 +158,7 @@ private:
     bool criaPastaDoPacote(const QString& pasta);
     void geraGrupos();
     void chamaEscritores(bool contando);
+    void devolveMemoria();
     void encerraExecucao(FimExecucao fim, const QString& causa = {});
 
     // Writer protocol helpers.
