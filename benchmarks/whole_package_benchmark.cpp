@@ -1,18 +1,20 @@
 // The whole March package of a large city hall, every box ticked, through the generator screen as
-// the user runs it, at a size N and twice N (the generated municipality of large_municipality.h).
+// the user runs it, at a size N, twice N and four times N (the generated municipality of
+// large_municipality.h).
 // Each file's engine time is read off the screen's file list (from the file's line appearing to
 // the next one's) and set against its limit: every query the engine ran for the file, fetched
 // bare, and its bytes written by a tight loop. The runs timed follow a first one, on Firebird's
 // warm page cache; the first is timed too. The peak memory is the process's resident peak over
-// all runs (the embedded database engine's cache included).
+// all runs (the embedded database engine's cache included), and each file's the peak while it ran.
 //
 // The generated databases are kept in the build folder, one per size, seed and stand-in schema,
-// so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2" by default);
+// so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2,4" by default);
 // ZUMAR_BENCH_SEMENTE the seed; ZUMAR_BENCH_PLANOS, when set, prints the plans of the queries
 // of every file that took more than a fifth of a second; ZUMAR_BENCH_SAIDA names a folder that
 // receives the package each size wrote, to compare packages of two schemas byte for byte;
 // ZUMAR_BENCH_ARQUIVOS, a pattern of file names without ".xml", ticks only the files it matches;
-// ZUMAR_BENCH_RODADAS, the number of timed rounds (one by default), keeps each figure's least.
+// ZUMAR_BENCH_RODADAS, the number of timed rounds (one by default), keeps each figure's least;
+// sizes above 2N take a single timed round whatever it says (4N's takes well over a minute).
 #include "large_municipality.h"
 #include "screen_environment.h"
 
@@ -120,6 +122,14 @@ void zeraPico()
         refs.write("5");
 }
 
+// The peak since the last reset, starting a new one.
+double tomaPico()
+{
+    const double pico = picoMb();
+    zeraPico();
+    return pico;
+}
+
 // Firebird's plan of a query on the open database, as its optimizer chose it.
 QString plano(const QString& sql)
 {
@@ -181,6 +191,7 @@ struct Arquivo {
     QStringList planos;
     double motor = 0;    // seconds
     double limite = 0;   // seconds
+    double pico = 0;     // MB, the process's resident peak while the file ran
     int consultas = 0;
 };
 
@@ -188,7 +199,8 @@ struct Medida {
     double fria = 0;     // seconds, the first run, on a cold cache
     double total = 0;    // seconds, the engine's run
     double limite = 0;   // seconds, the sum of the files' limits
-    double pico = 0;     // MB
+    double pico = 0;     // MB, over every run of the size and the limits
+    int rodadas = 1;     // timed rounds
     std::vector<Arquivo> arquivos;
 };
 
@@ -208,12 +220,19 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
         int linha;
         Relogio::time_point quando;
         QStringList consultas;
+        double pico = 0;
     };
+    Medida medida;
+    medida.pico = tomaPico();   // the runs before this one
     std::vector<Inicio> inicios;
     const QMetaObject::Connection ligacaoLista = QObject::connect(
         lista->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex& pai, int primeira, int) {
-            if (!pai.isValid())
-                inicios.push_back({primeira, Relogio::now(), {}});
+            if (pai.isValid())
+                return;
+            const double pico = tomaPico();
+            if (!inicios.empty())
+                inicios.back().pico = pico;
+            inicios.push_back({primeira, Relogio::now(), {}});
         });
     DM->Conexao.setQueryObserver([&](const QString& sql, const QVariantList& valores) {
         if (!inicios.empty())
@@ -225,8 +244,9 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
     const auto fim = Relogio::now();
     QObject::disconnect(ligacaoLista);
     DM->Conexao.setQueryObserver({});
+    if (!inicios.empty())
+        inicios.back().pico = tomaPico();
 
-    Medida medida;
     medida.total = std::chrono::duration<double>(fim - inicio).count();
     for (size_t i = 0; i < inicios.size(); ++i) {
         const bool ultimo = i + 1 == inicios.size();
@@ -238,6 +258,8 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
         limite.consultas = inicios[i].consultas;
         limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
         arquivo.consultas = limite.consultas.size();
+        arquivo.pico = inicios[i].pico;
+        medida.pico = std::max(medida.pico, arquivo.pico);
         if (planos && arquivo.motor > 0.2)
             for (const QString& sql : limite.consultas)
                 arquivo.planos << plano(sql);
@@ -247,6 +269,7 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
         medida.limite += arquivo.limite;
         medida.arquivos.push_back(arquivo);
     }
+    medida.pico = std::max(medida.pico, tomaPico());   // the limits'
     return medida;
 }
 
@@ -270,19 +293,22 @@ Medida mede(int escala)
         qFatal("the run was refused");
     const double fria = segundosDesde(primeira);
 
-    const int rodadas = std::max(1, qEnvironmentVariableIntValue("ZUMAR_BENCH_RODADAS"));
+    const int rodadas = escala > 2 ? 1 : std::max(1, qEnvironmentVariableIntValue("ZUMAR_BENCH_RODADAS"));
     Medida medida = rodada(ambiente, qEnvironmentVariableIsSet("ZUMAR_BENCH_PLANOS"));
     for (int r = 1; r < rodadas; ++r) {
         const Medida outra = rodada(ambiente, false);
         medida.total = std::min(medida.total, outra.total);
         medida.limite = std::min(medida.limite, outra.limite);
+        medida.pico = std::max(medida.pico, outra.pico);
         for (size_t i = 0; i < medida.arquivos.size() && i < outra.arquivos.size(); ++i) {
-            medida.arquivos[i].motor = std::min(medida.arquivos[i].motor, outra.arquivos[i].motor);
-            medida.arquivos[i].limite = std::min(medida.arquivos[i].limite, outra.arquivos[i].limite);
+            Arquivo& arquivo = medida.arquivos[i];
+            arquivo.motor = std::min(arquivo.motor, outra.arquivos[i].motor);
+            arquivo.limite = std::min(arquivo.limite, outra.arquivos[i].limite);
+            arquivo.pico = std::max(arquivo.pico, outra.arquivos[i].pico);
         }
     }
     medida.fria = fria;
-    medida.pico = picoMb();
+    medida.rodadas = rodadas;
     if (qEnvironmentVariableIsSet("ZUMAR_BENCH_SAIDA"))
         test::copiaPasta(ambiente.saida.chopped(1), qEnvironmentVariable("ZUMAR_BENCH_SAIDA") + u"/%1N"_qs.arg(escala));
     bench::encerraAmbiente();
@@ -306,15 +332,47 @@ void WholePackage(benchmark::State& state)
 
 void imprime(int escala, const Medida& medida)
 {
-    std::printf("\nsize %dN: engine %.1f s (first run, cold cache: %.1f s), limits %.1f s, %zu files, peak %.0f MB\n",
-                escala, medida.total, medida.fria, medida.limite, medida.arquivos.size(), medida.pico);
-    std::printf("%-44s %10s %10s %7s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries");
+    std::printf("\nsize %dN (%d timed round%s): engine %.1f s (first run, cold cache: %.1f s), limits %.1f s, %zu files, "
+                "peak %.0f MB\n",
+                escala, medida.rodadas, medida.rodadas == 1 ? "" : "s", medida.total, medida.fria, medida.limite,
+                medida.arquivos.size(), medida.pico);
+    std::printf("%-44s %10s %10s %7s %8s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries", "peak_mb");
     for (const Arquivo& a : medida.arquivos)
-        std::printf("%-44s %10.3f %10.3f %7.2f %8d\n", qPrintable(a.nome), a.motor, a.limite,
-                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas);
+        std::printf("%-44s %10.3f %10.3f %7.2f %8d %8.0f\n", qPrintable(a.nome), a.motor, a.limite,
+                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas, a.pico);
     for (const Arquivo& a : medida.arquivos)
         for (const QString& p : a.planos)
             std::printf("  %s: %s\n", qPrintable(a.nome), qPrintable(p));
+}
+
+// Per file, how its engine time and its limit grow from each size to the next, files in the
+// order of the largest size's run.
+void imprimeCrescimento()
+{
+    if (medidas().size() < 2)
+        return;
+    std::vector<int> escalas;
+    for (const auto& [escala, medida] : medidas())
+        escalas.push_back(escala);
+    std::printf("\ngrowth from each size to the next: engine time (its limit's)\n%-44s", "file");
+    for (size_t k = 1; k < escalas.size(); ++k)
+        std::printf(" %18s", qPrintable(u"%1N->%2N"_qs.arg(escalas[k - 1]).arg(escalas[k])));
+    std::printf("\n");
+    const auto crescimento = [](double de, double para) { return de > 0 ? para / de : 0.0; };
+    const std::vector<Arquivo>& maiores = medidas()[escalas.back()].arquivos;
+    for (size_t i = 0; i < maiores.size(); ++i) {
+        std::printf("%-44s", qPrintable(maiores[i].nome));
+        for (size_t k = 1; k < escalas.size(); ++k) {
+            const std::vector<Arquivo>& de = medidas()[escalas[k - 1]].arquivos;
+            const std::vector<Arquivo>& para = medidas()[escalas[k]].arquivos;
+            if (i < de.size() && i < para.size() && de[i].nome == para[i].nome)
+                std::printf(" %7.2fx (%6.2fx)", crescimento(de[i].motor, para[i].motor),
+                            crescimento(de[i].limite, para[i].limite));
+            else
+                std::printf(" %18s", "-");
+        }
+        std::printf("\n");
+    }
 }
 
 } // namespace
@@ -324,7 +382,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QList<int> escalas;
-    for (const QString& e : qEnvironmentVariable("ZUMAR_BENCH_ESCALAS", u"1,2"_qs).split(u','))
+    for (const QString& e : qEnvironmentVariable("ZUMAR_BENCH_ESCALAS", u"1,2,4"_qs).split(u','))
         escalas << e.toInt();
     for (int escala : escalas)
         benchmark::RegisterBenchmark(qPrintable(u"WholePackage/%1N"_qs.arg(escala)), WholePackage)
@@ -341,8 +399,10 @@ int main(int argc, char** argv)
         imprime(escala, medida);
         pico = std::max(pico, medida.pico);
     }
-    const double n = medidas().count(1) ? medidas()[1].total : 0;
-    const double n2 = medidas().count(2) ? medidas()[2].total : 0;
-    std::printf("\nwhole package: N=%.1f s, 2N=%.1f s, ratio=%.2f, peak=%.0f MB\n", n, n2, n > 0 ? n2 / n : 0.0, pico);
+    imprimeCrescimento();
+    const auto total = [](int escala) { return medidas().count(escala) ? medidas()[escala].total : 0.0; };
+    const auto razao = [](double de, double para) { return de > 0 ? para / de : 0.0; };
+    std::printf("\nwhole package: N=%.1f s, 2N=%.1f s, 4N=%.1f s, ratio=%.2f, ratio4=%.2f, peak=%.0f MB\n", total(1),
+                total(2), total(4), razao(total(1), total(2)), razao(total(2), total(4)), pico);
     return 0;
 }

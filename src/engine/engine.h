@@ -160,6 +160,7 @@ private:
     bool criaPastaDoPacote(const QString& pasta);
     void geraGrupos();
     void chamaEscritores(bool contando);
+    void devolveMemoria();
     void encerraExecucao(FimExecucao fim, const std::exception* erro = nullptr);
 
     // Writer protocol helpers.

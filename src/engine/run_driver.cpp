@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace zumar::engine {
@@ -278,11 +279,25 @@ void MotorGerador::chamaEscritores(bool contando)
         if (!contando)
             QDir().mkdir(Caminho + Tipo_Arq);   // a folder that fails shows up as files that fail
         for (const Escritor& escritor : grupo.escritores)
-            if (escritor.anos & ano)
+            if (escritor.anos & ano) {
                 (this->*escritor.gera)();
+                if (!contando)
+                    devolveMemoria();
+            }
         if (!contando && escritoresDeTeste)
             escritoresDeTeste();
     }
+}
+
+// A file's rows are held whole while it is written (its bar needs their count first). Once it is
+// done they go, and when the heap keeps much free memory it goes back to the system: the run's
+// memory is that of its largest file, not what the allocator kept from every file before.
+void MotorGerador::devolveMemoria()
+{
+    constexpr std::size_t kLivreParaDevolver = 16u << 20;   // below it the system calls cost more than they give
+    CdsGeral.close();
+    if (::mallinfo2().fordblks > kLivreParaDevolver)
+        ::malloc_trim(0);
 }
 
 // A run that stopped says so on its rows and bar. A cancelled run leaves the previous run's
