@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -90,20 +91,31 @@ struct ServiceManager::Impl {
         return readText(p);
     }
 
-    // Reads the service's output line by line until it has finished.
+    // Reads the service's output line by line until it has finished. A failure can be told
+    // before the lines that name its first cause (a full disk behind a failed index): those
+    // still queued are read before the failure is thrown.
     void drainLines(const Lines& line)
     {
+        std::optional<DatabaseError> falha;
         for (;;) {
-            const std::vector<unsigned char> answer = query(isc_info_svc_line);
+            std::vector<unsigned char> answer;
+            try {
+                answer = query(isc_info_svc_line);
+            } catch (const DatabaseError& e) {
+                if (falha)
+                    break;   // a second error: nothing more will come
+                falha = e;
+                continue;
+            }
             const unsigned char* p = answer.data();
-            if (*p++ != isc_info_svc_line)
-                return;
-            if ((p[0] | p[1]) == 0)
-                return;   // an empty line: the service has finished
+            if (*p++ != isc_info_svc_line || (p[0] | p[1]) == 0)
+                break;   // no line, or an empty one: the service has finished
             const QString text = readText(p);
             if (line)
                 line(text);
         }
+        if (falha)
+            throw *falha;
     }
 
     fb::Ref<IXpbBuilder> action(unsigned char tag)
