@@ -250,6 +250,16 @@ void recupera(const ErroInformado& informado)
     }
 }
 
+// Said in Portuguese whatever ran out of memory; the database engine's own text is the detail.
+void memoriaEsgotada(const std::exception& e)
+{
+    const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
+    MessageSeam::mostra({kAtencao,
+                         QStringLiteral("Falta de memória no computador: a operação não pôde ser concluída.\r"
+                                        "Feche outros programas e tente novamente."),
+                         MsgTipo::Erro, Botao::Ok, banco ? banco->message() : QString()});
+}
+
 } // namespace
 
 void instalaTratadorExcecao()
@@ -266,11 +276,33 @@ ErroInformado::ErroInformado(std::exception_ptr original) : Error(QString()), m_
 {
 }
 
+const QString kFaltaDeMemoria = QStringLiteral("falta de memória no computador");
+
+bool faltaDeMemoria(const std::exception& e)
+{
+    constexpr long isc_virmemexh = 335544430L;   // "unable to allocate memory from operating system"
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return true;
+    const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
+    return banco && banco->hasCode(isc_virmemexh);
+}
+
+QString textoDoErro(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const Error*>(&e))
+        return erro->message();
+    if (faltaDeMemoria(e))
+        return kFaltaDeMemoria;
+    return QString::fromLocal8Bit(e.what());
+}
+
 void AppException(const std::exception& e)
 {
     try {
         if (const auto* informado = dynamic_cast<const ErroInformado*>(&e))
             recupera(*informado);
+        else if (faltaDeMemoria(e))
+            memoriaEsgotada(e);
         else if (const auto* base = dynamic_cast<const BaseIndisponivel*>(&e))
             caixaMensagem(QStringLiteral("Erro na Base de Dados"), base->message(), MsgTipo::Erro);
         else if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e))
@@ -278,15 +310,13 @@ void AppException(const std::exception& e)
         else if (const auto* conversao = dynamic_cast<const ConversionError*>(&e))
             informa(QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
                                    "O seguinte Erro Ocorreu:") + conversao->message());
-        else if (const auto* erro = dynamic_cast<const Error*>(&e))
-            outroErro(erro->message());
         else
-            outroErro(QString::fromLocal8Bit(e.what()));
+            outroErro(textoDoErro(e));
     } catch (const BaseIndisponivel& novo) {
         caixaMensagem(QStringLiteral("Erro na Base de Dados"), novo.message(), MsgTipo::Erro);
     } catch (const std::exception& novo) {
         // a reconnect that fails: its error is shown in turn, once
-        informa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromLocal8Bit(novo.what()));
+        informa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + textoDoErro(novo));
     }
 }
 
@@ -455,6 +485,14 @@ bool trataErroEspecifico(const QString& t)
         tratado = bancoBloqueado(t, u);
     if (!tratado)
         caixaErro(QStringLiteral("Ocorreram Problemas...\r") + t);
+    return true;
+}
+
+bool trataErroEspecifico(const data::DatabaseError& e)
+{
+    if (!faltaDeMemoria(e))
+        return trataErroEspecifico(e.message());
+    memoriaEsgotada(e);
     return true;
 }
 

@@ -27,8 +27,17 @@ void AppException(const std::exception& e);
 // Message for a Firebird status code of the table; false (nothing shown) for other codes.
 bool traduzErroIB(const data::DatabaseError& e);
 
+// Memory ran out: the program's own allocation (std::bad_alloc) or the database engine's.
+bool faltaDeMemoria(const std::exception& e);
+// An error's text for the user: its own message; for memory of our own that ran out, which has
+// none but a type name, the Portuguese "falta de memória no computador".
+QString textoDoErro(const std::exception& e);
+extern const QString kFaltaDeMemoria;
+
 // Explains known database errors of a failed save; always answers true.
 bool trataErroEspecifico(const QString& texto);
+// The same for the error a save met, which may say that memory ran out.
+bool trataErroEspecifico(const data::DatabaseError& e);
 // A line feed, then `texto` from `posicao` (0-based) up to and including the next double quote.
 QString copiaAteAspas(const QString& texto, qsizetype posicao);
 

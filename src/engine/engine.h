@@ -134,6 +134,9 @@ public:
     enum class FimExecucao { Concluida, Cancelada, Interrompida };
     // The outcome of a cancelled run; the screen shows it unless it is closing.
     void informaCancelamento();
+    // The last run was cut by a cancel: a file it would have written is not on the disk. A
+    // cancel that comes after the last file leaves a finished run.
+    bool execucaoCancelada() const { return Cancelar && (m_arquivoAberto || m_arquivoBarrado); }
 
 protected:
     // Creates the rules object over the main data module's connections, which closes them.
@@ -311,6 +314,8 @@ private:
     bool m_contando = false;           // iniciaArquivo counts the files it would start
     QStringList m_marcados;            // "GROUP/File.xml" of the files counted, in run order
     int m_concluidos = 0;              // files of the run finished so far
+    bool m_arquivoAberto = false;      // a file was started and not finished
+    bool m_arquivoBarrado = false;     // the cancel kept a ticked file from being written
     QString m_pastaPacote;             // the folder the run's package goes to
     QTreeWidgetItem* ilst = nullptr;   // the current file's row
     bool m_rolaLista = false;          // its row comes into view at the next pump or the run's end

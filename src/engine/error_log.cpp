@@ -1,3 +1,4 @@
+#include "core/app_exception.h"
 #include "core/data/database_error.h"
 #include "core/dm.h"
 #include "core/messages.h"
@@ -95,20 +96,10 @@ void MotorGerador::imprimeLog()
     errorlog::imprimeLog(CdsLog);
 }
 
-namespace {
-
-// The error's own text: the detail under its cause.
-QString textoDoErro(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const Error*>(&e))
-        return erro->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
-} // namespace
-
 QString causaDoErro(const std::exception& e)
 {
+    if (faltaDeMemoria(e))
+        return kFaltaDeMemoria;
     if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e); banco && banco->fromFirebird()) {
         struct Causa {
             long codigo;

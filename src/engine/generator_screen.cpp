@@ -447,8 +447,9 @@ void TFrmGerador::executa(bool (MotorGerador::*entrada)())
         int& n;
         ~Contador() { --n; }
     } contador{++m_execucoes};
+    m_motor->Cancelar = false;   // a run its checks refuse must not tell the previous run's cancel again
     (m_motor.get()->*entrada)();
-    if (m_motor->Cancelar && !m_fecharAoTerminar)
+    if (m_motor->execucaoCancelada() && !m_fecharAoTerminar)
         m_motor->informaCancelamento();
 }
 

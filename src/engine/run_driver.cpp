@@ -67,6 +67,7 @@ bool MotorGerador::botaoGerarArquivos()
     ArquivosNaoGerados.clear();
     MotivosNaoGerados.clear();
     m_concluidos = 0;
+    m_arquivoAberto = m_arquivoBarrado = false;
     Cancelar = false;
     habilitaEntradas(false);
     try {
@@ -302,11 +303,12 @@ void MotorGerador::devolveMemoria()
 
 // A run that stopped says so on its rows and bar. A cancelled run leaves the previous run's
 // log file in place; its outcome is told by the screen (not while the screen is closing).
+// A cancel that came after the last file stopped nothing: the run ends as finished.
 void MotorGerador::encerraExecucao(FimExecucao fim, const std::exception* erro)
 {
     rolaLista();
     habilitaEntradas(true);
-    if (Cancelar && fim == FimExecucao::Concluida)
+    if (execucaoCancelada() && fim == FimExecucao::Concluida)
         fim = FimExecucao::Cancelada;
     if (fim != FimExecucao::Concluida)
         marcaNaoAlcancados(fim);

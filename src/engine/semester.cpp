@@ -113,6 +113,7 @@ bool MotorGerador::botaoGerarExigibilidade()
     MotivosNaoGerados.clear();
     m_marcados.clear();
     m_concluidos = 0;
+    m_arquivoAberto = m_arquivoBarrado = false;
     Cancelar = false;
     esvaziaLog();
     Erro = false;
@@ -139,12 +140,12 @@ bool MotorGerador::botaoGerarExigibilidade()
         geraInfoRemessa(true);
     } catch (const std::exception& e) {
         rolaLista();
-        if (!Cancelar)
+        if (!execucaoCancelada())
             informaResultado(FimExecucao::Interrompida, &e);
         throw ErroInformado(std::current_exception());
     }
     rolaLista();
-    if (!Cancelar)
+    if (!execucaoCancelada())
         informaResultado(FimExecucao::Concluida);
     return true;
 }

@@ -96,13 +96,18 @@ QString MotorGerador::caminhoArquivo(const QString& pasta, const QString& arquiv
 bool MotorGerador::iniciaArquivo(const QString& pasta, const QString& arquivo)
 {
     // The previous run's file stays until its replacement is complete.
-    if (!arquivoMarcado(pasta, arquivo) || Cancelar)
+    if (!arquivoMarcado(pasta, arquivo))
         return false;
+    if (Cancelar) {
+        m_arquivoBarrado = m_arquivoBarrado || !m_contando;
+        return false;
+    }
     if (m_contando) {
         m_marcados << pasta + u'/' + arquivo;
         return false;
     }
     Arquivo = arquivo;
+    m_arquivoAberto = true;
     auto* lista = qobject_cast<QTreeWidget*>(tela.lstArqs);
     ilst = nullptr;
     pb = nullptr;
@@ -214,6 +219,8 @@ void MotorGerador::finalizaArquivo(const QString& pasta, const QString& arquivo,
         && (continuo ? m_continuo->conclui(&motivo) : siap::gravaXML(Caminho + pasta + u'/', arquivo, tabela, envelope(), &motivo));
     if (continuo)
         encerraGravacaoContinua();
+    m_arquivoAberto = false;
+    m_arquivoBarrado = m_arquivoBarrado || Cancelar;
     if (gravado)
         ++m_concluidos;
     else if (!Cancelar) {

@@ -38,16 +38,12 @@ void desfaz()
     params::desfaz(DM->Conexao);
 }
 
-QString textoDo(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const Error*>(&e))
-        return erro->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 void erroAoGravar(const std::exception& e)
 {
-    mensagemOk(QStringLiteral("Erro ao Gravar!!!\rErro: ") + textoDo(e), MsgTipo::Personalizado);
+    if (faltaDeMemoria(e))
+        AppException(e);   // said in Portuguese, the engine's text as the detail
+    else
+        mensagemOk(QStringLiteral("Erro ao Gravar!!!\rErro: ") + textoDoErro(e), MsgTipo::Personalizado);
 }
 
 controls::TEvDBDateEdit* editorData(QWidget* pai, const char* nome, const char* campo)
@@ -272,7 +268,7 @@ void TfrmJulgamento_Contas::grava()
         return;
     }
     if (Erros > 0) {
-        trataErroEspecifico(cds.lastApplyError()->message());
+        trataErroEspecifico(*cds.lastApplyError());
         caixaMensagem(QStringLiteral("OK"), QStringLiteral("Erro ao gravar!!!"), MsgTipo::Erro);
         return;   // edit mode stays, with what was typed
     }
@@ -291,7 +287,7 @@ void TfrmJulgamento_Contas::BtnExcluirClick()
     Erros = gravaAlteracoes(cds, DM->Conexao);
     if (Erros == 0)
         return;
-    trataErroEspecifico(cds.lastApplyError()->message());
+    trataErroEspecifico(*cds.lastApplyError());
     caixaMensagem(QStringLiteral("OK"), QStringLiteral("Erro ao Excluir!!!"), MsgTipo::Erro);
     recarrega();   // the row the database kept comes back into the list
 }

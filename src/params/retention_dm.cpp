@@ -35,7 +35,7 @@ int Tdmparam::retencao_confirmar()
         cdsRetencao.post();
         const int erros = gravaAlteracoes(cdsRetencao, DM->Conexao);
         if (erros > 0) {
-            trataErroEspecifico(cdsRetencao.lastApplyError()->message());
+            trataErroEspecifico(*cdsRetencao.lastApplyError());
             mensagem(QStringLiteral("Erro ao Gravar!"), MsgTipo::Erro, Botao::Ok);
         }
         return erros;

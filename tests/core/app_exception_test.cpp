@@ -9,6 +9,8 @@
 #include "support/test_databases.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <new>
 
 using namespace zumar;
 using zumar::data::DatabaseError;
@@ -115,6 +117,45 @@ TEST(AppExceptionConversion, ConversionErrorsExplainTheRange)
     EXPECT_EQ(messages.shown()[0].texto, u"Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
                                          "O seguinte Erro Ocorreu:'x' não é um valor inteiro válido"_qs);
 }
+
+// Memory that ran out is said in Portuguese, whoever met it; the database engine's text is the
+// detail (it showed raw, "unable to allocate memory from operating system", or as "std::bad_alloc").
+struct MemoryCase {
+    const char* name;
+    std::function<void()> falha;
+    const char* detalhe;
+};
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+class OutOfMemory : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(OutOfMemory, IsToldInPortugueseWithTheEnginesTextAsDetail)
+{
+    const auto diz = [](const Mensagem& m) {
+        EXPECT_TRUE(m.texto.startsWith(u"Falta de memória no computador"_qs)) << m.texto.toStdString();
+        EXPECT_FALSE(m.texto.contains(u"alloc"_qs)) << m.texto.toStdString();
+        EXPECT_EQ(m.tipo, MsgTipo::Erro);
+        EXPECT_EQ(m.detalhe, QString::fromUtf8(GetParam().detalhe));
+    };
+    RecordingMessages messages;
+    try {
+        GetParam().falha();
+    } catch (const std::exception& e) {
+        AppException(e);
+        if (const auto* banco = dynamic_cast<const DatabaseError*>(&e))
+            trataErroEspecifico(*banco);   // a save the database refused
+    }
+    ASSERT_FALSE(messages.shown().empty());
+    for (const Mensagem& m : messages.shown())
+        diz(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OutOfMemory, ::testing::Values(
+    MemoryCase{"OurOwnAllocation", [] { ::operator delete(::operator new(std::size_t{1} << 60)); }, ""},
+    MemoryCase{"TheDatabaseEngine",
+               [] { throw DatabaseError(u"unable to allocate memory from operating system"_qs, {335544430}); },
+               "unable to allocate memory from operating system"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class Reconnect : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // stored log file and the printed report.
 #include "generator_fixture.h"
 
+#include "core/data/database_error.h"
 #include "core/data/error.h"
 #include "core/dm.h"
 #include "core/safe_file.h"
@@ -16,9 +17,13 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <functional>
+#include <ibase.h>
+#include <new>
 
 using namespace zumar;
 using namespace zumar::engine;
@@ -243,6 +248,7 @@ TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndSaysItWasCancelled)
     ASSERT_TRUE(gera());
     const QByteArray anterior = conteudo(errorlog::getCaminhoLogXML());
     MotorGerador& m = *motor();
+    m_tela->findChild<QCheckBox*>(u"chkObra"_qs)->setChecked(true);   // a file of the run after the cancel
     auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
     m.escritoresDeTeste = [&m, cancelar] {
         if (m.Tipo_Arq != u"COMPRAS")
@@ -256,12 +262,114 @@ TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndSaysItWasCancelled)
     m_tela->RzBitBtn1Click();
 
     ASSERT_EQ(m_messages.texts().size(), 1);
-    // every file of the run was written: the message names none as cut
-    EXPECT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi cancelada (1 de 1 arquivos gerados)."_qs))
+    EXPECT_TRUE(m_messages.texts().front().startsWith(
+        u"A geração dos arquivos foi cancelada em \"Obra.xml\": esse arquivo e os seguintes não foram gerados "
+        "(1 de 2 arquivos gerados)."_qs))
         << m_messages.texts().front().toStdString();
     EXPECT_EQ(conteudo(errorlog::getCaminhoLogXML()), anterior);
     EXPECT_EQ(m_relatorios, 1);
 }
+
+// Regression: a cancel that came once the last file was written turned the finished run into a
+// cancelled one: the outcome, the log and its report were lost although every file was on disk.
+TEST_F(ErrorLogRun, ACancelAfterTheLastFileLeavesAFinishedRun)
+{
+    prepara({kProcessoVazio}, {});
+    ASSERT_TRUE(gera());
+    QFile::remove(errorlog::getCaminhoLogXML());
+    m_relatorios = 0;
+    MotorGerador& m = *motor();
+    auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
+    m.escritoresDeTeste = [&m, cancelar] {
+        if (m.Tipo_Arq == u"COMPRAS")
+            escreve(m, u"Bloqueio.xml"_qs, {kProcessoVazio});
+        else if (m.Tipo_Arq == u"OBRAS") {   // the last group: no file of the run comes after this one
+            escreve(m, u"Indicio.xml"_qs, {kNotaSemSerie});
+            cancelar->click();
+        }
+    };
+    m_messages.clear();
+
+    m_tela->RzBitBtn1Click();
+
+    EXPECT_TRUE(m.Cancelar);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});
+    EXPECT_EQ(status(), (QStringList{u"Bloqueio.xml: Arquivo com Erros Impeditivos"_qs,
+                                     u"Indicio.xml: Arquivo com Erros Indicativos"_qs}));
+    EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text(), u"100%"_qs);
+    EXPECT_EQ(m_relatorios, 1);
+    ASSERT_TRUE(QFile::exists(errorlog::getCaminhoLogXML()));
+    errorlog::carregaLog(DM->CdsLog, errorlog::getCaminhoLogXML());
+    EXPECT_EQ(DM->CdsLog.recordCount(), 2);
+}
+
+// After a cancelled run, a run that its checks refuse tells only why it was refused.
+TEST_F(ErrorLogRun, ARefusedRunAfterACancelledOneSaysNothingOfTheCancel)
+{
+    prepara({}, {});
+    MotorGerador& m = *motor();
+    auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
+    m.escritoresDeTeste = [&m, cancelar] {
+        if (m.Tipo_Arq == u"COMPRAS")
+            cancelar->click();
+        else if (m.Tipo_Arq == u"OBRAS")
+            escreve(m, u"Indicio.xml"_qs, {});
+    };
+    m_tela->RzBitBtn1Click();
+    ASSERT_EQ(m_messages.texts().size(), 1);
+    ASSERT_TRUE(m_messages.texts().front().startsWith(u"A geração dos arquivos foi cancelada"_qs));
+    m_messages.clear();
+
+    m_tela->findChild<QComboBox*>(u"cbRef"_qs)->setCurrentText(QString());
+    m_tela->RzBitBtn1Click();
+
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Selecione o Mês de Referência!"_qs});
+}
+
+// Memory that runs out stops the run at a file with the earlier files whole, said in Portuguese;
+// the database engine's own text is the detail, a type name is never shown.
+struct MemoryCase {
+    const char* name;
+    std::function<void()> esgota;
+    const char* detalhe;
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+class RunOutOfMemory : public ErrorLogRun, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(RunOutOfMemory, StopsSayingSoInPortugueseAndKeepsTheFilesWritten)
+{
+    prepara({kProcessoVazio}, {});
+    MotorGerador& m = *motor();
+    m.escritoresDeTeste = [&m, esgota = GetParam().esgota] {
+        if (m.Tipo_Arq == u"COMPRAS")
+            escreve(m, u"Bloqueio.xml"_qs, {kProcessoVazio});
+        else if (m.Tipo_Arq == u"OBRAS" && m.iniciaArquivo(m.Tipo_Arq, u"Indicio.xml"_qs))
+            esgota();
+    };
+
+    EXPECT_THROW(gera(), Error);
+
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    const Mensagem& aviso = m_messages.shown().front();
+    EXPECT_TRUE(aviso.texto.startsWith(u"A geração dos arquivos foi interrompida em \"Indicio.xml\""_qs)) << aviso.texto.toStdString();
+    EXPECT_TRUE(aviso.texto.contains(u"\rCausa: falta de memória no computador.\r"_qs)) << aviso.texto.toStdString();
+    EXPECT_FALSE(aviso.texto.contains(u"alloc"_qs)) << aviso.texto.toStdString();
+    EXPECT_EQ(aviso.detalhe, QString::fromUtf8(GetParam().detalhe));
+    EXPECT_TRUE(conteudo(m_saida.filePath(u"MES032026/COMPRAS/Bloqueio.xml"_qs)).endsWith("</SIAP>\r\n"));
+    EXPECT_FALSE(QFile::exists(m_saida.filePath(u"MES032026/OBRAS/Indicio.xml"_qs)));
+    errorlog::carregaLog(DM->CdsLog, errorlog::getCaminhoLogXML());
+    EXPECT_EQ(DM->CdsLog.recordCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RunOutOfMemory, ::testing::Values(
+    MemoryCase{"OurOwnAllocation", [] { ::operator delete(::operator new(std::size_t{1} << 60)); },
+               ""},
+    MemoryCase{"TheDatabaseEngine",
+               [] { throw data::DatabaseError(u"unable to allocate memory from operating system"_qs, {isc_virmemexh}); },
+               "unable to allocate memory from operating system"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A writer that raises ends the run: what was logged so far is stored but not printed as if the
 // run were complete, the outcome says where it stopped and why, and the error goes on, told.
