@@ -148,7 +148,7 @@ TFrmDateEdCal::TFrmDateEdCal(bool modal)
 
     connect(prior, &QToolButton::clicked, this, [this] { stepMonth(-1); });
     connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    connect(close, &QToolButton::clicked, this, &TFrmDateEdCal::closeToOwner);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &TFrmDateEdCal::currentCellChanged);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &TFrmDateEdCal::pick);
     m_grid->installEventFilter(this);
@@ -248,7 +248,18 @@ void TFrmDateEdCal::pick()
 {
     if (m_owner)
         m_owner->calendarPicked(m_activeDate);
+    closeToOwner();
+}
+
+// The keys go back to the edit's window: without a window manager that picks the next window
+// (or with one that picks another) they went nowhere, and Escape no longer reached the edit.
+void TFrmDateEdCal::closeToOwner()
+{
     close();
+    if (m_owner && m_owner->isVisible()) {
+        m_owner->window()->activateWindow();
+        m_owner->setFocus();
+    }
 }
 
 void TFrmDateEdCal::setTitleColours(const QColor& background, const QColor& text)
@@ -287,7 +298,7 @@ bool TFrmDateEdCal::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Escape) {
-            close();
+            closeToOwner();
             return true;
         }
         return false;

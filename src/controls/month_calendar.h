@@ -35,6 +35,7 @@ private:
     void currentCellChanged(int row, int column);
     void stepMonth(int step);
     void pick();
+    void closeToOwner();
     void setTitleColours(const QColor& background, const QColor& text);
 
     QLabel* m_title = nullptr;

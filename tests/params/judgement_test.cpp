@@ -339,6 +339,52 @@ TEST_F(JulgamentoContas, ShortcutsPassAndCancelDropsAnInvalidYear)
     }
 }
 
+// Escape in a date being changed, typed or picked in the calendar, brings the stored date back
+// and keeps the focus in edit mode. After a pick the keys went to no window: Escape was lost.
+TEST_F(JulgamentoContas, EscapeInADateBeingChangedBringsTheStoredDateBack)
+{
+    abre();
+    controls::TFrmDateEdCal* calendario = controls::TFrmDateEdCal::shared(false);
+    auto* grade = calendario->findChild<QTableWidget*>(u"StrGrid"_qs);
+    // keys as the window gets them from the keyboard, to its focused widget
+    const auto tecla = [this](Qt::Key k) { QTest::keyClick(m_tela->windowHandle(), k); };
+    const auto digitaData = [&] {
+        for (Qt::Key k : {Qt::Key_0, Qt::Key_1, Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_0})
+            tecla(k);
+    };
+    const auto escolheNoCalendario = [&](controls::TEvDBDateEdit* data) {
+        QTest::mouseClick(data->button(), Qt::LeftButton);
+        ASSERT_TRUE(calendario->isVisible());
+        const QPoint dia = grade->visualItemRect(grade->item(0, 0)).center();
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, dia);
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, dia);
+        ASSERT_FALSE(calendario->isVisible());
+    };
+    const std::pair<controls::TEvDBDateEdit*, const char*> datas[] = {
+        {m_tela->EdtDtReceb, "15/01/2026"}, {m_tela->EdtDtSessao, "05/02/2026"}, {m_tela->EdtDtPublicacao, "12/02/2026"}};
+    for (const bool inserindo : {false, true}) {
+        QTest::mouseClick(inserindo ? m_tela->BtnIncluir : m_tela->BtnAlterar, Qt::LeftButton);
+        for (const auto& [data, guardada] : datas) {
+            for (const bool calendario : {false, true}) {
+                SCOPED_TRACE(data->objectName().toStdString() + (inserindo ? " inserting" : " changing")
+                             + (calendario ? " picked" : " typed"));
+                data->setFocus();
+                data->selectAll();
+                if (calendario)
+                    escolheNoCalendario(data);
+                else
+                    digitaData();
+                ASSERT_NE(data->text(), inserindo ? u"//"_qs : QString::fromUtf8(guardada));
+                tecla(Qt::Key_Escape);
+                EXPECT_EQ(data->text(), inserindo ? u"//"_qs : QString::fromUtf8(guardada));
+                EXPECT_EQ(QApplication::focusWidget(), data);
+                confereModo(true);
+            }
+        }
+        QTest::mouseClick(m_tela->BtnCancel, Qt::LeftButton);
+    }
+}
+
 // The grid's titles are the field names, each whole in its column.
 TEST_F(JulgamentoContas, GridTitlesAreWhole)
 {
