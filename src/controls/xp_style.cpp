@@ -228,6 +228,14 @@ void pintaBotaoRapido(QPainter& p, const QStyleOptionToolButton* t, const QWidge
         rotulo.rect.translate(1, 1);
     if (!ativo)
         rotulo.palette.setColor(QPalette::Disabled, QPalette::ButtonText, cor(clBtnGrayText));
+    // On its own light face an arrow takes the arrow colour: the parent's text colour (white on
+    // a dark title) would vanish into it.
+    if (face != pai && (t->features & QStyleOptionToolButton::Arrow)) {
+        for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+            rotulo.palette.setColor(grupo, QPalette::WindowText, cor(clArrow));
+            rotulo.palette.setColor(grupo, QPalette::ButtonText, cor(clArrow));
+        }
+    }
     estilo->proxy()->drawControl(QStyle::CE_ToolButtonLabel, &rotulo, &p, w);
 }
 

@@ -1,3 +1,5 @@
+#include "controls/date_edit.h"
+#include "controls/month_calendar.h"
 #include "controls/xp_paint.h"
 #include "controls/xp_style.h"
 
@@ -700,4 +702,34 @@ TEST_F(XpStyle, InactiveStylerStylesNothingNewUntilSwitchedOn)
     s_style->setActive(false);
     EXPECT_TRUE(s_style->estilizado(early));
     EXPECT_TRUE(sameColour(at(grab(*early), early->width() / 2, 0), QColor(0, 60, 116)));
+}
+
+// Regression: under the mouse the calendar's month arrows were white on the light hot face, a
+// blank square. Each title button shows its glyph against its face in every state.
+TEST_F(XpStyle, CalendarTitleButtonsShowTheirGlyphUnderTheMouse)
+{
+    auto* edit = place(new TEvDateEdit, QSize(120, 24));
+    edit->setShowButton(true);
+    TFrmDateEdCal* calendario = TFrmDateEdCal::shared(false);
+    calendario->popUp(edit);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendario));
+    for (const char* nome : {"UpDownMonthPrior", "UpDownMonthNext", "BtnClose"}) {
+        auto* botao = calendario->findChild<QToolButton*>(QString::fromLatin1(nome));
+        ASSERT_NE(botao, nullptr) << nome;
+        for (const bool sobre : {false, true}) {
+            QTest::mouseMove(sobre ? botao : static_cast<QWidget*>(calendario), sobre ? botao->rect().center() : QPoint(2, 60));
+            ASSERT_EQ(botao->underMouse(), sobre) << nome;
+            const QImage img = grab(*botao);
+            // the face is the colour at the glyph's edge; the glyph, dark or light, stands out of it
+            const QColor face = at(img, 3, img.height() / 2);
+            int destacados = 0;
+            for (int y = 2; y < img.height() - 2; ++y)
+                for (int x = 3; x < img.width() - 3; ++x) {
+                    const QColor c = at(img, x, y);
+                    destacados += std::abs(c.lightness() - face.lightness()) > 60 ? 1 : 0;
+                }
+            EXPECT_GE(destacados, 4) << nome << (sobre ? " under the mouse" : "");
+        }
+    }
+    calendario->close();
 }
