@@ -98,6 +98,8 @@ void DBEdit::mostra()
         setMaxLength(campo.size);
     }
     setText(m_ligacao.dados()->text(m_ligacao.campo()));
+    if (!hasFocus())
+        setCursorPosition(0);   // a text longer than the field shows its start, as the user reads it
 }
 
 bool DBEdit::grava()

@@ -11,7 +11,7 @@ using data::DataSet;
 DataSetModel::DataSetModel(DataSet& dados, std::vector<ColunaGrade> colunas, QObject* parent)
     : QAbstractTableModel(parent), m_dados(dados), m_colunas(std::move(colunas))
 {
-    m_linhas = m_dados.active() ? m_dados.recordCount() : 0;
+    m_linhas = linhasDosDados();
     m_observador = m_dados.addObserver([this](DataSet::Event e) { evento(e); });
 }
 
@@ -20,26 +20,53 @@ DataSetModel::~DataSetModel()
     m_dados.removeObserver(m_observador);
 }
 
+bool DataSetModel::inserindo() const
+{
+    return m_dados.state() == DataSet::State::Insert;
+}
+
+// A row being inserted is shown after the others, as the row it becomes when posted.
+int DataSetModel::linhasDosDados() const
+{
+    return m_dados.active() ? m_dados.recordCount() + (inserindo() ? 1 : 0) : 0;
+}
+
+int DataSetModel::linhaAtual() const
+{
+    return inserindo() ? m_dados.recordCount() : m_dados.recNo() - 1;
+}
+
 void DataSetModel::evento(DataSet::Event e)
 {
     switch (e) {
     case DataSet::Event::Opened:
     case DataSet::Event::Closed:
     case DataSet::Event::DataChanged:
-        if (e == DataSet::Event::DataChanged && m_dados.recordCount() == m_linhas) {
+        if (e == DataSet::Event::DataChanged && linhasDosDados() == m_linhas) {
             if (m_linhas > 0)
                 emit dataChanged(index(0, 0), index(m_linhas - 1, columnCount() - 1));
             break;
         }
         beginResetModel();
-        m_linhas = m_dados.active() ? m_dados.recordCount() : 0;
+        m_linhas = linhasDosDados();
         endResetModel();
-        emit registroAtual(m_dados.recNo() - 1);
+        emit registroAtual(linhaAtual());
         break;
     case DataSet::Event::Scrolled:
-        emit registroAtual(m_dados.recNo() - 1);
+        emit registroAtual(linhaAtual());
         break;
     case DataSet::Event::StateChanged:
+        if (const int linhas = linhasDosDados(); linhas > m_linhas) {
+            beginInsertRows({}, m_linhas, linhas - 1);
+            m_linhas = linhas;
+            endInsertRows();
+            emit registroAtual(linhaAtual());
+        } else if (linhas < m_linhas) {
+            beginRemoveRows({}, linhas, m_linhas - 1);   // the insert was cancelled
+            m_linhas = linhas;
+            endRemoveRows();
+            emit registroAtual(linhaAtual());
+        }
         if (m_linhas > 0)
             emit dataChanged(index(0, 0), index(m_linhas - 1, columnCount() - 1));
         break;
@@ -84,7 +111,7 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_dados.recordCount())
+    if (!index.isValid() || index.row() >= linhasDosDados())
         return {};
     const int campo = campoDa(index.column());
     if (campo < 0)
@@ -93,8 +120,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return m_dados.fields()[campo].size;
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    // the row being edited shows what is being typed into it
-    if (m_dados.state() == DataSet::State::Edit && m_dados.recNo() == index.row() + 1)
+    // the row being edited or inserted shows what is being typed into it
+    if ((m_dados.state() == DataSet::State::Edit || inserindo()) && linhaAtual() == index.row())
         return m_dados.text(campo);
     return m_dados.textAt(m_dados.rowOfRecNo(index.row() + 1), campo);
 }
@@ -149,7 +176,8 @@ void acompanhaRegistro(QTableView* grade, DataSetModel* modelo, DataSet& dados)
     });
     QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
                      [&dados](const QModelIndex& atual) {
-                         if (atual.isValid() && dados.recNo() != atual.row() + 1)
+                         // the row being inserted is not among the data set's rows yet
+                         if (atual.isValid() && dados.state() != DataSet::State::Insert && dados.recNo() != atual.row() + 1)
                              dados.moveTo(atual.row() + 1);
                      });
 }

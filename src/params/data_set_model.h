@@ -52,6 +52,9 @@ protected:
 private:
     void evento(data::DataSet::Event evento);
     int campoDa(int coluna) const;
+    bool inserindo() const;
+    int linhasDosDados() const;
+    int linhaAtual() const;   // the grid row of the data set's current record
 
     data::DataSet& m_dados;
     std::vector<ColunaGrade> m_colunas;

@@ -2,6 +2,7 @@
 
 #include "params/data_set_model.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 
@@ -13,7 +14,12 @@ void GradeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 {
     QStyleOptionViewItem opcao(option);
     initStyleOption(&opcao, index);
-    const bool destacada = opcao.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    // A grid of whole rows highlights its current row whole, also when a click on its empty
+    // area has cleared the selection.
+    const auto* vista = qobject_cast<const QAbstractItemView*>(opcao.widget);
+    const bool linhaAtual = vista && vista->selectionBehavior() == QAbstractItemView::SelectRows
+        && vista->currentIndex().isValid() && vista->currentIndex().row() == index.row();
+    const bool destacada = linhaAtual || opcao.state & (QStyle::State_Selected | QStyle::State_HasFocus);
     opcao.backgroundBrush = m_cor(index, destacada);
     opcao.palette.setColor(QPalette::Text, Qt::black);
     opcao.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);   // our colours, not the style's highlight

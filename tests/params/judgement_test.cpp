@@ -385,6 +385,80 @@ TEST_F(JulgamentoContas, EscapeInADateBeingChangedBringsTheStoredDateBack)
     }
 }
 
+// What the grid paints for the visible cells of a row: "amber" for the current row's colour,
+// "other" for any other, one letter per cell ("aaaaaa": the whole row is highlighted).
+QString destaque(QTableView* grade, int linha)
+{
+    const QImage imagem = grade->viewport()->grab().toImage();
+    QString celulas;
+    for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        const QRect r = grade->visualRect(grade->model()->index(linha, c));
+        if (r.isValid() && imagem.rect().contains(r.center()))
+            celulas += imagem.pixelColor(r.left() + 2, r.center().y()) == QColor(247, 222, 156) ? u'a' : u'o';
+    }
+    return celulas;
+}
+
+// The row being inserted is in the grid at once, highlighted whole, and stays when stored;
+// cancelled, it goes. A click on the grid's empty area keeps the whole row highlighted (it
+// shrank to one cell).
+TEST_F(JulgamentoContas, TheGridShowsTheNewRowAndHighlightsWholeRows)
+{
+    abre();
+    QTableView* grade = m_tela->DBGrid1;
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(1, 1)).center());
+    const QString linhaInteira = destaque(grade, 1);
+    ASSERT_GE(linhaInteira.size(), 3);
+    ASSERT_EQ(linhaInteira, QString(linhaInteira.size(), u'a'));
+    const QPoint vazio(5, grade->visualRect(grade->model()->index(1, 0)).bottom() + 20);
+    ASSERT_LT(vazio.y(), grade->viewport()->height());
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, vazio);
+    EXPECT_EQ(destaque(grade, 1), linhaInteira);
+    EXPECT_EQ(m_tela->EdtResolDecisao->text(), u"Resolução 3/2026"_qs);
+
+    for (const bool grava : {false, true}) {
+        SCOPED_TRACE(grava ? "stored" : "cancelled");
+        QTest::mouseClick(m_tela->BtnIncluir, Qt::LeftButton);
+        ASSERT_EQ(linhas(), 3);
+        EXPECT_EQ(grade->currentIndex().row(), 2);
+        EXPECT_EQ(destaque(grade, 2), linhaInteira);
+        EXPECT_EQ(destaque(grade, 1), QString(linhaInteira.size(), u'o'));
+        digita(m_tela->EdtExercicioJulgado, u"2025"_qs);
+        EXPECT_EQ(celula(2, 1), u"2025"_qs);
+        if (!grava) {
+            QTest::mouseClick(m_tela->BtnCancel, Qt::LeftButton);
+            EXPECT_EQ(linhas(), 2);
+            continue;
+        }
+        escolheResultado(0);
+        digita(m_tela->EdtDtReceb, u"10022026"_qs);
+        digita(m_tela->EdtDtSessao, u"20022026"_qs);
+        digita(m_tela->EdtResolDecisao, u"Parecer 9/2026"_qs);
+        digita(m_tela->EdtDtPublicacao, u"01032026"_qs);
+        QTest::mouseClick(m_tela->BtnOk, Qt::LeftButton);
+        ASSERT_TRUE(m_mensagens.shown().empty()) << m_mensagens.texts().join(u'\n').toStdString();
+        EXPECT_EQ(linhas(), 3);
+        EXPECT_EQ(celula(2, 1), u"2025"_qs);
+    }
+}
+
+// A link longer than its field shows its start while browsing (it showed its end).
+TEST_F(JulgamentoContas, ALongLinkShowsItsStartWhileBrowsing)
+{
+    const QString link = u"https://www.camara.saojoao.example.gov.br/transparencia/julgamento-das-contas/"_qs + QString(60, u'x');
+    m_conexao.execute(u"update JULGAMENTO_CONTAS set LINK_PUBLICACAO = ?, NUMERO_RESOLUCAO = ?"_qs, {link, link.left(50)});
+    abre();
+    for (DBEdit* campo : {m_tela->EdtLinkPub, m_tela->EdtResolDecisao}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        for (int linha : {0, 1}) {
+            m_tela->DBGrid1->setCurrentIndex(m_tela->DBGrid1->model()->index(linha, 1));
+            ASSERT_GT(campo->fontMetrics().horizontalAdvance(campo->text()), campo->width());
+            // the character drawn at the field's left edge is the first one
+            EXPECT_EQ(campo->cursorPositionAt(QPoint(campo->contentsRect().left() + 4, campo->height() / 2)), 0) << linha;
+        }
+    }
+}
+
 // The grid's titles are the field names, each whole in its column.
 TEST_F(JulgamentoContas, GridTitlesAreWhole)
 {
