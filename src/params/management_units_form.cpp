@@ -104,7 +104,11 @@ void TFTolveEntidade::Label1Click()
                    MsgTipo::Aviso);
         return;
     }
-    QDesktopServices::openUrl(endereco);
+    if (!QDesktopServices::openUrl(endereco))   // no browser on this computer
+        mensagemOk(QStringLiteral("Não foi possível abrir um navegador de internet neste computador. Para consultar a "
+                                  "tabela CARDUG, abra este endereço em um navegador:\r%1")
+                       .arg(endereco.toString()),
+                   MsgTipo::Aviso);
 }
 
 void abreUnidadeGestora(QWidget* parent)

@@ -312,6 +312,24 @@ TEST_F(UnidadeGestora, RegisterLinkOpensOnlyWebAddresses)
         QDesktopServices::unsetUrlHandler(e);
 }
 
+// On a computer without a browser the link did nothing the user could see: the address to
+// open is told instead.
+TEST_F(UnidadeGestora, RegisterLinkWithoutABrowserTellsTheAddress)
+{
+    const QString original = Installation::current().cardugAddress;
+    Installation::current().cardugAddress = u"https://www.tce.taumira.gov.br/cardug"_qs;
+    abre();
+    // the test platform has no browser to hand the address to
+    emit m_tela->Label1->linkActivated(u"cardug"_qs);
+    Installation::current().cardugAddress = original;
+    ASSERT_EQ(m_mensagens.shown().size(), 1u);
+    const Mensagem& aviso = m_mensagens.shown()[0];
+    EXPECT_EQ(aviso.tipo, MsgTipo::Aviso);
+    EXPECT_TRUE(aviso.texto.startsWith(u"Não foi possível abrir um navegador de internet neste computador."_qs))
+        << aviso.texto.toStdString();
+    EXPECT_TRUE(aviso.texto.endsWith(u"\rhttps://www.tce.taumira.gov.br/cardug"_qs)) << aviso.texto.toStdString();
+}
+
 TEST_F(UnidadeGestora, MainWindowCommandShowsTheScreenModallyAndFreesIt)
 {
     int linhas = -1;
