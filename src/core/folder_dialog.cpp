@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -28,9 +29,10 @@ public:
     }
 };
 
-// Qt sizes the date column for a two-digit year: it is widened to the date shown here, as the
-// view would draw it.
-void alargaColunaDeDatas(QFileDialog& dialogo)
+// Qt gives the list's columns and the side bar fixed widths that cut their texts: each column
+// is widened to its title ("Data de modificação") and the date column to a whole date, as the
+// view would draw it; the side bar to its longest entry (the home folder's name).
+void alargaColunas(QFileDialog& dialogo)
 {
     auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!vista)
@@ -39,8 +41,20 @@ void alargaColunaDeDatas(QFileDialog& dialogo)
     opcao.initFrom(vista);
     opcao.features = QStyleOptionViewItem::HasDisplay;
     opcao.text = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
-    const int largura = vista->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), vista).width();
-    vista->header()->resizeSection(3, std::max(vista->header()->sectionSize(3), largura));
+    const int data = vista->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), vista).width();
+    QHeaderView* titulos = vista->header();
+    for (int coluna = 0; coluna < titulos->count(); ++coluna)
+        titulos->resizeSection(coluna, std::max({titulos->sectionSize(coluna), titulos->sectionSizeHint(coluna),
+                                                 coluna == 3 ? data : 0}));
+}
+
+void alargaBarraLateral(QFileDialog& dialogo)
+{
+    auto* lado = dialogo.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!lado)
+        return;
+    lado->setMinimumWidth(lado->sizeHintForColumn(0) + 2 * lado->frameWidth()
+                          + lado->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lado));
 }
 
 FolderDialogSeam::Handler& handler()
@@ -71,7 +85,8 @@ void preparaDialogoDePastas(QFileDialog& dialogo)
     dialogo.setFileMode(QFileDialog::Directory);
     dialogo.setOption(QFileDialog::ShowDirsOnly);
     dialogo.setProxyModel(new DatasLocais(&dialogo));
-    alargaColunaDeDatas(dialogo);
+    alargaColunas(dialogo);
+    alargaBarraLateral(dialogo);
 }
 
 } // namespace zumar

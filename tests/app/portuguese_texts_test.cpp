@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QSettings>
+#include <QUrl>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -102,6 +104,45 @@ TEST(PortugueseTexts, FolderChooserAndZoomBoxWriteAsBrazilDoes)
     QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
     EXPECT_NEAR(vista->zoomFactor(), 1.505, 1e-6);
     EXPECT_FALSE(zoom->lineEdit()->text().contains(u'.'));
+}
+
+} // namespace
+
+namespace {
+
+// The folder chooser as a user with a long login name opens it: every column title and every
+// side-bar entry is drawn whole ("Data de modificaç", the home folder's name cut).
+TEST(PortugueseTexts, FolderChooserShowsItsTitlesAndSideBarWhole)
+{
+    zumar::instalaTextosPortugues();
+    QTemporaryDir raiz;
+    const QString casa = raiz.filePath(u"contabilidade.prefeitura.saojoao"_qs);
+    ASSERT_TRUE(QDir().mkpath(casa));
+    QSettings(QSettings::UserScope, u"QtProject"_qs).remove(u"FileDialog"_qs);   // a first opening: Qt's own widths
+    QFileDialog pastas(nullptr, u"Pasta"_qs, raiz.path());
+    // the side bar as Qt restores it for that user: the computer and the home folder
+    pastas.setSidebarUrls({QUrl(u"file:"_qs), QUrl::fromLocalFile(casa)});
+    zumar::preparaDialogoDePastas(pastas);
+    pastas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pastas));
+
+    auto* lista = pastas.findChild<QTreeView*>(u"treeView"_qs);
+    ASSERT_NE(lista, nullptr);
+    const QHeaderView* titulos = lista->header();
+    ASSERT_EQ(titulos->model()->headerData(3, Qt::Horizontal).toString(), u"Data de modificação"_qs);
+    for (int coluna = 0; coluna < titulos->count(); ++coluna)
+        EXPECT_GE(titulos->sectionSize(coluna), titulos->sectionSizeHint(coluna))
+            << titulos->model()->headerData(coluna, Qt::Horizontal).toString().toStdString();
+
+    auto* lado = pastas.findChild<QAbstractItemView*>(u"sidebar"_qs);
+    ASSERT_NE(lado, nullptr);
+    QStringList entradas;
+    for (int linha = 0; linha < lado->model()->rowCount(); ++linha) {
+        const QModelIndex entrada = lado->model()->index(linha, 0);
+        entradas << entrada.data().toString();
+        EXPECT_GE(lado->viewport()->width(), lado->sizeHintForIndex(entrada).width()) << entrada.data().toString().toStdString();
+    }
+    EXPECT_TRUE(entradas.contains(u"contabilidade.prefeitura.saojoao"_qs)) << entradas.join(u", "_qs).toStdString();
 }
 
 } // namespace
