@@ -41,6 +41,7 @@ namespace {
 
 const QString kTituloPadrao = QStringLiteral("   GERADOR XML (Layout 2022)");
 const QString kTituloDialogo = QStringLiteral("Selecione onde o Arquivo será Gerado");
+const QString kLegendaProgresso = QStringLiteral("Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas");
 constexpr int kPassoRolagem = 20;
 
 // What changes on the screen with the fiscal year.
@@ -107,6 +108,19 @@ QCheckBox* caixa(QGroupBox* grupo, const char* nome, const QString& legenda)
     return box;
 }
 
+// A legend on one line while the screen has room; on a narrow screen it wraps and gives way to
+// the overall progress.
+class Legenda : public QLabel {
+public:
+    explicit Legenda(const QString& texto) : QLabel(texto) { setWordWrap(true); }
+
+    QSize sizeHint() const override
+    {
+        const int largura = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 1;
+        return {largura, heightForWidth(largura)};
+    }
+};
+
 QString legendaDe(const CaixaArquivo& c)
 {
     if (c.legenda)
@@ -138,6 +152,21 @@ TFrmGerador::TFrmGerador(QWidget* parent) : QWidget(parent)
     rodape->addWidget(criaLegenda(), 1);
     rodape->addWidget(criaBotoes(), 0, Qt::AlignBottom);
     layout->addLayout(rodape);
+    larguraDoProgresso();
+}
+
+// The overall bar shows its longest text whole ("Interrompida: 106 de 106 arquivos") and its
+// caption takes two lines at most, whatever the screen's width: the legend beside them wraps.
+void TFrmGerador::larguraDoProgresso()
+{
+    const QFontMetrics barra = p3->fontMetrics();
+    p3->setMinimumWidth(barra.horizontalAdvance(QStringLiteral("Interrompida: 888 de 888 arquivos")) + 12);
+    auto* rotulo = findChild<QLabel*>(QStringLiteral("lblProgresso"));
+    const QFontMetrics texto = rotulo->fontMetrics();
+    int largura = texto.horizontalAdvance(kLegendaProgresso) / 2;
+    while (texto.boundingRect(QRect(0, 0, largura, 1000), Qt::TextWordWrap, kLegendaProgresso).height() > 2 * texto.lineSpacing())
+        largura += 4;
+    rotulo->setMinimumWidth(largura);
 }
 
 TFrmGerador::~TFrmGerador() = default;
@@ -301,14 +330,14 @@ QWidget* TFrmGerador::criaLegenda()
         auto* icone = new QLabel;
         icone->setPixmap(iconeStatus(itens[i].first).pixmap(16, 16));
         legendas->addWidget(icone, i / 2, (i % 2) * 2);
-        legendas->addWidget(new QLabel(QString::fromUtf8(itens[i].second)), i / 2, (i % 2) * 2 + 1);
+        legendas->addWidget(new Legenda(QString::fromUtf8(itens[i].second)), i / 2, (i % 2) * 2 + 1);
     }
     linha->addLayout(legendas);
     linha->addSpacing(16);
 
     auto* progresso = new QVBoxLayout;
     progresso->setSpacing(1);
-    auto* rotulo = new QLabel(QStringLiteral("Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas"));
+    auto* rotulo = nomeado(new QLabel(kLegendaProgresso), "lblProgresso");
     rotulo->setWordWrap(true);
     progresso->addWidget(rotulo);
     p3 = nomeado(new QProgressBar, "p3");

@@ -57,6 +57,7 @@ private:
     QWidget* criaPaginas();
     QWidget* criaArquivos();
     QWidget* criaLegenda();
+    void larguraDoProgresso();
     QWidget* criaBotoes();
     void aplicaAno();
     void criaMotor();

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -196,6 +197,49 @@ TEST_F(MainWindow, EachShowByTheProgramReportsOnePageView)
     ASSERT_TRUE(servidor.esperaMarca(u"marca"_qs));
     EXPECT_EQ(servidor.paginas(u"TFrmPrincipalZUMAR"_qs), 1);
     EXPECT_EQ(servidor.paginas(u"TFrmGerador"_qs), 1);
+}
+
+} // namespace
+namespace {
+
+// Regression: at 1024x768 the overall bar of a stopped run cut its text ("elada: 68 de 106 arq")
+// and its caption took four lines. On either screen the bar's text, its caption (two lines at
+// most) and the legend beside them are drawn whole.
+TEST_F(MainWindow, TheGeneratorsProgressIsWholeOnSmallAndLargeScreens)
+{
+    developerStart();
+    for (const QSize tela : {QSize(1024, 768), QSize(1600, 1000)}) {
+        m_window->resize(tela);
+        m_window->SpeedButton3Click();
+        QCoreApplication::processEvents();
+        auto* gerador = m_window->findChild<engine::TFrmGerador*>();
+        ASSERT_NE(gerador, nullptr);
+        auto* barra = gerador->findChild<QProgressBar*>(u"p3"_qs);
+        QLabel* rotulo = nullptr;
+        for (QLabel* l : gerador->findChildren<QLabel*>())
+            if (l->text().startsWith(u"Progresso Geral"_qs))
+                rotulo = l;
+        ASSERT_TRUE(barra && rotulo);
+        barra->setMaximum(106);
+        barra->setValue(68);
+        for (const QString& parada : {u"Cancelada: "_qs, u"Interrompida: "_qs}) {
+            barra->setFormat(parada + u"%v de %m arquivos"_qs);   // as a stopped run leaves it
+            SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(tela.width()).arg(tela.height()).arg(barra->text()).toStdString());
+            EXPECT_LE(barra->fontMetrics().horizontalAdvance(barra->text()) + 4, barra->width());
+        }
+        const auto inteiro = [](const QLabel* texto) {
+            const QFontMetrics fm = texto->fontMetrics();
+            const QRect ocupa = fm.boundingRect(texto->contentsRect(), Qt::TextWordWrap, texto->text());
+            return ocupa.height() <= texto->contentsRect().height() && ocupa.width() <= texto->contentsRect().width();
+        };
+        EXPECT_TRUE(inteiro(rotulo)) << rotulo->size().width() << "x" << rotulo->size().height();
+        const QFontMetrics fm = rotulo->fontMetrics();
+        EXPECT_LE(fm.boundingRect(rotulo->contentsRect(), Qt::TextWordWrap, rotulo->text()).height(), 2 * fm.lineSpacing());
+        for (const QLabel* legenda : gerador->findChild<QWidget*>(u"pnlLegenda"_qs)->findChildren<QLabel*>())
+            if (!legenda->text().isEmpty()) {
+                EXPECT_TRUE(inteiro(legenda)) << legenda->text().toStdString();
+            }
+    }
 }
 
 } // namespace
