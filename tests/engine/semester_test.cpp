@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -158,6 +160,31 @@ TEST_F(Semester, AprilWritesTheFirstSemester)
     EXPECT_TRUE(mesmosBytes(conteudo(arquivo(u"InfoRemessa.xml"_qs)), esperado(u"abril_InfoRemessa.xml"_qs)));
     EXPECT_EQ(QDir(m_saida.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{u"Exigibilidade"_qs});
     EXPECT_FALSE(QFile::exists(errorlog::getCaminhoLogXML()));
+}
+
+// A cancel that comes once the last file of the semester is written stops nothing: the run
+// tells its outcome as a finished one (it told nothing at all).
+TEST_F(Semester, ACancelAfterTheLastFileLeavesAFinishedRun)
+{
+    prepara(kAbril);
+    auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+    auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
+    // the overall bar moves once a file is written: after the last one, the user cancels
+    QObject::connect(m_tela->findChild<QProgressBar*>(u"p3"_qs), &QProgressBar::valueChanged, cancelar, [lista, cancelar] {
+        const QList<QTreeWidgetItem*> ultima = lista->findItems(u"InfoRemessa.xml"_qs, Qt::MatchExactly);
+        if (!ultima.isEmpty() && !ultima.front()->text(1).isEmpty() && !cancelar->property("clicado").toBool()) {
+            cancelar->setProperty("clicado", true);
+            cancelar->click();
+        }
+    });
+
+    m_tela->BtnExigibilidadeClick();
+
+    EXPECT_TRUE(cancelar->property("clicado").toBool());
+    EXPECT_TRUE(motor()->Cancelar);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_EQ(status(), (QStringList{u"RelExigibilidades.xml: Arquivo Gerado com Sucesso"_qs,
+                                     u"InfoRemessa.xml: Arquivo Gerado com Sucesso"_qs}));
 }
 
 // The closing month: the second semester, envelope month 13. The entity's CNPJ is missing:
