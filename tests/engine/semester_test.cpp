@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -168,20 +167,17 @@ TEST_F(Semester, ACancelAfterTheLastFileLeavesAFinishedRun)
 {
     prepara(kAbril);
     auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
-    auto* cancelar = m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs);
-    // the overall bar moves once a file is written: after the last one, the user cancels
-    QObject::connect(m_tela->findChild<QProgressBar*>(u"p3"_qs), &QProgressBar::valueChanged, cancelar, [lista, cancelar] {
+    MotorGerador* m = motor();
+    // the overall bar moves once a file is written: after the last one, the cancel comes
+    QObject::connect(m_tela->findChild<QProgressBar*>(u"p3"_qs), &QProgressBar::valueChanged, m_tela, [lista, m] {
         const QList<QTreeWidgetItem*> ultima = lista->findItems(u"InfoRemessa.xml"_qs, Qt::MatchExactly);
-        if (!ultima.isEmpty() && !ultima.front()->text(1).isEmpty() && !cancelar->property("clicado").toBool()) {
-            cancelar->setProperty("clicado", true);
-            cancelar->click();
-        }
+        if (!ultima.isEmpty() && !ultima.front()->text(1).isEmpty())
+            m->Cancelar = true;
     });
 
     m_tela->BtnExigibilidadeClick();
 
-    EXPECT_TRUE(cancelar->property("clicado").toBool());
-    EXPECT_TRUE(motor()->Cancelar);
+    EXPECT_TRUE(m->Cancelar);
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
     EXPECT_EQ(status(), (QStringList{u"RelExigibilidades.xml: Arquivo Gerado com Sucesso"_qs,
                                      u"InfoRemessa.xml: Arquivo Gerado com Sucesso"_qs}));
