@@ -71,6 +71,15 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    // The dates and the resolution a new judgement needs, typed in.
+    void preencheDatasEResolucao()
+    {
+        digita(m_tela->EdtDtReceb, u"10022026"_qs);
+        digita(m_tela->EdtDtSessao, u"20022026"_qs);
+        digita(m_tela->EdtResolDecisao, u"Parecer 9/2026"_qs);
+        digita(m_tela->EdtDtPublicacao, u"01032026"_qs);
+    }
+
     // Opens the result's list with a click and clicks a row, as the user does.
     void escolheResultado(int indice)
     {
@@ -231,10 +240,7 @@ TEST_F(JulgamentoContas, VoteResultIsChosenFromItsListByClickOrKeys)
     EXPECT_EQ(combo->currentIndex(), 0);
 
     digita(m_tela->EdtExercicioJulgado, u"2025"_qs);
-    digita(m_tela->EdtDtReceb, u"10022026"_qs);
-    digita(m_tela->EdtDtSessao, u"20022026"_qs);
-    digita(m_tela->EdtResolDecisao, u"Parecer 9/2026"_qs);
-    digita(m_tela->EdtDtPublicacao, u"01032026"_qs);
+    preencheDatasEResolucao();
     QTest::mouseClick(m_tela->BtnOk, Qt::LeftButton);
     EXPECT_TRUE(m_mensagens.shown().empty()) << m_mensagens.texts().join(u'\n').toStdString();
     EXPECT_EQ(gravado(2025, "RESULTADO_VOTACAO"), u"1"_qs);
@@ -431,10 +437,7 @@ TEST_F(JulgamentoContas, TheGridShowsTheNewRowAndHighlightsWholeRows)
             continue;
         }
         escolheResultado(0);
-        digita(m_tela->EdtDtReceb, u"10022026"_qs);
-        digita(m_tela->EdtDtSessao, u"20022026"_qs);
-        digita(m_tela->EdtResolDecisao, u"Parecer 9/2026"_qs);
-        digita(m_tela->EdtDtPublicacao, u"01032026"_qs);
+        preencheDatasEResolucao();
         QTest::mouseClick(m_tela->BtnOk, Qt::LeftButton);
         ASSERT_TRUE(m_mensagens.shown().empty()) << m_mensagens.texts().join(u'\n').toStdString();
         EXPECT_EQ(linhas(), 3);
