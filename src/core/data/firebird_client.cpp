@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QObject>
 
+#include <pthread.h>
+
 namespace zumar::data::fb {
 
 namespace {
@@ -106,6 +108,24 @@ DatabaseError toError(const Firebird::IStatus* status)
     // Firebird's messages may quote our WIN1252 data.
     QString message = fromWin1252(text.data(), static_cast<qsizetype>(text.size())).trimmed();
     return DatabaseError(message, std::move(codes), systemError);
+}
+
+KeepProcessSignals::KeepProcessSignals()
+{
+    sigset_t termino;
+    sigemptyset(&termino);
+    sigaddset(&termino, SIGTERM);
+    sigaddset(&termino, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &termino, &m_mask);
+    ::sigaction(SIGTERM, nullptr, &m_term);
+    ::sigaction(SIGINT, nullptr, &m_int);
+}
+
+KeepProcessSignals::~KeepProcessSignals()
+{
+    ::sigaction(SIGTERM, &m_term, nullptr);
+    ::sigaction(SIGINT, &m_int, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
 }
 
 } // namespace zumar::data::fb
