@@ -24,7 +24,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <span>
 #include <gtest/gtest.h>
 
@@ -337,28 +342,74 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalOnStartupBox, ::testing::Values(SIGTERM,
                          [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
 
 // Regression: a browser opened from the court-register link inherited both signals held back,
-// and survived SIGTERM. The desktop's link opener hands the address to xdg-open through
-// QProcess::startDetached, which the test calls itself (the offscreen platform opens no links).
-TEST(ProgramsStarted, TakeBothSignals)
+// and survived SIGTERM. Every way a child is started gets both signals with their default
+// action: the desktop's link opener (QProcess::startDetached, called here itself, as the
+// offscreen platform opens no links), QProcess::start from any thread, and posix_spawn.
+enum class Inicio { Start, StartEmOutraLinha, StartDetached, PosixSpawn };
+const char* const kNomesDoInicio[] = {"Start", "StartInAnotherThread", "StartDetached", "PosixSpawn"};
+
+class ProgramsStarted : public ::testing::TestWithParam<Inicio> {};
+
+TEST_P(ProgramsStarted, TakeBothSignals)
 {
     QTemporaryDir pasta;
     const QString saida = pasta.filePath(u"status"_qs);
+    app::retemSinaisDeTermino();   // as the program's main does
     app::EncerramentoPorSinal sinais({});
-    QProcess navegador;
-    navegador.setProgram(u"cat"_qs);
-    navegador.setArguments({u"/proc/self/status"_qs});
-    navegador.setStandardOutputFile(saida);
-    ASSERT_TRUE(navegador.startDetached());
-    quint64 retidos = ~0ULL;
+    const auto iniciaQProcess = [&](bool destacado) {
+        QProcess filho;
+        filho.setProgram(u"cat"_qs);
+        filho.setArguments({u"/proc/self/status"_qs});
+        filho.setStandardOutputFile(saida);
+        if (destacado)
+            return filho.startDetached();
+        filho.start();
+        return filho.waitForFinished(10000);
+    };
+    switch (GetParam()) {
+    case Inicio::Start:
+        ASSERT_TRUE(iniciaQProcess(false));
+        break;
+    case Inicio::StartEmOutraLinha: {
+        bool iniciado = false;
+        std::thread linha([&] { iniciado = iniciaQProcess(false); });
+        linha.join();
+        ASSERT_TRUE(iniciado);
+        break;
+    }
+    case Inicio::StartDetached:
+        ASSERT_TRUE(iniciaQProcess(true));
+        break;
+    case Inicio::PosixSpawn: {
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, QFile::encodeName(saida).constData(), O_WRONLY | O_CREAT, 0600);
+        char programa[] = "cat", arquivo[] = "/proc/self/status";
+        char* argumentos[] = {programa, arquivo, nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(::posix_spawnp(&pid, programa, &acoes, nullptr, argumentos, environ), 0);
+        posix_spawn_file_actions_destroy(&acoes);
+        ::waitpid(pid, nullptr, 0);
+        break;
+    }
+    }
+    QByteArray status;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            QFile status(saida);
-            return status.open(QIODevice::ReadOnly) && (retidos = sinaisRetidos(status.readAll())) != ~0ULL;
+            QFile arquivo(saida);
+            return arquivo.open(QIODevice::ReadOnly) && sinaisRetidos(status = arquivo.readAll()) != ~0ULL;
         },
         10000));
     const quint64 termino = (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1));
-    EXPECT_EQ(retidos & termino, 0u) << std::hex << retidos;
+    for (const char* campo : {"SigBlk:", "SigIgn:", "SigCgt:"})
+        for (const QByteArray& linha : status.split('\n'))
+            if (linha.startsWith(campo))
+                EXPECT_EQ(linha.mid(7).trimmed().toULongLong(nullptr, 16) & termino, 0u) << campo << linha.constData();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramsStarted,
+                         ::testing::Values(Inicio::Start, Inicio::StartEmOutraLinha, Inicio::StartDetached, Inicio::PosixSpawn),
+                         [](const auto& info) { return std::string(kNomesDoInicio[static_cast<int>(info.param)]); });
 
 // The demo's March and closing packages carry records in every RREO and RGF file.
 TEST_F(EndToEnd, TheDemoFiscalReportFilesCarryRecords)
