@@ -4,6 +4,7 @@
 #include "app/termination.h"
 #include "core/dm.h"
 #include "core/installation.h"
+#include "core/local_service.h"
 #include "core/startup.h"
 #include "engine/generator_screen.h"
 #include "engine/log/report_preview.h"
@@ -13,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +30,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -410,6 +414,52 @@ TEST_P(ProgramsStarted, TakeBothSignals)
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramsStarted,
                          ::testing::Values(Inicio::Start, Inicio::StartEmOutraLinha, Inicio::StartDetached, Inicio::PosixSpawn),
                          [](const auto& info) { return std::string(kNomesDoInicio[static_cast<int>(info.param)]); });
+
+// The program asked to stop while it waits for a backup or restore of the embedded engine:
+// the wait ends at once, the tool is stopped and the operation is told as stopped.
+TEST(ProgramStop, EndsTheWaitForTheBackupTool)
+{
+    QTemporaryDir pasta;
+    const QString fila = pasta.filePath(u"fila.fbk"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it
+    app::retemSinaisDeTermino();
+    app::EncerramentoPorSinal sinais({});
+    QElapsedTimer desdeOSinal;
+    bool sinalEnviado = false, preso = false;
+    std::thread vigia([&] {
+        qint64 pid = 0;
+        for (const QDeadlineTimer prazo(20000); pid == 0 && !prazo.hasExpired();)
+            pid = test::filhoRodando(u"zumar-servico"_qs).pid;
+        const int escrita = pid == 0 ? -1 : ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_CLOEXEC);
+        if (escrita < 0)
+            return;   // the engine runs the restore and waits for the backup
+        desdeOSinal.start();
+        ::kill(::getpid(), SIGTERM);
+        sinalEnviado = true;
+        for (const QDeadlineTimer limite(10000); !limite.hasExpired();)
+            if (test::filhoRodando(u"zumar-servico"_qs).pid != pid) {
+                ::close(escrita);
+                return;
+            }
+        preso = true;   // a wait that did not end: the tool is ended so that the test fails instead of hanging
+        ::close(escrita);
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    });
+    qint64 ateOFim = -1;
+    try {
+        executaServicoLocal(u"SYSDBA"_qs, {u"restore"_qs, fila, pasta.filePath(u"NOVA.FDB"_qs), u"8192"_qs}, {});
+        ADD_FAILURE() << "the restore did not fail";
+    } catch (const FalhaServicoLocal& e) {
+        ateOFim = desdeOSinal.elapsed();
+        EXPECT_EQ(e.fim(), FalhaServicoLocal::Fim::Parado) << e.message().toStdString();
+    }
+    vigia.join();
+    ASSERT_TRUE(sinalEnviado);
+    EXPECT_TRUE(sinais.recebido());
+    EXPECT_FALSE(preso);
+    EXPECT_LT(ateOFim, 1000);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
+}
 
 // The demo's March and closing packages carry records in every RREO and RGF file.
 TEST_F(EndToEnd, TheDemoFiscalReportFilesCarryRecords)

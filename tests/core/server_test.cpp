@@ -129,6 +129,44 @@ TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs));
 }
 
+// A restore over an alias of the server's alias list replaces the file the alias names, as a
+// path would, and leaves nothing else behind.
+TEST_F(ServerHelper, ARestoreOverAnAliasReplacesTheFileItNames)
+{
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        c.execute(u"update CADCLI set CID = 'DA COPIA'"_qs);
+    }
+    const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        c.execute(u"update CADCLI set CID = 'DEPOIS DA COPIA'"_qs);
+    }
+    QFile apelidos(m_server.folder() + u"databases.conf"_qs);
+    ASSERT_TRUE(apelidos.open(QIODevice::WriteOnly | QIODevice::Append));
+    apelidos.write(u"CONTABIL = %1\n"_qs.arg(m_path).toUtf8());
+    apelidos.close();
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(u"CONTABIL"_qs);
+    m_helper.setParamsConfig();
+
+    ASSERT_TRUE(m_helper.execRestore(backup)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(m_path), u"DA COPIA"_qs);
+    EXPECT_EQ(QDir(m_server.folder() + u"dados"_qs).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"copia.fbk"_qs, u"KRDO2026.FDB"_qs}));
+    EXPECT_EQ(QDir().entryList({u"*CONTABIL*"_qs}, QDir::Files | QDir::Hidden), QStringList());   // nothing in the working folder
+
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(u"NENHUM"_qs);   // an alias the list lacks
+    m_helper.setParamsConfig();
+    EXPECT_THROW(m_helper.execRestore(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"O apelido \"NENHUM\" não pôde ser levado ao arquivo"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+}
+
 // The server's failures are told in Portuguese, with the server's own text as detail.
 TEST_F(ServerHelper, FailuresSayTheCauseInPortugueseWithTheServersText)
 {
@@ -145,7 +183,7 @@ TEST_F(ServerHelper, FailuresSayTheCauseInPortugueseWithTheServersText)
     m_helper.setParamsConfig();
     m_server.stop();
     EXPECT_THROW(m_helper.execRestore(backup), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: o servidor Firebird não respondeu.\rDetalhe: "_qs))
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: o servidor de banco de dados não respondeu.\rDetalhe: "_qs))
         << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"Unable to complete network request"_qs));
 }
@@ -201,7 +239,8 @@ TEST_F(FailedServerRestore, ADatabaseThatAnotherEngineHoldsIsRefused)
     m_antes = digest(m_path);
 
     EXPECT_THROW(m_helper.execRestore(m_backup), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"não pôde ser aberta"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"está em uso por outro programa ou servidor"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(digest(m_path), m_antes);
     embutida.close();
     expectReadable();
@@ -249,7 +288,7 @@ TEST_F(FailedServerRestore, ARealDiskThatFillsUp)
 
     EXPECT_THROW(m_helper.execRestore(volume), Error);
     EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco"_qs)
-                || m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: a conexão com o servidor Firebird foi interrompida"_qs))
+                || m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: a conexão com o servidor de banco de dados foi"_qs))
         << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(digest(alvo), antes);
     EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
