@@ -599,7 +599,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Two operations on one target: while the first runs (its tool held at a gate before it
 // starts the engine), a second restore of the same target is refused and touches nothing; the
-// first then ends well.
+// first then ends well. (Without the refusal the second runs through and replaces the target.)
 TEST_F(FailedRestore, ASecondOperationOnTheSameTargetIsRefusedWhileTheFirstRuns)
 {
     mudaCidade(m_path, u"DA PRIMEIRA"_qs);
@@ -609,7 +609,10 @@ TEST_F(FailedRestore, ASecondOperationOnTheSameTargetIsRefusedWhileTheFirstRuns)
     ASSERT_EQ(::mkfifo(QFile::encodeName(portao).constData(), 0600), 0);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"ferramenta"_qs));
     const QString ferramenta = m_dir.filePath(u"ferramenta/zumar-servico"_qs);
-    test::escreve(ferramenta, u"#!/bin/sh\nread linha < \"%1\"\nexec \"%2\" \"$@\"\n"_qs.arg(portao, QStringLiteral(ZUMAR_SERVICE_TOOL)).toUtf8());
+    // only the first tool started waits at the gate
+    test::escreve(ferramenta, u"#!/bin/sh\nif mkdir \"%1.primeiro\" 2>/dev/null; then read linha < \"%1\"; fi\nexec \"%2\" \"$@\"\n"_qs
+                                  .arg(portao, QStringLiteral(ZUMAR_SERVICE_TOOL))
+                                  .toUtf8());
     QFile::setPermissions(ferramenta, QFile::ReadOwner | QFile::ExeOwner);
     setFerramentaServicoLocal(ferramenta);
     TFDScripts primeira;

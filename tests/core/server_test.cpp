@@ -149,21 +149,24 @@ TEST_F(ServerHelper, ARestoreOverAnAliasReplacesTheFileItNames)
     }
     QFile apelidos(m_server.folder() + u"databases.conf"_qs);
     ASSERT_TRUE(apelidos.open(QIODevice::WriteOnly | QIODevice::Append));
-    apelidos.write(u"CONTABIL = %1\n"_qs.arg(m_path).toUtf8());
+    const QString apelido = u"CONTABIL_%1"_qs.arg(m_server.port());   // a name no file of an earlier run has
+    apelidos.write(u"%1 = %2\n"_qs.arg(apelido, m_path).toUtf8());
     apelidos.close();
-    m_helper._paramsConfig.Server_Port_Database = m_server.address(u"CONTABIL"_qs);
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(apelido);
     m_helper.setParamsConfig();
 
     ASSERT_TRUE(m_helper.execRestore(backup)) << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(cidade(m_path), u"DA COPIA"_qs);
     EXPECT_EQ(QDir(m_server.folder() + u"dados"_qs).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"copia.fbk"_qs, u"KRDO2026.FDB"_qs}));
-    EXPECT_EQ(QDir().entryList({u"*CONTABIL*"_qs}, QDir::Files | QDir::Hidden), QStringList());   // nothing in the working folder
+    for (const QString& pasta : {QDir::currentPath(), QDir::tempPath(), m_server.folder()})   // the working folders
+        EXPECT_EQ(QDir(pasta).entryList({u"*"_qs + apelido + u'*'}, QDir::Files | QDir::Hidden), QStringList()) << pasta.toStdString();
 
-    m_helper._paramsConfig.Server_Port_Database = m_server.address(u"NENHUM"_qs);   // an alias the list lacks
+    const QString semArquivo = u"NENHUM_%1"_qs.arg(m_server.port());   // an alias the list lacks
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(semArquivo);
     m_helper.setParamsConfig();
     EXPECT_THROW(m_helper.execRestore(backup), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"O apelido \"NENHUM\" não pôde ser levado ao arquivo"_qs))
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"O apelido \"%1\" não pôde ser levado ao arquivo"_qs.arg(semArquivo)))
         << m_helper.pErrorRestoreExec.toStdString();
 }
 
