@@ -68,6 +68,13 @@ protected:
         m_helper._paramsConfig.Default_Password = FirebirdServer::password();
         m_helper.setParamsConfig();
     }
+    void mudaCidade(const QString& nome)
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        c.execute(u"update CADCLI set CID = ?"_qs, {nome});
+    }
     QString cidade(const QString& base)
     {
         data::Connection c;
@@ -104,12 +111,7 @@ TEST_F(ServerHelper, VersionsPathAndTheDatabaseUser)
 
 TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
 {
-    {
-        data::Connection c;
-        c.parameters().database = m_server.address(m_path);
-        c.parameters().password = FirebirdServer::password();
-        c.execute(u"update CADCLI set CID = 'PELO SERVIDOR'"_qs);
-    }
+    mudaCidade(u"PELO SERVIDOR"_qs);
     const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
     QStringList linhas;
     ASSERT_TRUE(m_helper.execBackup(backup, false, &linhas));
@@ -133,20 +135,10 @@ TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
 // path would, and leaves nothing else behind.
 TEST_F(ServerHelper, ARestoreOverAnAliasReplacesTheFileItNames)
 {
-    {
-        data::Connection c;
-        c.parameters().database = m_server.address(m_path);
-        c.parameters().password = FirebirdServer::password();
-        c.execute(u"update CADCLI set CID = 'DA COPIA'"_qs);
-    }
+    mudaCidade(u"DA COPIA"_qs);
     const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
     ASSERT_TRUE(m_helper.execBackup(backup));
-    {
-        data::Connection c;
-        c.parameters().database = m_server.address(m_path);
-        c.parameters().password = FirebirdServer::password();
-        c.execute(u"update CADCLI set CID = 'DEPOIS DA COPIA'"_qs);
-    }
+    mudaCidade(u"DEPOIS DA COPIA"_qs);
     QFile apelidos(m_server.folder() + u"databases.conf"_qs);
     ASSERT_TRUE(apelidos.open(QIODevice::WriteOnly | QIODevice::Append));
     const QString apelido = u"CONTABIL_%1"_qs.arg(m_server.port());   // a name no file of an earlier run has
