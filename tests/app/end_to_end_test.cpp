@@ -457,6 +457,7 @@ TEST(ProgramStop, EndsTheWaitForTheBackupTool)
     ASSERT_TRUE(sinalEnviado);
     EXPECT_TRUE(sinais.recebido());
     EXPECT_FALSE(preso);
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ateOFim));
     EXPECT_LT(ateOFim, 1000);
     EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
 }

@@ -820,6 +820,7 @@ TEST_P(LocalServiceStop, TheToolEndsAtOnceAndIsToldAsStopped)
     ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
     ASSERT_TRUE(sinalEnviado);
     EXPECT_FALSE(morto) << "the tool did not end within 10 s of the signal";
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ateOFim));
     EXPECT_LT(ateOFim, 1000);
     EXPECT_EQ(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1))), 0ULL);
     EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
