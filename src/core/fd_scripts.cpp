@@ -22,6 +22,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <ibase.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -665,8 +666,9 @@ void TFDScripts::recusaBaseDoSistema() const
 }
 
 // Through a server whose folder this computer cannot see, only the server can tell: a database
-// that cannot be opened may be held by another engine, and is refused like one in use.
-void TFDScripts::recusaRestauracaoEmUso(bool ausentePermitida) const
+// that cannot be opened may be held by another engine, and is refused like one in use; one
+// that is not there yet is no refusal.
+void TFDScripts::recusaRestauracaoEmUso() const
 {
     data::Connection sonda(QStringLiteral("sondaRestauracao"));
     sonda.parameters() = _FDConnection.parameters();
@@ -677,8 +679,8 @@ void TFDScripts::recusaRestauracaoEmUso(bool ausentePermitida) const
                                             "AND A.MON$SYSTEM_FLAG = 0"))
                      .asInteger(QStringLiteral("N"));
     } catch (const data::DatabaseError& e) {
-        if (ausentePermitida && e.systemError() == ENOENT)
-            return;
+        if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
+            return;   // no database there yet
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino não pôde ser aberta para saber se "
                                    "está em uso (ela pode estar aberta por outro servidor ou programa).\r")
                     + e.message());
@@ -831,7 +833,7 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
 void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
                                        QStringList* linhas)
 {
-    recusaRestauracaoEmUso(true);
+    recusaRestauracaoEmUso();
     removeCopia(nova);
     try {
         executor().restore(backup, m_partes.database, linha, true);

@@ -100,7 +100,7 @@ private:
     class Executor;
     Executor executor() const;
     void recusaBaseDoSistema() const;
-    void recusaRestauracaoEmUso(bool ausentePermitida = false) const;
+    void recusaRestauracaoEmUso() const;
     void recusaBackupSobreBase(const QString& alvo, const QString& base, const QString& pedido) const;
     QString arquivoNesteComputador(const QString& caminho) const;
     QString arquivoDaBase() const;
