@@ -717,8 +717,8 @@ void TFDScripts::confereRestaurada(const QString& nova) const
         modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
     }
     if (modo != 0 && !m_linhasDeErro.isEmpty())   // the engine said why it stopped
-        throw Error(QStringLiteral("A restauração não chegou ao fim: o Firebird não conseguiu refazer a base com esta cópia "
-                                   "de segurança. A base de dados de destino não foi alterada.\rDetalhe: ")
+        throw Error(QStringLiteral("A restauração não chegou ao fim: o Firebird parou de refazer a base pelos motivos do "
+                                   "detalhe. A base de dados de destino não foi alterada.\rDetalhe: ")
                     + m_linhasDeErro.join(u'\r'));
     if (modo != 0)
         throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "

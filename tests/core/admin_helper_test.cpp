@@ -248,7 +248,11 @@ TEST_F(FailedRestore, AnIncompleteBackupFailsLoudly)
     parte.close();
 
     EXPECT_THROW(m_helper.execRestore(metade), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    // told by the helper, or by the engine's own lines when it wrote them
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração não chegou ao fim: "_qs));
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)
+                || m_helper.pErrorRestoreExec.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
     expectUntouched();
 }
 
@@ -777,14 +781,16 @@ TEST_P(LocalServiceStop, TheToolEndsAtOnceAndIsToldAsStopped)
     sigaddset(&sinais, SIGINT);
     ::pthread_sigmask(SIG_BLOCK, &sinais, &antes);
 
-    unsigned long long bloqueados = ~0ULL;
+    // The tool's own mask once the engine runs (while it attaches, the data layer holds both
+    // signals back for a moment in that thread).
+    unsigned long long bloqueados = 0;
     QElapsedTimer desdeOSinal;
     bool sinalEnviado = false, morto = false;
     std::thread vigia([&] {
         const QDeadlineTimer prazo(20000);
         pid_t pid = 0;
-        for (; pid == 0 && !prazo.hasExpired(); std::tie(pid, bloqueados) = toolChild()) {
-        }
+        while (pid == 0 && !prazo.hasExpired())
+            pid = toolChild().first;
         if (pid == 0)
             return;
         if (momento == Momento::ComOMotorCarregado) {
@@ -792,6 +798,9 @@ TEST_P(LocalServiceStop, TheToolEndsAtOnceAndIsToldAsStopped)
             const int escrita = ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_CLOEXEC);
             if (escrita < 0)
                 return;
+            // a moment inside an attach aside, the tool blocks neither signal
+            for (const QDeadlineTimer mascara(2000); (bloqueados = toolChild().second) != 0 && !mascara.hasExpired();) {
+            }
             desdeOSinal.start();
             ::kill(pid, sinal);
             sinalEnviado = true;
