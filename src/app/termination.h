@@ -7,16 +7,17 @@ class QSocketNotifier;
 
 namespace zumar::app {
 
-// Holds SIGTERM and SIGINT back in the calling thread and in every thread it starts later; a
-// program it starts (fork) gets both back. Called first in main, before Qt and the Firebird
-// client start threads of their own: a signal then never runs a handler in the middle of the
-// engine's work, it only waits to be read.
+// SIGTERM and SIGINT from now on only write their number into a channel, where they wait to
+// be read; no thread blocks them, so every program this one starts, however it is started,
+// takes both as usual (a caught signal is back to its default action in the new program).
+// Called first in main: the data layer keeps this choice when the Firebird client would put
+// handlers of its own in its place.
 void retemSinaisDeTermino();
 
 // SIGTERM and SIGINT end the program in order: `fechaTelas` closes the child screens (a run on
 // the stack is cancelled and its screen closes once it has returned), modal boxes close and the
-// message loop ends, so the caller frees the screens and closes the databases. The held-back
-// signals are read from a signalfd on the user-interface thread. A second signal ends at once.
+// message loop ends, so the caller frees the screens and closes the databases. The signals are
+// read from their channel on the user-interface thread. A second signal ends at once.
 class EncerramentoPorSinal : public QObject {
 public:
     explicit EncerramentoPorSinal(std::function<void()> fechaTelas);
@@ -30,7 +31,6 @@ private:
 
     std::function<void()> m_fechaTelas;
     QSocketNotifier* m_aviso = nullptr;
-    int m_canal = -1;
     bool m_recebido = false;
 };
 

@@ -1,5 +1,6 @@
 #include "core/fd_scripts.h"
 
+#include "core/data/error_cause.h"
 #include "core/data/service.h"
 #include "core/dm.h"
 #include "core/installation.h"
@@ -14,14 +15,17 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <ibase.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -64,20 +68,35 @@ QString identidadeBase(const QString& texto)
     return arquivo.exists() ? arquivo.canonicalFilePath() : arquivo.absoluteFilePath();
 }
 
+// The helper's own files beside a file named `nome`: ".NAME" and `sufixo`, the name cut so that
+// the whole stays within the 255 bytes a file name may have.
+QString nomeAoLado(const QString& nome, const QString& sufixo)
+{
+    QString corpo = nome;
+    while ((u'.' + corpo + sufixo).toUtf8().size() > 255)
+        corpo.chop(corpo.size() > 1 && corpo.back().isLowSurrogate() ? 2 : 1);
+    return u'.' + corpo + sufixo;
+}
+
+QString sufixoAleatorio(const QString& extensao)
+{
+    return QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + extensao;
+}
+
 // A new file beside `caminho` (a path of this computer or of the server, either separator),
 // named so that it meets no other: ".NAME.<random>.<extensao>".
 QString caminhoAoLado(const QString& caminho, const QString& extensao)
 {
     const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
-    return caminho.left(barra + 1) + u'.' + caminho.mid(barra + 1) + u'.'
-        + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + u'.' + extensao;
+    return caminho.left(barra + 1) + nomeAoLado(caminho.mid(barra + 1), sufixoAleatorio(extensao));
 }
 
 // The helper's own new files beside `caminho`, as caminhoAoLado names them.
 QRegularExpression padraoAoLado(const QString& caminho, const QString& extensao)
 {
-    return QRegularExpression(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.%2$")
-                                  .arg(QRegularExpression::escape(QFileInfo(caminho).fileName()), extensao));
+    const QString exemplo = nomeAoLado(QFileInfo(caminho).fileName(), sufixoAleatorio(extensao));
+    return QRegularExpression(QStringLiteral("^%1\\.[0-9a-f]{8}\\.%2$")
+                                  .arg(QRegularExpression::escape(exemplo.chopped(10 + extensao.size())), extensao));
 }
 
 // "KRDO.FBK" -> "KRDO_2026-12-18_143005_123.FBK", in the same folder (either separator).
@@ -89,64 +108,124 @@ QString caminhoComData(const QString& caminho, const QDateTime& quando)
     return caminho.left(fimNome) + quando.toString(QStringLiteral("'_'yyyy-MM-dd'_'HHmmss'_'zzz")) + caminho.mid(fimNome);
 }
 
-// Removes a file that no engine holds: Firebird keeps a lock on every database file it has
-// open, so a restore still running keeps its new file.
+// A file with a lock of this program's taking: Firebird keeps a lock on every database file it
+// has open, so while this object holds the file no engine has it open, and none can open it.
+class ArquivoLivre {
+public:
+    explicit ArquivoLivre(const QString& caminho)
+        : m_fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_livre = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ArquivoLivre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ArquivoLivre(const ArquivoLivre&) = delete;
+    ArquivoLivre& operator=(const ArquivoLivre&) = delete;
+    // Whether an engine holds it (false for a file that cannot be opened at all).
+    bool emUso() const { return m_fd >= 0 && !m_livre; }
+    bool livre() const { return m_livre; }
+
+private:
+    int m_fd;
+    bool m_livre = false;
+};
+
 bool removeSeLivre(const QString& caminho)
 {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool removido = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(QFile::encodeName(caminho).constData()) == 0;
-    ::close(fd);
-    return removido;
+    const ArquivoLivre arquivo(caminho);
+    return arquivo.livre() && ::unlink(QFile::encodeName(caminho).constData()) == 0;
 }
+
+// One backup or restore per target at a time, across programs and computers that see the
+// folder: a lock file beside the target, held while the operation lasts (a lock left by a
+// program that ended is taken over). A folder where no lock file can be made (a server's folder
+// this computer cannot write) is left to the server.
+class OperacaoNoAlvo {
+public:
+    OperacaoNoAlvo(const QString& alvo, const QString& nomeDoUsuario)
+        : m_trava(QFileInfo(alvo).absolutePath() + u'/' + nomeAoLado(QFileInfo(alvo).fileName(), QStringLiteral(".lock")))
+    {
+        m_trava.setStaleLockTime(0);   // an operation may last for hours: only a dead holder frees it
+        if (!QFileInfo(QFileInfo(alvo).absolutePath()).isDir() || m_trava.tryLock(0)
+            || m_trava.error() != QLockFile::LockFailedError)
+            return;
+        throw Error(QStringLiteral("Outra cópia de segurança ou restauração de \"%1\" está em andamento (neste ou em outro "
+                                   "programa); espere que ela termine e tente de novo. Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario)));
+    }
+
+private:
+    QLockFile m_trava;
+};
 
 QString tamanhoLegivel(qint64 bytes)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
-// The cause of a service failure in Portuguese, from the marks of the engine's own text.
-struct Causa {
-    const char* marca;
-    const char* causa;
-};
-const Causa kCausas[] = {
-    {"free disk space exhausted", "faltou espaço em disco"},
-    {"No space left on device", "faltou espaço em disco"},
-    {"File too large", "faltou espaço em disco (o arquivo passou do tamanho que o sistema permite)"},
-    {"Error reading data from the connection", "a conexão com o servidor Firebird foi interrompida (o servidor pode ter parado)"},
-    {"Error writing data to the connection", "a conexão com o servidor Firebird foi interrompida (o servidor pode ter parado)"},
-    {"connection shutdown", "a conexão com o servidor Firebird foi interrompida (o servidor pode ter parado)"},
-    {"Unable to complete network request", "o servidor Firebird não respondeu"},
-    {"user name and password are not defined", "o servidor recusou o usuário ou a senha"},
-    {"cannot open backup file", "o arquivo da cópia de segurança não pôde ser aberto"},
-    {"in use", "a base de dados está em uso por outro programa ou servidor"},
-    {"lock time-out", "a base de dados está em uso por outro programa ou servidor"},
-    {"already opened by another engine", "a base de dados está em uso por outro programa ou servidor"},
-    {"I/O error", "um arquivo não pôde ser lido ou gravado"},
-};
-
-QString causaDaFalha(const Error& e, const QString& detalhe)
+// Whether a database file this computer sees is shut down, from its header page (Firebird 3's
+// layout: page type 1, flags at byte 42, shutdown bits 0x1080): the monitoring tables cannot be
+// read for a path longer than 255 bytes. -1 when the file cannot be read here.
+int modoDeParadaNoCabecalho(const QString& caminho)
 {
-    if (const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e); local && local->interrompido())
-        return QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
-    for (const Causa& c : kCausas)
-        if (detalhe.contains(QLatin1String(c.marca), Qt::CaseInsensitive))
-            return QString::fromUtf8(c.causa);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray cabecalho = arquivo.read(64);
+    if (cabecalho.size() < 44 || cabecalho[0] != 1)
+        return -1;
+    return (static_cast<unsigned char>(cabecalho[42]) | static_cast<unsigned char>(cabecalho[43]) << 8) & 0x1080;
+}
+
+// Little enough room left that a write may have failed for it.
+constexpr qint64 kDiscoCheio = 1 << 20;
+
+// The operating system's error that a service wrote as an error line of its own (the error's
+// text, alone on its line): the first cause, which the error that ends the service often lacks.
+long erroDoSistemaNasLinhas(const QStringList& linhasDeErro)
+{
+    for (const QString& linha : linhasDeErro) {
+        const QString texto = linha.section(QStringLiteral("ERROR:"), 1).trimmed();
+        for (long erro : data::errosDoSistemaConhecidos())
+            if (texto == QString::fromUtf8(::strerrordesc_np(static_cast<int>(erro))))
+                return erro;
+    }
+    return 0;
+}
+
+// The cause of a service failure in Portuguese, from the engine's codes; an engine that aborted
+// leaves none, and its folder tells whether the disk was full.
+QString causaDaFalha(const Error& e, const QStringList& linhasDeErro, bool discoCheio)
+{
+    const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e);
+    if (local && local->fim() == FalhaServicoLocal::Fim::Anormal)
+        return discoCheio ? QStringLiteral("faltou espaço em disco")
+                          : QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
+    if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e)) {
+        const long sistema = banco->systemError() != 0 ? banco->systemError() : erroDoSistemaNasLinhas(linhasDeErro);
+        if (const QString causa = data::causaPorCodigo(banco->codes(), sistema); !causa.isEmpty())
+            return causa;
+    }
     return QStringLiteral("o Firebird informou um erro");
 }
 
 // Errors of the engine get a Portuguese cause with the engine's own text as detail: the error
 // lines the service wrote (where the first cause shows) and the error. The helper's own
 // refusals are already Portuguese.
-QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringList& linhasDeErro)
+QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringList& linhasDeErro, bool discoCheio = false)
 {
     const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
-    if (!(banco && banco->fromFirebird()) && !dynamic_cast<const FalhaServicoLocal*>(&e))
+    const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e);
+    if (local && local->fim() == FalhaServicoLocal::Fim::Parado)
+        return QStringLiteral("%1 foi interrompida: o processo que a executava recebeu um pedido para terminar. Nada foi alterado.")
+            .arg(operacao);
+    if (!(banco && banco->fromFirebird()) && !local)
         return e.message();
     const QString detalhe = (linhasDeErro + QStringList{e.message().trimmed()}).join(u'\r').trimmed();
-    QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e, detalhe));
+    QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e, linhasDeErro, discoCheio));
     if (!detalhe.isEmpty())
         mensagem += QStringLiteral("\rDetalhe: ") + detalhe;
     return mensagem;
@@ -367,10 +446,14 @@ void TFDScripts::executaServico(Servico servico, Passo&& passo)
     static const QString kOperacoes[] = {QStringLiteral("A validação"), QStringLiteral("A cópia de segurança"),
                                          QStringLiteral("A restauração")};
     m_linhasDeErro.clear();
+    m_copia = {};
+    m_discoCheio = false;
     try {
         passo();
     } catch (const Error& e) {
-        const QString mensagem = mensagemDeFalha(kOperacoes[static_cast<int>(servico)], e, m_linhasDeErro);
+        QString mensagem = mensagemDeFalha(kOperacoes[static_cast<int>(servico)], e, m_linhasDeErro, m_discoCheio);
+        if (!m_copia.first.isEmpty())   // the engine names the new copy, which the user never sees
+            mensagem.replace(m_copia.first, m_copia.second);
         QString& erros = errosDe(servico);
         if (!mensagem.trimmed().isEmpty())
             erros += (erros.isEmpty() ? QString() : QStringLiteral("\r")) + mensagem;
@@ -393,6 +476,39 @@ void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario,
         *linhas << texto;
 }
 
+// The runner of a backup or restore: the tool in a process of its own for the embedded engine
+// (an engine that aborts ends that process, not this program), the services API for a server.
+class TFDScripts::Executor {
+public:
+    explicit Executor(const TFDScripts& dono) : m_dono(dono) {}
+    void backup(const QString& base, const QString& arquivo, const std::function<void(const QString&)>& linha) const
+    {
+        if (m_dono.m_partes.remoto)
+            m_dono.servico(false)->backup(base, arquivo, linha);
+        else
+            executaServicoLocal(m_dono._paramsConfig.User_Name.trimmed(), {QStringLiteral("backup"), base, arquivo}, linha);
+    }
+    // Through a server only, `substituir` restores over an existing database.
+    void restore(const QString& arquivo, const QString& base, const std::function<void(const QString&)>& linha,
+                 bool substituir = false) const
+    {
+        const int pagina = (u'0' + m_dono._paramsConfig.PageSize.trimmed()).toInt();
+        if (m_dono.m_partes.remoto)
+            m_dono.servico(false)->restore(arquivo, base, pagina, linha, substituir);
+        else
+            executaServicoLocal(m_dono._paramsConfig.User_Name.trimmed(),
+                                {QStringLiteral("restore"), arquivo, base, QString::number(pagina)}, linha);
+    }
+
+private:
+    const TFDScripts& m_dono;
+};
+
+TFDScripts::Executor TFDScripts::executor() const
+{
+    return Executor(*this);
+}
+
 bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
 {
     pErrorBackupExec.clear();
@@ -402,25 +518,30 @@ bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgP
     const QString pedido = pathBackupFile.trimmed();
     const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Backup, [&] {
-        removeSobras(pedido, QStringLiteral("fbk"), vMemoLines);
-        confereEspaco(pedido, QFileInfo(m_partes.database).size(), QStringLiteral("a cópia de segurança"),
-                      QStringLiteral("o tamanho atual da base"));
-        if (m_partes.remoto && !pastaVisivel(pedido)) {
+        const QString alvo = arquivoNesteComputador(pedido);
+        const QString base = arquivoDaBase();
+        recusaBackupSobreBase(alvo, base, pedido);
+        const OperacaoNoAlvo operacao(alvo, pedido);
+        removeSobras(alvo, QStringLiteral("fbk"), vMemoLines);
+        confereEspaco(alvo, QFileInfo(base).size(), QStringLiteral("a cópia de segurança"), QStringLiteral("o tamanho atual da base"));
+        if (m_partes.remoto && !pastaVisivel(alvo)) {
             // nothing made on the server could be renamed from here: a name of its own, which
             // puts no older backup at risk (the backup removes its file when it fails)
             const QString datado = caminhoComData(pedido, QDateTime::currentDateTime());
-            fazBackup(datado, linha);
+            executor().backup(m_partes.database, datado, linha);
             avisa(QStringLiteral("A pasta da cópia de segurança no servidor não é acessível deste computador; para não "
                                  "substituir uma cópia anterior, a cópia foi gravada no servidor como \"%1\".")
                       .arg(datado),
                   vMemoLines);
             return;
         }
-        const QString nova = caminhoAoLado(pedido, QStringLiteral("fbk"));
+        const QString nova = caminhoAoLado(alvo, QStringLiteral("fbk"));
+        m_copia = {nova, pedido};
         try {
-            fazBackup(nova, linha);
-            substitui(nova, pedido);
+            executor().backup(m_partes.database, nova, linha);
+            substitui(nova, alvo, pedido);
         } catch (...) {
+            anotaEspaco(nova);
             removeCopia(nova);
             throw;
         }
@@ -428,22 +549,14 @@ bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgP
     return true;
 }
 
-void TFDScripts::fazBackup(const QString& nova, const std::function<void(const QString&)>& linha) const
+// An engine that aborted says nothing of its cause: the folder of its new file tells whether
+// the disk was full (looked at before that file is removed).
+void TFDScripts::anotaEspaco(const QString& nova)
 {
-    if (m_partes.remoto)
-        servico(false)->backup(m_partes.database, nova, linha);
-    else
-        executaServicoLocal(_paramsConfig.User_Name.trimmed(), {QStringLiteral("backup"), m_partes.database, nova}, linha);
-}
-
-void TFDScripts::restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
-                          bool substituir) const
-{
-    const int pagina = (u'0' + _paramsConfig.PageSize.trimmed()).toInt();
-    if (m_partes.remoto)
-        servico(false)->restore(backup, destino, pagina, linha, substituir);
-    else
-        executaServicoLocal(_paramsConfig.User_Name.trimmed(), {QStringLiteral("restore"), backup, destino, QString::number(pagina)}, linha);
+    if (!servidorNesteComputador())
+        return;
+    const QStorageInfo disco(QFileInfo(nova).absolutePath());
+    m_discoCheio = disco.isValid() && disco.isReady() && disco.bytesAvailable() < kDiscoCheio;
 }
 
 void TFDScripts::avisa(const QString& aviso, QStringList* linhas)
@@ -453,17 +566,17 @@ void TFDScripts::avisa(const QString& aviso, QStringList* linhas)
         *linhas << aviso;
 }
 
-// A restore or backup killed part-way leaves its hidden copy: removed before the next one
-// when it is older than this operation and no engine holds it.
+// A restore or backup killed part-way leaves its hidden copy: removed before the next one. Run
+// while this operation holds its target, so no operation that could still use one is running;
+// a copy an engine holds is left all the same.
 void TFDScripts::removeSobras(const QString& alvo, const QString& extensao, QStringList* linhas)
 {
     if (!QDir::isAbsolutePath(alvo))
-        return;   // an alias: its folder is the engine's to know
-    const QDateTime inicio = QDateTime::currentDateTime();
+        return;
     const QRegularExpression padrao = padraoAoLado(alvo, extensao);
     QStringList removidas;
     for (const QFileInfo& sobra : QFileInfo(alvo).dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (padrao.match(sobra.fileName()).hasMatch() && sobra.lastModified() < inicio && removeSeLivre(sobra.filePath()))
+        if (padrao.match(sobra.fileName()).hasMatch() && removeSeLivre(sobra.filePath()))
             removidas << u'"' + sobra.fileName() + u'"';
     if (!removidas.isEmpty())
         avisa(QStringLiteral("Removidas sobras de operações anteriores interrompidas, na pasta \"%1\": %2.")
@@ -552,9 +665,10 @@ void TFDScripts::recusaBaseDoSistema() const
                 throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino é a que o sistema está usando."));
 }
 
-// A database that cannot be opened may be held by another engine (a server, a program that
-// opened it alone): it is refused like one in use.
-void TFDScripts::recusaRestauracaoEmUso(bool ausentePermitida) const
+// Through a server whose folder this computer cannot see, only the server can tell: a database
+// that cannot be opened may be held by another engine, and is refused like one in use; one
+// that is not there yet is no refusal.
+void TFDScripts::recusaRestauracaoEmUso() const
 {
     data::Connection sonda(QStringLiteral("sondaRestauracao"));
     sonda.parameters() = _FDConnection.parameters();
@@ -564,9 +678,9 @@ void TFDScripts::recusaRestauracaoEmUso(bool ausentePermitida) const
         outras = sonda.query(QStringLiteral("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
                                             "AND A.MON$SYSTEM_FLAG = 0"))
                      .asInteger(QStringLiteral("N"));
-    } catch (const Error& e) {
-        if (ausentePermitida && e.message().contains(QLatin1String("No such file or directory")))
-            return;
+    } catch (const data::DatabaseError& e) {
+        if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
+            return;   // no database there yet
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino não pôde ser aberta para saber se "
                                    "está em uso (ela pode estar aberta por outro servidor ou programa).\r")
                     + e.message());
@@ -575,17 +689,37 @@ void TFDScripts::recusaRestauracaoEmUso(bool ausentePermitida) const
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino está em uso por outra conexão."));
 }
 
+// A backup never goes over the database it copies, nor over a database an engine has open.
+void TFDScripts::recusaBackupSobreBase(const QString& alvo, const QString& base, const QString& pedido) const
+{
+    const QFileInfo arquivo(alvo);
+    if (!arquivo.exists())
+        return;
+    if (QFileInfo(base).exists() && arquivo.canonicalFilePath() == QFileInfo(base).canonicalFilePath())
+        throw Error(QStringLiteral("A cópia de segurança foi recusada: o arquivo \"%1\" é a própria base de dados. "
+                                   "Escolha outro arquivo para a cópia. Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(pedido)));
+    if (ArquivoLivre(alvo).emUso())
+        throw Error(QStringLiteral("A cópia de segurança foi recusada: o arquivo \"%1\" é uma base de dados em uso. "
+                                   "Escolha outro arquivo para a cópia. Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(pedido)));
+}
+
 // The restore finished only when the database it made is online; a backup that ends early
 // leaves it shut down. The validation must then find nothing.
 void TFDScripts::confereRestaurada(const QString& nova) const
 {
-    int modo = -1;
-    {
+    int modo = modoDeParadaNoCabecalho(nova);
+    if (modo < 0) {
         data::Connection copia(QStringLiteral("confereRestauracao"));
         copia.parameters() = _FDConnection.parameters();
         copia.parameters().database = enderecoNoServidor(nova);
         modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
     }
+    if (modo != 0 && !m_linhasDeErro.isEmpty())   // the engine said why it stopped
+        throw Error(QStringLiteral("A restauração não chegou ao fim: o Firebird parou de refazer a base pelos motivos do "
+                                   "detalhe. A base de dados de destino não foi alterada.\rDetalhe: ")
+                    + m_linhasDeErro.join(u'\r'));
     if (modo != 0)
         throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
                                    "A base de dados de destino não foi alterada."));
@@ -600,16 +734,58 @@ void TFDScripts::confereRestaurada(const QString& nova) const
 }
 
 // The new file was written by the engine that serves the database; it replaces the old one
-// through this computer's file system, so that file must be visible here.
-void TFDScripts::substitui(const QString& nova, const QString& destino) const
+// through this computer's file system, so that file must be visible here. A database an engine
+// holds is never replaced; the lock taken here keeps any engine from opening it meanwhile.
+void TFDScripts::substitui(const QString& nova, const QString& destino, const QString& nomeDoUsuario) const
 {
     if (!QFileInfo::exists(nova))
         throw Error(QStringLiteral("\"%1\" não foi substituído: a pasta dele no servidor não é acessível deste computador. "
                                    "O arquivo novo, se completo, ficou no servidor como \"%2\".")
-                        .arg(QDir::toNativeSeparators(destino), QDir::toNativeSeparators(nova)));
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario), QDir::toNativeSeparators(nova)));
+    const ArquivoLivre antigo(destino);
+    if (antigo.emUso())
+        throw Error(QStringLiteral("A restauração foi recusada: a base de dados \"%1\" está em uso por outro programa ou servidor. "
+                                   "Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario)));
     if (::rename(QFile::encodeName(nova).constData(), QFile::encodeName(destino).constData()) != 0)
         throw Error(QStringLiteral("Não foi possível substituir \"%1\": %2.")
-                        .arg(QDir::toNativeSeparators(destino), motivoDoSistema(errno)));
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario), motivoDoSistema(errno)));
+}
+
+// The file a path names on this computer: a link leads to the file it points to, which is the
+// one replaced (the link stays). Paths of a server that this computer does not see stay as given.
+QString TFDScripts::arquivoNesteComputador(const QString& caminho) const
+{
+    const QFileInfo arquivo(caminho);
+    if (!servidorNesteComputador() && !arquivo.exists())
+        return caminho;
+    if (arquivo.isSymLink()) {
+        const QString real = arquivo.canonicalFilePath();
+        return real.isEmpty() ? QFileInfo(arquivo.symLinkTarget()).absoluteFilePath() : real;
+    }
+    return QDir::isAbsolutePath(caminho) || !servidorNesteComputador() ? caminho : arquivo.absoluteFilePath();
+}
+
+// The file of the configured database. A name that is no path is an alias: the engine itself
+// says which file it opens for it.
+QString TFDScripts::arquivoDaBase() const
+{
+    const QString& nome = m_partes.database;
+    if (QDir::isAbsolutePath(nome) || nome.contains(u'/') || nome.contains(u'\\'))
+        return arquivoNesteComputador(nome);
+    data::Connection sonda(QStringLiteral("sondaApelido"));
+    sonda.parameters() = _FDConnection.parameters();
+    sonda.parameters().database = _paramsConfig.Server_Port_Database.trimmed();
+    try {
+        return arquivoNesteComputador(sonda.query(QStringLiteral("SELECT MON$DATABASE_NAME AS ARQUIVO FROM MON$DATABASE"))
+                                          .text(QStringLiteral("ARQUIVO"))
+                                          .trimmed());
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("O apelido \"%1\" não pôde ser levado ao arquivo da base de dados: a base não pôde ser "
+                                   "aberta. Informe o caminho do arquivo em vez do apelido. Nada foi alterado.\r")
+                        .arg(nome)
+                    + e.message());
+    }
 }
 
 bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
@@ -623,21 +799,28 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     executaServico(Servico::Restauracao, [&] {
         recusaBaseDoSistema();
         closeCnx();
-        removeSobras(m_partes.database, QStringLiteral("fdb"), vMemoLines);
-        confereEspaco(m_partes.database, std::max(QFileInfo(m_partes.database).size(), 2 * QFileInfo(backup).size()),
-                      QStringLiteral("a restauração"), QStringLiteral("o tamanho atual da base ou o dobro da cópia de segurança, o que for maior"));
-        const QString nova = caminhoAoLado(m_partes.database, QStringLiteral("fdb"));
+        const QString alvo = arquivoDaBase();
+        const QString& pedido = m_partes.database;
+        const OperacaoNoAlvo operacao(alvo, pedido);
+        removeSobras(alvo, QStringLiteral("fdb"), vMemoLines);
+        confereEspaco(alvo, std::max(QFileInfo(alvo).size(), 2 * QFileInfo(backup).size()), QStringLiteral("a restauração"),
+                      QStringLiteral("o tamanho atual da base ou o dobro da cópia de segurança, o que for maior"));
+        if (ArquivoLivre(alvo).emUso())   // refused before the restore, not after it
+            throw Error(QStringLiteral("A restauração foi recusada: a base de dados \"%1\" está em uso por outro programa ou "
+                                       "servidor. Nada foi alterado.")
+                            .arg(QDir::toNativeSeparators(pedido)));
+        const QString nova = caminhoAoLado(alvo, QStringLiteral("fdb"));
+        m_copia = {nova, pedido};
         try {
-            restaura(backup, nova, linha);
+            executor().restore(backup, nova, linha);
             confereRestaurada(nova);
             if (m_partes.remoto && !(QFileInfo::exists(nova) && QFileInfo(QFileInfo(nova).absolutePath()).isWritable())) {
                 substituiPeloServidor(backup, nova, linha, vMemoLines);
                 return;
             }
-            if (QFileInfo::exists(m_partes.database))
-                recusaRestauracaoEmUso();
-            substitui(nova, m_partes.database);
+            substitui(nova, alvo, pedido);
         } catch (...) {
+            anotaEspaco(nova);
             removeCopia(nova);
             throw;
         }
@@ -650,10 +833,10 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
 void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
                                        QStringList* linhas)
 {
-    recusaRestauracaoEmUso(true);
+    recusaRestauracaoEmUso();
     removeCopia(nova);
     try {
-        restaura(backup, m_partes.database, linha, true);
+        executor().restore(backup, m_partes.database, linha, true);
         confereRestaurada(m_partes.database);
         avisa(QStringLiteral("A pasta da base no servidor não é acessível deste computador: depois de validada uma cópia, "
                              "a base \"%1\" foi restaurada de novo pelo próprio servidor.")

@@ -2,6 +2,7 @@
 
 #include "core/data/connection.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -65,12 +66,16 @@ public:
     bool execScripts(const QString& sqls, int nroScript, bool usaTransaction, bool logLigado, const QString& logUsuarioSistema);
     // Backup and restore write a new file beside the one they replace and rename it over that
     // one only when it is complete (a restored database also validated), so a failure at any
-    // step leaves the old file as it was. The restore refuses a database in use, one it cannot
-    // open, and the databases the program itself has open. Both first remove the helper's own
-    // leftovers beside the target and refuse a folder without room for the new copy; the
-    // embedded engine runs them in a process of its own. Through a server whose folder this
-    // computer cannot see, a backup gets a new name with date and time, and a restore, once
-    // its copy is validated, restores again over the target through the server.
+    // step leaves the old file as it was. The target is the file the user means: an alias is
+    // resolved by the engine, a link leads to the file it points to (the link stays). The
+    // restore refuses a database an engine holds (a damaged one that none holds is replaced)
+    // and the databases the program itself has open; the backup refuses the database itself and
+    // any database in use. One operation per target at a time, across programs (a lock file
+    // beside it); each first removes the helper's own leftovers beside the target and refuses a
+    // folder without room for the new copy; the embedded engine runs them in a process of its
+    // own. Through a server whose folder this computer cannot see, a backup gets a new name with
+    // date and time, and a restore, once its copy is validated, restores again over the target
+    // through the server.
     bool execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
     bool execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
     bool execSweep(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
@@ -92,20 +97,22 @@ private:
     // Also keeps the service's error lines, where the cause of a failure shows.
     void mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha);
     QString enderecoNoServidor(const QString& caminho) const;
+    class Executor;
+    Executor executor() const;
     void recusaBaseDoSistema() const;
-    void recusaRestauracaoEmUso(bool ausentePermitida = false) const;
+    void recusaRestauracaoEmUso() const;
+    void recusaBackupSobreBase(const QString& alvo, const QString& base, const QString& pedido) const;
+    QString arquivoNesteComputador(const QString& caminho) const;
+    QString arquivoDaBase() const;
     void confereRestaurada(const QString& nova) const;
-    void substitui(const QString& nova, const QString& destino) const;
+    void substitui(const QString& nova, const QString& destino, const QString& nomeDoUsuario) const;
+    void anotaEspaco(const QString& nova);
     void removeCopia(const QString& nova) const;
     void removeSobras(const QString& alvo, const QString& extensao, QStringList* linhas);
     void avisa(const QString& aviso, QStringList* linhas);
     bool servidorNesteComputador() const;
     void confereEspaco(const QString& alvo, qint64 necessario, const QString& operacao, const QString& regra) const;
     bool pastaVisivel(const QString& caminho) const;
-    void fazBackup(const QString& nova, const std::function<void(const QString&)>& linha) const;
-    // Through a server only, `substituir` restores over an existing database.
-    void restaura(const QString& backup, const QString& destino, const std::function<void(const QString&)>& linha,
-                  bool substituir = false) const;
     void substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
                                QStringList* linhas);
     void executaComandoScript(const QString& comando, bool transacoesDoScript, int& erros);
@@ -115,6 +122,8 @@ private:
     int FNroScriptExec = -1;
     QString m_textoScript;
     QStringList m_linhasDeErro;
+    QPair<QString, QString> m_copia;   // the running operation's new copy, and the file the user named
+    bool m_discoCheio = false;
 };
 
 // Joins the rows of connected computers and programs, one per line, "..." after a full page.

@@ -4,8 +4,10 @@
 #include "core/stop_signals.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
 
+#include <csignal>
 #include <sys/prctl.h>
 
 namespace zumar {
@@ -25,7 +27,39 @@ void preparaFilho()
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
+const QByteArray kMarcaCodigos = QByteArrayLiteral("#codigos");
+
+// The engine's error as the tool wrote it: the codes line, when there is one, then the text.
+FalhaServicoLocal falhaDoErro(const QByteArray& saida)
+{
+    std::vector<long> codigos;
+    long sistema = 0;
+    QByteArray texto = saida;
+    const qsizetype marca = saida.startsWith(kMarcaCodigos) ? 0 : saida.indexOf('\n' + kMarcaCodigos) + 1;
+    if (marca >= 0 && saida.mid(marca).startsWith(kMarcaCodigos)) {
+        const qsizetype fim = saida.indexOf('\n', marca);
+        const QByteArray codigosLidos = saida.mid(marca, fim < 0 ? -1 : fim - marca);
+        for (const QByteArray& parte : codigosLidos.mid(kMarcaCodigos.size()).split(' '))
+            if (parte.startsWith("so="))
+                sistema = parte.mid(3).toLong();
+            else if (!parte.isEmpty())
+                codigos.push_back(parte.toLong());
+        texto = fim < 0 ? QByteArray() : saida.mid(fim + 1);
+    }
+    return FalhaServicoLocal(QString::fromUtf8(texto).trimmed(), FalhaServicoLocal::Fim::Erro, std::move(codigos), sistema);
+}
+
 } // namespace
+
+QByteArray linhaDeCodigos(const data::DatabaseError& erro)
+{
+    QByteArray linha = kMarcaCodigos;
+    for (long codigo : erro.codes())
+        linha += ' ' + QByteArray::number(codigo);
+    if (erro.systemError() != 0)
+        linha += " so=" + QByteArray::number(erro.systemError());
+    return linha + '\n';
+}
 
 void setFerramentaServicoLocal(const QString& caminho)
 {
@@ -39,9 +73,6 @@ void executaServicoLocal(const QString& usuario, const QStringList& acao, const 
     filho.setArguments(QStringList{data::fb::clientLibraryName(), usuario} + acao);
     filho.setStandardInputFile(QProcess::nullDevice());
     filho.setChildProcessModifier(preparaFilho);
-    filho.start();
-    if (!filho.waitForStarted(-1))
-        throw Error(QStringLiteral("O programa auxiliar \"%1\" não pôde ser iniciado: %2").arg(filho.program(), filho.errorString()));
     QByteArray recebido;
     const auto entregaLinhas = [&] {
         recebido += filho.readAllStandardOutput();
@@ -49,15 +80,37 @@ void executaServicoLocal(const QString& usuario, const QStringList& acao, const 
             if (linha)
                 linha(QString::fromUtf8(recebido.left(fim)));
     };
-    while (filho.waitForReadyRead(-1))
-        entregaLinhas();
-    filho.waitForFinished(-1);
+    // A loop of its own rather than a blocking wait: the program's stop (it ends every loop of
+    // this thread) must reach this wait too. The user's input waits meanwhile.
+    QEventLoop laco;
+    QObject::connect(&filho, &QProcess::readyReadStandardOutput, &laco, entregaLinhas);
+    QObject::connect(&filho, &QProcess::finished, &laco, [&laco] { laco.exit(0); });
+    QObject::connect(&filho, &QProcess::errorOccurred, &laco, [&laco](QProcess::ProcessError erro) {
+        if (erro == QProcess::FailedToStart)
+            laco.exit(0);
+    });
+    filho.start();
+    if (filho.state() != QProcess::NotRunning)
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    if (filho.error() == QProcess::FailedToStart)
+        throw Error(QStringLiteral("O programa auxiliar \"%1\" não pôde ser iniciado: %2").arg(filho.program(), filho.errorString()));
+    const bool pedidoDeParada = filho.state() != QProcess::NotRunning;
+    if (pedidoDeParada) {
+        filho.terminate();
+        if (!filho.waitForFinished(5000)) {
+            filho.kill();
+            filho.waitForFinished(-1);
+        }
+    }
     entregaLinhas();
-    const QString erro = QString::fromUtf8(filho.readAllStandardError()).trimmed();
+    const QByteArray erro = filho.readAllStandardError();
+    const bool porSinal = filho.exitStatus() == QProcess::CrashExit && (filho.exitCode() == SIGTERM || filho.exitCode() == SIGINT);
+    if (pedidoDeParada || porSinal)
+        throw FalhaServicoLocal(QString::fromUtf8(erro).trimmed(), FalhaServicoLocal::Fim::Parado);
     if (filho.exitStatus() == QProcess::CrashExit)
-        throw FalhaServicoLocal(erro, true);
+        throw FalhaServicoLocal(QString::fromUtf8(erro).trimmed(), FalhaServicoLocal::Fim::Anormal);
     if (filho.exitCode() != 0)
-        throw FalhaServicoLocal(erro, false);
+        throw falhaDoErro(erro);
 }
 
 } // namespace zumar

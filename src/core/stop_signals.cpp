@@ -1,21 +1,16 @@
 #include "core/stop_signals.h"
 
+#include <csignal>
 #include <pthread.h>
 
 namespace zumar {
 
-sigset_t sinaisDeTermino()
+void liberaSinaisDeTermino()
 {
     sigset_t sinais;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGTERM);
     sigaddset(&sinais, SIGINT);
-    return sinais;
-}
-
-void liberaSinaisDeTermino()
-{
-    const sigset_t sinais = sinaisDeTermino();
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);

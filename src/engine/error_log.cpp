@@ -1,5 +1,6 @@
 #include "core/app_exception.h"
 #include "core/data/database_error.h"
+#include "core/data/error_cause.h"
 #include "core/dm.h"
 #include "core/messages.h"
 #include "engine/engine.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QTreeWidget>
-#include <ibase.h>
 
 namespace zumar::engine {
 
@@ -101,27 +101,8 @@ QString causaDoErro(const std::exception& e)
     if (faltaDeMemoria(e))
         return kFaltaDeMemoria;
     if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e); banco && banco->fromFirebird()) {
-        struct Causa {
-            long codigo;
-            const char* texto;
-        };
-        static const Causa kCausas[] = {
-            {isc_network_error, "o servidor de banco de dados não respondeu"},
-            {isc_net_read_err, "a conexão com o servidor de banco de dados foi perdida"},
-            {isc_net_write_err, "a conexão com o servidor de banco de dados foi perdida"},
-            {isc_lost_db_connection, "a conexão com o servidor de banco de dados foi perdida"},
-            {isc_att_shutdown, "a conexão com o servidor de banco de dados foi encerrada"},
-            {isc_io_error, "erro de leitura ou gravação no arquivo da base de dados"},
-            {isc_io_read_err, "erro de leitura no arquivo da base de dados"},
-            {isc_io_write_err, "erro de gravação no arquivo da base de dados"},
-            {isc_sort_err, "o banco de dados não conseguiu ordenar os dados da consulta (falta espaço temporário no servidor)"},
-            {isc_sort_mem_err, "o banco de dados não conseguiu ordenar os dados da consulta (falta memória no servidor)"},
-        };
-        for (long codigo : banco->codes())
-            for (const Causa& causa : kCausas)
-                if (codigo == causa.codigo)
-                    return QString::fromUtf8(causa.texto);
-        return QStringLiteral("erro do banco de dados");
+        const QString causa = data::causaPorCodigo(*banco);
+        return causa.isEmpty() ? QStringLiteral("erro do banco de dados") : causa;
     }
     return textoDoErro(e);
 }

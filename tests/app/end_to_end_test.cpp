@@ -4,6 +4,7 @@
 #include "app/termination.h"
 #include "core/dm.h"
 #include "core/installation.h"
+#include "core/local_service.h"
 #include "core/startup.h"
 #include "engine/generator_screen.h"
 #include "engine/log/report_preview.h"
@@ -13,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,7 +27,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <span>
 #include <gtest/gtest.h>
 
@@ -337,27 +346,120 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalOnStartupBox, ::testing::Values(SIGTERM,
                          [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
 
 // Regression: a browser opened from the court-register link inherited both signals held back,
-// and survived SIGTERM. The desktop's link opener hands the address to xdg-open through
-// QProcess::startDetached, which the test calls itself (the offscreen platform opens no links).
-TEST(ProgramsStarted, TakeBothSignals)
+// and survived SIGTERM. Every way a child is started gets both signals with their default
+// action: the desktop's link opener (QProcess::startDetached, called here itself, as the
+// offscreen platform opens no links), QProcess::start from any thread, and posix_spawn.
+enum class Inicio { Start, StartEmOutraLinha, StartDetached, PosixSpawn };
+const char* const kNomesDoInicio[] = {"Start", "StartInAnotherThread", "StartDetached", "PosixSpawn"};
+
+class ProgramsStarted : public ::testing::TestWithParam<Inicio> {};
+
+TEST_P(ProgramsStarted, TakeBothSignals)
 {
     QTemporaryDir pasta;
     const QString saida = pasta.filePath(u"status"_qs);
+    app::retemSinaisDeTermino();   // as the program's main does
     app::EncerramentoPorSinal sinais({});
-    QProcess navegador;
-    navegador.setProgram(u"cat"_qs);
-    navegador.setArguments({u"/proc/self/status"_qs});
-    navegador.setStandardOutputFile(saida);
-    ASSERT_TRUE(navegador.startDetached());
-    quint64 retidos = ~0ULL;
+    const auto iniciaQProcess = [&](bool destacado) {
+        QProcess filho;
+        filho.setProgram(u"cat"_qs);
+        filho.setArguments({u"/proc/self/status"_qs});
+        filho.setStandardOutputFile(saida);
+        if (destacado)
+            return filho.startDetached();
+        filho.start();
+        return filho.waitForFinished(10000);
+    };
+    switch (GetParam()) {
+    case Inicio::Start:
+        ASSERT_TRUE(iniciaQProcess(false));
+        break;
+    case Inicio::StartEmOutraLinha: {
+        bool iniciado = false;
+        std::thread linha([&] { iniciado = iniciaQProcess(false); });
+        linha.join();
+        ASSERT_TRUE(iniciado);
+        break;
+    }
+    case Inicio::StartDetached:
+        ASSERT_TRUE(iniciaQProcess(true));
+        break;
+    case Inicio::PosixSpawn: {
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, QFile::encodeName(saida).constData(), O_WRONLY | O_CREAT, 0600);
+        char programa[] = "cat", arquivo[] = "/proc/self/status";
+        char* argumentos[] = {programa, arquivo, nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(::posix_spawnp(&pid, programa, &acoes, nullptr, argumentos, environ), 0);
+        posix_spawn_file_actions_destroy(&acoes);
+        ::waitpid(pid, nullptr, 0);
+        break;
+    }
+    }
+    QByteArray status;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            QFile status(saida);
-            return status.open(QIODevice::ReadOnly) && (retidos = sinaisRetidos(status.readAll())) != ~0ULL;
+            QFile arquivo(saida);
+            return arquivo.open(QIODevice::ReadOnly) && sinaisRetidos(status = arquivo.readAll()) != ~0ULL;
         },
         10000));
     const quint64 termino = (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1));
-    EXPECT_EQ(retidos & termino, 0u) << std::hex << retidos;
+    for (const char* campo : {"SigBlk:", "SigIgn:", "SigCgt:"})
+        for (const QByteArray& linha : status.split('\n'))
+            if (linha.startsWith(campo))
+                EXPECT_EQ(linha.mid(7).trimmed().toULongLong(nullptr, 16) & termino, 0u) << campo << linha.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramsStarted,
+                         ::testing::Values(Inicio::Start, Inicio::StartEmOutraLinha, Inicio::StartDetached, Inicio::PosixSpawn),
+                         [](const auto& info) { return std::string(kNomesDoInicio[static_cast<int>(info.param)]); });
+
+// The program asked to stop while it waits for a backup or restore of the embedded engine:
+// the wait ends at once, the tool is stopped and the operation is told as stopped.
+TEST(ProgramStop, EndsTheWaitForTheBackupTool)
+{
+    QTemporaryDir pasta;
+    const QString fila = pasta.filePath(u"fila.fbk"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it
+    app::retemSinaisDeTermino();
+    app::EncerramentoPorSinal sinais({});
+    QElapsedTimer desdeOSinal;
+    bool sinalEnviado = false, preso = false;
+    std::thread vigia([&] {
+        qint64 pid = 0;
+        for (const QDeadlineTimer prazo(20000); pid == 0 && !prazo.hasExpired();)
+            pid = test::filhoRodando(u"zumar-servico"_qs).pid;
+        const int escrita = pid == 0 ? -1 : ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_CLOEXEC);
+        if (escrita < 0)
+            return;   // the engine runs the restore and waits for the backup
+        desdeOSinal.start();
+        ::kill(::getpid(), SIGTERM);
+        sinalEnviado = true;
+        for (const QDeadlineTimer limite(10000); !limite.hasExpired();)
+            if (test::filhoRodando(u"zumar-servico"_qs).pid != pid) {
+                ::close(escrita);
+                return;
+            }
+        preso = true;   // a wait that did not end: the tool is ended so that the test fails instead of hanging
+        ::close(escrita);
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    });
+    qint64 ateOFim = -1;
+    try {
+        executaServicoLocal(u"SYSDBA"_qs, {u"restore"_qs, fila, pasta.filePath(u"NOVA.FDB"_qs), u"8192"_qs}, {});
+        ADD_FAILURE() << "the restore did not fail";
+    } catch (const FalhaServicoLocal& e) {
+        ateOFim = desdeOSinal.elapsed();
+        EXPECT_EQ(e.fim(), FalhaServicoLocal::Fim::Parado) << e.message().toStdString();
+    }
+    vigia.join();
+    ASSERT_TRUE(sinalEnviado);
+    EXPECT_TRUE(sinais.recebido());
+    EXPECT_FALSE(preso);
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ateOFim));
+    EXPECT_LT(ateOFim, 1000);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
 }
 
 // The demo's March and closing packages carry records in every RREO and RGF file.

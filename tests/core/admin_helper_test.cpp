@@ -10,11 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTest>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -244,7 +248,11 @@ TEST_F(FailedRestore, AnIncompleteBackupFailsLoudly)
     parte.close();
 
     EXPECT_THROW(m_helper.execRestore(metade), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    // told by the helper, or by the engine's own lines when it wrote them
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração não chegou ao fim: "_qs));
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)
+                || m_helper.pErrorRestoreExec.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
     expectUntouched();
 }
 
@@ -258,7 +266,8 @@ TEST_F(FailedRestore, ADatabaseThatAServerHoldsIsRefused)
     m_antes = digest(m_path);
 
     EXPECT_THROW(m_helper.execRestore(m_backup), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"não pôde ser aberta"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"está em uso por outro programa ou servidor"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(digest(m_path), m_antes);
     EXPECT_EQ(peloServidor.query(u"select count(*) as N from CADCLI"_qs).text(u"N"_qs), u"1"_qs);
     peloServidor.close();
@@ -362,7 +371,7 @@ TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
 
     EXPECT_THROW(m_helper.execBackup(antigo), Error);   // a backup needs the database's size
     const QRegularExpression semEspaco(u"^Não há espaço para a cópia de segurança na pasta \"%1\": são necessários 5,9 MB "
-                                       "\\(o tamanho atual da base\\) e há 1(,0)? MB livres\\. Nada foi alterado\\.$"_qs
+                                       "\\(o tamanho atual da base\\) e há (1(,0)? MB|1\\.0\\d\\d,\\d kB) livres\\. Nada foi alterado\\.$"_qs
                                            .arg(QRegularExpression::escape(pasta)));
     EXPECT_TRUE(semEspaco.match(m_helper.pErrorBackupExec).hasMatch()) << m_helper.pErrorBackupExec.toStdString();
 
@@ -376,8 +385,7 @@ TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
     EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
 }
 
-// Only the helper's own hidden copies beside the target, older than the operation and open by
-// no engine, are removed, and named.
+// Only the helper's own hidden copies beside the target, open by no engine, are removed, and named.
 TEST_F(FailedRestore, LeftoversOfInterruptedRunsAreRemovedAndNamed)
 {
     struct Sobra {
@@ -387,7 +395,7 @@ TEST_F(FailedRestore, LeftoversOfInterruptedRunsAreRemovedAndNamed)
     };
     const Sobra sobras[] = {
         {u".KRDO2026.FDB.0123abcd.fdb"_qs, 3600, true},
-        {u".KRDO2026.FDB.89abcdef.fdb"_qs, -3600, false},    // a run that is still writing
+        {u".KRDO2026.FDB.89abcdef.fdb"_qs, -3600, true},     // newer, but no running operation holds the target
         {u".OUTRA.FDB.0123abcd.fdb"_qs, 3600, false},        // beside another database
         {u".KRDO2026.FDB.0123abcd.fdb.old"_qs, 3600, false},
         {u"KRDO2026.FDB.0123abcd.fdb"_qs, 3600, false},
@@ -406,7 +414,8 @@ TEST_F(FailedRestore, LeftoversOfInterruptedRunsAreRemovedAndNamed)
 
     QStringList linhas;
     ASSERT_TRUE(m_helper.execRestore(m_backup, false, &linhas)) << m_helper.pErrorRestoreExec.toStdString();
-    const QString aviso = u"Removidas sobras de operações anteriores interrompidas, na pasta \"%1\": \".KRDO2026.FDB.0123abcd.fdb\"."_qs
+    const QString aviso = u"Removidas sobras de operações anteriores interrompidas, na pasta \"%1\": \".KRDO2026.FDB.0123abcd.fdb\", "
+                          "\".KRDO2026.FDB.89abcdef.fdb\"."_qs
                               .arg(QDir::cleanPath(m_dir.path()));
     EXPECT_EQ(m_helper.pAvisosExec, aviso);
     EXPECT_TRUE(linhas.contains(aviso));
@@ -442,60 +451,398 @@ TEST_F(AdminHelper, ABackupThatFailsKeepsTheOlderOne)
     EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
 }
 
+QString cidade(const QString& base)
+{
+    data::Connection c;
+    c.parameters().database = base;
+    return c.query(u"select CID from CADCLI"_qs).text(u"CID"_qs);
+}
+
+void mudaCidade(const QString& base, const QString& nome)
+{
+    data::Connection c;
+    c.parameters().database = base;
+    c.execute(u"update CADCLI set CID = ?"_qs, {nome});
+}
+
+// A backup never goes over the database it copies, nor over a database an engine has open;
+// both stay as they were and go on working.
+TEST_F(AdminHelper, ABackupOverADatabaseIsRefused)
+{
+    const QByteArray antes = digest(m_path);
+    EXPECT_THROW(m_helper.execBackup(m_path), Error);
+    EXPECT_TRUE(m_helper.pErrorBackupExec.startsWith(u"A cópia de segurança foi recusada: o arquivo \"%1\" é a própria base de dados."_qs
+                                                         .arg(m_path)))
+        << m_helper.pErrorBackupExec.toStdString();
+    EXPECT_EQ(digest(m_path), antes);
+
+    const QString outra = test::copyTemplate(u"krdo"_qs, m_dir.path(), u"OUTRA.FDB"_qs);
+    data::Connection emUso;
+    emUso.parameters().database = outra;
+    emUso.open();
+    const QByteArray outraAntes = digest(outra);
+    EXPECT_THROW(m_helper.execBackup(outra), Error);
+    EXPECT_TRUE(m_helper.pErrorBackupExec.contains(u"é uma base de dados em uso"_qs)) << m_helper.pErrorBackupExec.toStdString();
+    EXPECT_EQ(digest(outra), outraAntes);
+    EXPECT_EQ(emUso.query(u"select count(*) as N from CADCLI"_qs).text(u"N"_qs), u"1"_qs);
+    EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
+}
+
+// A target reached through a link: the file the link points to gets the new contents and the
+// link stays a link, for a restore and for a backup.
+TEST_F(AdminHelper, ALinkedTargetReplacesTheFileItPointsTo)
+{
+    mudaCidade(m_path, u"DA COPIA"_qs);
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"real"_qs));
+    const QString real = test::copyTemplate(u"krdo"_qs, m_dir.filePath(u"real"_qs), u"BASE.FDB"_qs);
+    const QString link = m_dir.filePath(u"BASE.FDB"_qs);
+    ASSERT_TRUE(QFile::link(real, link));
+    m_helper._paramsConfig.Server_Port_Database = link;
+    m_helper.setParamsConfig();
+
+    ASSERT_TRUE(m_helper.execRestore(backup)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(cidade(real), u"DA COPIA"_qs);
+
+    const QString copiaReal = m_dir.filePath(u"real/copia-real.fbk"_qs);
+    const QString copiaLink = m_dir.filePath(u"copia-link.fbk"_qs);
+    ASSERT_TRUE(QFile::copy(backup, copiaReal));
+    ASSERT_TRUE(QFile::link(copiaReal, copiaLink));
+    mudaCidade(m_path, u"NOVA COPIA"_qs);
+    m_helper._paramsConfig.Server_Port_Database = m_path;
+    m_helper.setParamsConfig();
+    ASSERT_TRUE(m_helper.execBackup(copiaLink)) << m_helper.pErrorBackupExec.toStdString();
+    EXPECT_TRUE(QFileInfo(copiaLink).isSymLink());
+    EXPECT_NE(digest(copiaReal), digest(backup));
+    m_helper._paramsConfig.Server_Port_Database = real;
+    m_helper.setParamsConfig();
+    ASSERT_TRUE(m_helper.execRestore(copiaLink)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(real), u"NOVA COPIA"_qs);
+}
+
+struct Dano {
+    const char* nome;
+    qint64 tamanho;   // bytes kept of the database; -1: random bytes instead
+};
+
+class DamagedTarget : public AdminHelper, public ::testing::WithParamInterface<Dano> {};
+
+// Restoring over a damaged database is the usual reason to restore: no engine holds it, so it
+// is replaced.
+TEST_P(DamagedTarget, IsReplacedByTheRestore)
+{
+    mudaCidade(m_path, u"RESTAURADA"_qs);
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    QFile base(m_path);
+    ASSERT_TRUE(base.open(QIODevice::ReadWrite));
+    if (GetParam().tamanho < 0) {
+        QByteArray lixo(64 * 1024, '\0');
+        for (qsizetype i = 0; i < lixo.size(); ++i)
+            lixo[i] = static_cast<char>((i * 7919 + 13) % 251);
+        base.resize(0);
+        base.write(lixo);
+    } else {
+        base.resize(GetParam().tamanho);
+    }
+    base.close();
+
+    ASSERT_TRUE(m_helper.execRestore(backup)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(m_path), u"RESTAURADA"_qs);
+    EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedTarget,
+                         ::testing::Values(Dano{"Truncated", 3 * 8192}, Dano{"Empty", 0}, Dano{"NotADatabase", -1}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// File names beyond ASCII (a pt-BR desktop folder), as targets and as sources, and target
+// names as long as the helper's own files beside them allow.
+struct Nomes {
+    const char* caso;
+    QString pasta, base, copia;
+    bool comoOrigem;   // also backed up from and restored from
+};
+
+class FileNames : public AdminHelper, public ::testing::WithParamInterface<Nomes> {};
+
+TEST_P(FileNames, BackupAndRestoreWork)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(GetParam().pasta));
+    const QString pasta = m_dir.filePath(GetParam().pasta);
+    const QString base = test::copyTemplate(u"krdo"_qs, pasta, GetParam().base);
+    const QString copia = QDir(pasta).filePath(GetParam().copia);
+    mudaCidade(m_path, u"SÃO JOÃO"_qs);
+    ASSERT_TRUE(m_helper.execBackup(copia)) << m_helper.pErrorBackupExec.toStdString();
+    ASSERT_TRUE(m_helper.execBackup(copia)) << m_helper.pErrorBackupExec.toStdString();   // over the older one
+    m_helper._paramsConfig.Server_Port_Database = base;
+    m_helper.setParamsConfig();
+    ASSERT_TRUE(m_helper.execRestore(copia)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(base), u"SÃO JOÃO"_qs);
+    if (GetParam().comoOrigem) {
+        mudaCidade(base, u"AÇAÍ"_qs);
+        ASSERT_TRUE(m_helper.execBackup(copia)) << m_helper.pErrorBackupExec.toStdString();
+        m_helper._paramsConfig.Server_Port_Database = m_path;
+        m_helper.setParamsConfig();
+        ASSERT_TRUE(m_helper.execRestore(copia)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_EQ(cidade(m_path), u"AÇAÍ"_qs);
+    }
+    EXPECT_EQ(hiddenFiles(pasta), QStringList());
+}
+
+// A backup records its database's path, which Firebird keeps within 255 bytes: the long names
+// are targets only.
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNames,
+    ::testing::Values(Nomes{"BeyondAscii", u"ação"_qs, u"Ñandú ç.FDB"_qs, u"cópia.fbk"_qs, true},
+                      Nomes{"DesktopFolder", u"Área de Trabalho/ação"_qs, u"KRDO2026.FDB"_qs, u"cópia.fbk"_qs, true},
+                      Nomes{"LongestNames", u"longos"_qs, QString(245, u'b') + u".FDB"_qs, QString(245, u'c') + u".FBK"_qs, false}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// Two operations on one target: while the first runs (its tool held at a gate before it
+// starts the engine), a second restore of the same target is refused and touches nothing; the
+// first then ends well. (Without the refusal the second runs through and replaces the target.)
+TEST_F(FailedRestore, ASecondOperationOnTheSameTargetIsRefusedWhileTheFirstRuns)
+{
+    mudaCidade(m_path, u"DA PRIMEIRA"_qs);
+    ASSERT_TRUE(m_helper.execBackup(m_backup));
+    mudaCidade(m_path, u"ANTES"_qs);
+    const QString portao = m_dir.filePath(u"portao"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(portao).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"ferramenta"_qs));
+    const QString ferramenta = m_dir.filePath(u"ferramenta/zumar-servico"_qs);
+    // only the first tool started waits at the gate
+    test::escreve(ferramenta, u"#!/bin/sh\nif mkdir \"%1.primeiro\" 2>/dev/null; then read linha < \"%1\"; fi\nexec \"%2\" \"$@\"\n"_qs
+                                  .arg(portao, QStringLiteral(ZUMAR_SERVICE_TOOL))
+                                  .toUtf8());
+    QFile::setPermissions(ferramenta, QFile::ReadOwner | QFile::ExeOwner);
+    setFerramentaServicoLocal(ferramenta);
+    TFDScripts primeira;
+    primeira._paramsConfig = m_helper._paramsConfig;
+    primeira.setParamsConfig();
+    bool primeiraOk = false;
+    QThread* linha = QThread::create([&] {
+        try {
+            primeiraOk = primeira.execRestore(m_backup);
+        } catch (const Error&) {
+        }
+    });
+    linha->start();
+    QFile aberto(portao);
+    ASSERT_TRUE(aberto.open(QIODevice::WriteOnly));   // returns once the first operation's tool waits at the gate
+
+    const QString outra = m_dir.filePath(u"outra.fbk"_qs);
+    ASSERT_TRUE(QFile::copy(m_backup, outra));
+    EXPECT_THROW(m_helper.execRestore(outra), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"Outra cópia de segurança ou restauração de \"%1\" está em andamento"_qs.arg(m_path)))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(m_path), u"ANTES"_qs);
+
+    aberto.write("\n");
+    aberto.close();
+    EXPECT_TRUE(linha->wait(QDeadlineTimer(60000)));
+    delete linha;
+    setFerramentaServicoLocal(QStringLiteral(ZUMAR_SERVICE_TOOL));
+    EXPECT_TRUE(primeiraOk) << primeira.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(m_path), u"DA PRIMEIRA"_qs);
+    EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
+}
+
+// The cause of a failure, told from the engine's codes (a path that holds words of an error
+// does not change it), in Portuguese, with the engine's own text as detail.
+struct Causa {
+    const char* caso;
+    const char* inicio;   // the message's start
+};
+
+class ServiceCause : public FailedRestore, public ::testing::WithParamInterface<Causa> {};
+
+TEST_P(ServiceCause, IsToldByItsCode)
+{
+    const std::string caso = GetParam().caso;
+    const QString copia = m_dir.filePath(u"outra.fbk"_qs);
+    QFile arquivo(copia);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    QFile inteira(m_backup);
+    ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
+    QByteArray bytes = inteira.readAll();
+    if (caso == "RandomBytes") {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+        arquivo.write(bytes);
+    } else if (caso == "NewerFormat") {
+        bytes[3] = static_cast<char>(99);   // the format's number, after the record type, its attribute and length
+        arquivo.write(bytes);
+    }
+    arquivo.close();
+    QString* erros = &m_helper.pErrorRestoreExec;
+    if (caso == "MissingDatabaseInAFolderOfWords") {
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"admin users"_qs));
+        m_helper._paramsConfig.Server_Port_Database = m_dir.filePath(u"admin users/FALTA.FDB"_qs);
+        m_helper.setParamsConfig();
+        EXPECT_THROW(m_helper.execBackup(copia), Error);
+        erros = &m_helper.pErrorBackupExec;
+    } else {
+        EXPECT_THROW(m_helper.execRestore(copia), Error);
+    }
+    EXPECT_TRUE(erros->startsWith(QString::fromUtf8(GetParam().inicio))) << erros->toStdString();
+    EXPECT_TRUE(erros->contains(u"\rDetalhe: "_qs)) << erros->toStdString();
+    expectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ServiceCause,
+    ::testing::Values(Causa{"MissingDatabaseInAFolderOfWords", "A cópia de segurança falhou: o arquivo ou a pasta não existe."},
+                      Causa{"RandomBytes", "A restauração falhou: o arquivo não é uma cópia de segurança do Firebird"},
+                      Causa{"NewerFormat", "A restauração falhou: a cópia de segurança foi feita por uma versão do Firebird mais nova"},
+                      Causa{"EmptyFile", "A restauração falhou: o arquivo não é uma cópia de segurança do Firebird"}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// A good backup restored at a page size too small for its index keys: the engine's reasons are
+// in the detail, and the backup is not called damaged.
+TEST_F(FailedRestore, AnIndexKeyTooLongForThePageSizeIsToldWithTheEnginesLines)
+{
+    m_helper._paramsConfig.PageSize = u"16384"_qs;
+    ASSERT_TRUE(m_helper.execRestore(m_backup)) << m_helper.pErrorRestoreExec.toStdString();
+    {
+        data::Connection c;
+        c.parameters().database = m_path;
+        c.executeDirect(u"create table CHAVES (A varchar(2000) character set WIN1252)"_qs);
+        c.executeDirect(u"create index IX_CHAVES on CHAVES (A)"_qs);
+        c.execute(u"insert into CHAVES values (?)"_qs, {QString(1900, u'k')});
+    }
+    ASSERT_TRUE(m_helper.execBackup(m_backup));
+    m_antes = digest(m_path);
+    m_helper._paramsConfig.PageSize = u"4096"_qs;
+
+    EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    EXPECT_FALSE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"\rDetalhe: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"IX_CHAVES"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    expectUntouched();
+}
+
+// An engine that aborts on a full disk leaves no cause behind: the disk is told full all the
+// same, and the message names the user's file, not the helper's hidden copy. (A stand-in tool
+// fills the disk with the copy and aborts, as the engine does at "committing metadata".)
+TEST_F(FailedRestore, AnEngineThatAbortsOnAFullDiskIsToldAsAFullDisk)
+{
+    test::SmallDisk disco(2 * QFileInfo(m_backup).size() + (4 << 20));
+    if (!disco.mounted())
+        GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make";
+    const QString ferramenta = m_dir.filePath(u"zumar-servico"_qs);
+    test::escreve(ferramenta, "#!/bin/sh\n"
+                              "echo \"gbak:committing metadata\"\n"
+                              "echo \"I/O error for file $5\" >&2\n"
+                              "cat /dev/zero > \"$5\" 2>/dev/null\n"
+                              "kill -ABRT $$\n");
+    QFile::setPermissions(ferramenta, QFile::ReadOwner | QFile::ExeOwner);
+    setFerramentaServicoLocal(ferramenta);
+    const QString alvo = disco.path() + u"NOVA.FDB"_qs;
+    m_helper._paramsConfig.Server_Port_Database = alvo;
+    m_helper.setParamsConfig();
+
+    EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    setFerramentaServicoLocal(QStringLiteral(ZUMAR_SERVICE_TOOL));
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco.\rDetalhe: "_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"I/O error for file %1"_qs.arg(alvo))) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_FALSE(m_helper.pErrorRestoreExec.contains(u".NOVA.FDB."_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_FALSE(QFile::exists(alvo));
+    EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
+}
+
 // The child of this process that runs the tool, once it has started: its pid and blocked signals.
 std::pair<pid_t, unsigned long long> toolChild()
 {
-    for (const QString& pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
-        QFile status(u"/proc/%1/status"_qs.arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        const QString texto = QString::fromLatin1(status.readAll());
-        const auto campo = [&](const char* nome) {
-            return QRegularExpression(u"^%1:\\s*(\\S+)$"_qs.arg(QLatin1String(nome)), QRegularExpression::MultilineOption)
-                .match(texto)
-                .captured(1);
-        };
-        if (campo("Name") == u"zumar-servico"_qs && campo("PPid").toInt() == ::getpid())
-            return {pid.toInt(), campo("SigBlk").toULongLong(nullptr, 16)};
-    }
-    return {0, 0};
+    const test::Filho filho = test::filhoRodando(u"zumar-servico"_qs);
+    return {static_cast<pid_t>(filho.pid), filho.bloqueados};
 }
 
-// Stopping the tool's process, whatever this program blocks, ends the operation as a failure.
-TEST(LocalService, TheChildTakesStopSignalsAndItsEndIsAFailure)
+// When the tool is stopped: as soon as it exists (before the engine's library is loaded), or
+// once the engine runs the restore and waits for the backup's first bytes.
+enum class Momento { AoIniciar, ComOMotorCarregado };
+
+class LocalServiceStop : public ::testing::TestWithParam<std::pair<Momento, int>> {};
+
+// SIGTERM or SIGINT, whatever this program blocks and whatever the engine's library installs,
+// end the tool at once, and the operation is told as stopped.
+TEST_P(LocalServiceStop, TheToolEndsAtOnceAndIsToldAsStopped)
 {
+    const auto [momento, sinal] = GetParam();
     QTemporaryDir pasta;
     const QString fila = pasta.filePath(u"fila.fbk"_qs);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it for ever
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it
     sigset_t sinais, antes;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGTERM);
     sigaddset(&sinais, SIGINT);
     ::pthread_sigmask(SIG_BLOCK, &sinais, &antes);
 
-    unsigned long long bloqueados = ~0ULL;
+    // The tool's own mask once the engine runs (while it attaches, the data layer holds both
+    // signals back for a moment in that thread).
+    unsigned long long bloqueados = 0;
+    QElapsedTimer desdeOSinal;
+    bool sinalEnviado = false, morto = false;
     std::thread vigia([&] {
         const QDeadlineTimer prazo(20000);
-        for (auto [pid, mascara] = toolChild(); !prazo.hasExpired(); std::tie(pid, mascara) = toolChild())
-            if (pid > 0) {
-                bloqueados = mascara;
-                ::kill(pid, SIGTERM);
-                if (mascara & (1ULL << (SIGTERM - 1)))
-                    ::kill(pid, SIGKILL);   // it would never end: the check below fails instead
+        pid_t pid = 0;
+        while (pid == 0 && !prazo.hasExpired())
+            pid = toolChild().first;
+        if (pid == 0)
+            return;
+        if (momento == Momento::ComOMotorCarregado) {
+            // opening the writing end returns once the engine has opened the reading end
+            const int escrita = ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_CLOEXEC);
+            if (escrita < 0)
                 return;
+            // a moment inside an attach aside, the tool blocks neither signal
+            for (const QDeadlineTimer mascara(2000); (bloqueados = toolChild().second) != 0 && !mascara.hasExpired();) {
             }
+            desdeOSinal.start();
+            ::kill(pid, sinal);
+            sinalEnviado = true;
+            ::close(escrita);
+        } else {
+            desdeOSinal.start();
+            ::kill(pid, sinal);
+            sinalEnviado = true;
+        }
+        // a tool that does not end: killed, so that the check below fails instead of hanging
+        for (const QDeadlineTimer limite(10000); !limite.hasExpired();)
+            if (::kill(pid, 0) != 0 || toolChild().first != pid)
+                return;
+        morto = true;
+        ::kill(pid, SIGKILL);
     });
+    qint64 ateOFim = -1;
     try {
         executaServicoLocal(u"SYSDBA"_qs, {u"restore"_qs, fila, pasta.filePath(u"NOVA.FDB"_qs), u"8192"_qs}, {});
         ADD_FAILURE() << "the stopped restore did not fail";
     } catch (const FalhaServicoLocal& e) {
-        EXPECT_TRUE(e.interrompido()) << e.message().toStdString();
+        ateOFim = desdeOSinal.elapsed();
+        EXPECT_EQ(e.fim(), FalhaServicoLocal::Fim::Parado) << e.message().toStdString();
     }
     vigia.join();
     ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+    ASSERT_TRUE(sinalEnviado);
+    EXPECT_FALSE(morto) << "the tool did not end within 10 s of the signal";
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ateOFim));
+    EXPECT_LT(ateOFim, 1000);
     EXPECT_EQ(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1))), 0ULL);
     EXPECT_FALSE(QFile::exists(pasta.filePath(u"NOVA.FDB"_qs)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, LocalServiceStop,
+    ::testing::Values(std::pair{Momento::AoIniciar, SIGTERM}, std::pair{Momento::ComOMotorCarregado, SIGTERM},
+                      std::pair{Momento::ComOMotorCarregado, SIGINT}),
+    [](const auto& info) {
+        return std::string(info.param.first == Momento::AoIniciar ? "AtStart" : "WithTheEngineLoaded")
+            + (info.param.second == SIGTERM ? "Sigterm" : "Sigint");
+    });
 
 TEST_F(AdminHelper, ScriptsRunInATransactionOrStatementByStatement)
 {

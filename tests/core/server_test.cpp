@@ -68,6 +68,13 @@ protected:
         m_helper._paramsConfig.Default_Password = FirebirdServer::password();
         m_helper.setParamsConfig();
     }
+    void mudaCidade(const QString& nome)
+    {
+        data::Connection c;
+        c.parameters().database = m_server.address(m_path);
+        c.parameters().password = FirebirdServer::password();
+        c.execute(u"update CADCLI set CID = ?"_qs, {nome});
+    }
     QString cidade(const QString& base)
     {
         data::Connection c;
@@ -104,12 +111,7 @@ TEST_F(ServerHelper, VersionsPathAndTheDatabaseUser)
 
 TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
 {
-    {
-        data::Connection c;
-        c.parameters().database = m_server.address(m_path);
-        c.parameters().password = FirebirdServer::password();
-        c.execute(u"update CADCLI set CID = 'PELO SERVIDOR'"_qs);
-    }
+    mudaCidade(u"PELO SERVIDOR"_qs);
     const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
     QStringList linhas;
     ASSERT_TRUE(m_helper.execBackup(backup, false, &linhas));
@@ -129,6 +131,37 @@ TEST_F(ServerHelper, BackupThenRestoreThroughTheServer)
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"em uso"_qs));
 }
 
+// A restore over an alias of the server's alias list replaces the file the alias names, as a
+// path would, and leaves nothing else behind.
+TEST_F(ServerHelper, ARestoreOverAnAliasReplacesTheFileItNames)
+{
+    mudaCidade(u"DA COPIA"_qs);
+    const QString backup = m_server.folder() + u"dados/copia.fbk"_qs;
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    mudaCidade(u"DEPOIS DA COPIA"_qs);
+    QFile apelidos(m_server.folder() + u"databases.conf"_qs);
+    ASSERT_TRUE(apelidos.open(QIODevice::WriteOnly | QIODevice::Append));
+    const QString apelido = u"CONTABIL_%1"_qs.arg(m_server.port());   // a name no file of an earlier run has
+    apelidos.write(u"%1 = %2\n"_qs.arg(apelido, m_path).toUtf8());
+    apelidos.close();
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(apelido);
+    m_helper.setParamsConfig();
+
+    ASSERT_TRUE(m_helper.execRestore(backup)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(cidade(m_path), u"DA COPIA"_qs);
+    EXPECT_EQ(QDir(m_server.folder() + u"dados"_qs).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"copia.fbk"_qs, u"KRDO2026.FDB"_qs}));
+    for (const QString& pasta : {QDir::currentPath(), QDir::tempPath(), m_server.folder()})   // the working folders
+        EXPECT_EQ(QDir(pasta).entryList({u"*"_qs + apelido + u'*'}, QDir::Files | QDir::Hidden), QStringList()) << pasta.toStdString();
+
+    const QString semArquivo = u"NENHUM_%1"_qs.arg(m_server.port());   // an alias the list lacks
+    m_helper._paramsConfig.Server_Port_Database = m_server.address(semArquivo);
+    m_helper.setParamsConfig();
+    EXPECT_THROW(m_helper.execRestore(backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"O apelido \"%1\" não pôde ser levado ao arquivo"_qs.arg(semArquivo)))
+        << m_helper.pErrorRestoreExec.toStdString();
+}
+
 // The server's failures are told in Portuguese, with the server's own text as detail.
 TEST_F(ServerHelper, FailuresSayTheCauseInPortugueseWithTheServersText)
 {
@@ -145,9 +178,16 @@ TEST_F(ServerHelper, FailuresSayTheCauseInPortugueseWithTheServersText)
     m_helper.setParamsConfig();
     m_server.stop();
     EXPECT_THROW(m_helper.execRestore(backup), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: o servidor Firebird não respondeu.\rDetalhe: "_qs))
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: o servidor de banco de dados não respondeu.\rDetalhe: "_qs))
         << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"Unable to complete network request"_qs));
+}
+
+// A restore that ended early is told by the helper, or by the engine's own lines when it wrote them.
+bool contaIncompleta(const QString& mensagem)
+{
+    return mensagem.startsWith(u"A restauração não chegou ao fim: "_qs)
+        && (mensagem.contains(u"incompleta ou danificada"_qs) || mensagem.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs));
 }
 
 QByteArray digest(const QString& path)
@@ -188,7 +228,7 @@ TEST_F(FailedServerRestore, AnIncompleteBackupFailsLoudly)
     parte.close();
 
     EXPECT_THROW(m_helper.execRestore(parte.fileName()), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(contaIncompleta(m_helper.pErrorRestoreExec)) << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(digest(m_path), m_antes);
     expectReadable();
 }
@@ -201,7 +241,8 @@ TEST_F(FailedServerRestore, ADatabaseThatAnotherEngineHoldsIsRefused)
     m_antes = digest(m_path);
 
     EXPECT_THROW(m_helper.execRestore(m_backup), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"não pôde ser aberta"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"está em uso por outro programa ou servidor"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(digest(m_path), m_antes);
     embutida.close();
     expectReadable();
@@ -249,7 +290,7 @@ TEST_F(FailedServerRestore, ARealDiskThatFillsUp)
 
     EXPECT_THROW(m_helper.execRestore(volume), Error);
     EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco"_qs)
-                || m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: a conexão com o servidor Firebird foi interrompida"_qs))
+                || m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: a conexão com o servidor de banco de dados foi"_qs))
         << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(digest(alvo), antes);
     EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
@@ -345,7 +386,7 @@ TEST_F(HiddenServerFolder, ARestoreThatFailsLeavesTheTargetAndNothingElse)
 
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
         EXPECT_THROW(m_helper.execRestore(metade), Error);
-        EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_TRUE(contaIncompleta(m_helper.pErrorRestoreExec)) << m_helper.pErrorRestoreExec.toStdString();
         EXPECT_EQ(digest(m_server->dataFiles() + u"KRDO2026.FDB"_qs), alvo);
         EXPECT_EQ(files(), antes);
     }

@@ -1,9 +1,11 @@
 #include "file_tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,25 @@
 #include <unistd.h>
 
 namespace zumar::test {
+
+Filho filhoRodando(const QString& programa)
+{
+    for (const QString& pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+        QFile status(u"/proc/%1/status"_qs.arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromLatin1(status.readAll());
+        const auto campo = [&](const char* nome) {
+            return QRegularExpression(u"^%1:\\s*(\\S+)$"_qs.arg(QLatin1String(nome)), QRegularExpression::MultilineOption)
+                .match(texto)
+                .captured(1);
+        };
+        if (campo("Name") == programa && campo("PPid").toLongLong() == QCoreApplication::applicationPid()
+            && !campo("State").startsWith(u'Z'))
+            return {pid.toLongLong(), campo("SigBlk").toULongLong(nullptr, 16)};
+    }
+    return {};
+}
 
 void copiaPasta(const QString& de, const QString& para)
 {

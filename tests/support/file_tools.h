@@ -12,6 +12,14 @@ void copiaPasta(const QString& de, const QString& para);
 // Writes `conteudo` over the file at `caminho`; a failure fails the test.
 void escreve(const QString& caminho, const QByteArray& conteudo);
 
+// A child of this process running `programa` (its status "Name"): its pid and the signals it
+// blocks ("SigBlk"); pid 0 while there is none (an ended child waiting to be reaped is none).
+struct Filho {
+    qint64 pid = 0;
+    quint64 bloqueados = 0;
+};
+Filho filhoRodando(const QString& programa);
+
 // A real file system of `bytes` (tmpfs) mounted on a temporary folder for the life of the
 // object: a disk that fills up. Mounting needs root; without it `mounted()` is false.
 class SmallDisk {

@@ -298,6 +298,7 @@ void Connection::attach(bool create)
     dpb->insertInt(&st, isc_dpb_sql_dialect, kDialect);
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
     const QByteArray name = m_params.database.toUtf8();
+    const fb::KeepProcessSignals keptSignals;
     m_impl->attachment.reset(create ? provider->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
                                     : provider->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
 }

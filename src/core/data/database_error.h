@@ -7,11 +7,12 @@
 namespace zumar::data {
 
 // Every failure of the data layer. Database failures carry Firebird's gds codes in the
-// order of the status vector; errors of our own layer carry none.
+// order of the status vector, and the operating system's error number when the vector holds
+// one (28: no space left on device); errors of our own layer carry none.
 class DatabaseError : public Error {
 public:
-    explicit DatabaseError(const QString& message, std::vector<long> codes = {})
-        : Error(message), m_codes(std::move(codes)) {}
+    explicit DatabaseError(const QString& message, std::vector<long> codes = {}, long systemError = 0)
+        : Error(message), m_codes(std::move(codes)), m_systemError(systemError) {}
 
     // A field a data set does not have: the error handler explains it as a structure problem.
     static DatabaseError fieldNotFound(const QString& field, const QString& dataSet)
@@ -36,9 +37,11 @@ public:
         return false;
     }
     long firstCode() const { return m_codes.empty() ? 0 : m_codes.front(); }
+    long systemError() const { return m_systemError; }
 
 private:
     std::vector<long> m_codes;
+    long m_systemError = 0;
     QString m_field;
     QString m_dataSet;
 };

@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QObject>
 
+#include <pthread.h>
+
 namespace zumar::data::fb {
 
 namespace {
@@ -83,11 +85,14 @@ void Status::checkException(Status* s)
 DatabaseError toError(const Firebird::IStatus* status)
 {
     std::vector<long> codes;
+    long systemError = 0;
     const intptr_t* v = status->getErrors();
     while (v && *v != isc_arg_end) {
         const intptr_t kind = v[0];
         if (kind == isc_arg_gds)
             codes.push_back(static_cast<long>(v[1]));
+        else if (kind == isc_arg_unix && systemError == 0)
+            systemError = static_cast<long>(v[1]);
         v += (kind == isc_arg_cstring) ? 3 : 2;
     }
     std::vector<char> text(1024);
@@ -102,7 +107,25 @@ DatabaseError toError(const Firebird::IStatus* status)
     }
     // Firebird's messages may quote our WIN1252 data.
     QString message = fromWin1252(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    return DatabaseError(message, std::move(codes));
+    return DatabaseError(message, std::move(codes), systemError);
+}
+
+KeepProcessSignals::KeepProcessSignals()
+{
+    sigset_t termino;
+    sigemptyset(&termino);
+    sigaddset(&termino, SIGTERM);
+    sigaddset(&termino, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &termino, &m_mask);
+    ::sigaction(SIGTERM, nullptr, &m_term);
+    ::sigaction(SIGINT, nullptr, &m_int);
+}
+
+KeepProcessSignals::~KeepProcessSignals()
+{
+    ::sigaction(SIGTERM, &m_term, nullptr);
+    ::sigaction(SIGINT, &m_int, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
 }
 
 } // namespace zumar::data::fb

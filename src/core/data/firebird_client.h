@@ -4,6 +4,8 @@
 
 #include <firebird/Interface.h>
 
+#include <csignal>
+
 namespace zumar::data::fb {
 
 // The client library is loaded at run time so that its absence is a message, not a
@@ -27,6 +29,24 @@ public:
 };
 
 DatabaseError toError(const Firebird::IStatus* status);
+
+// Around every attach: the client library installs SIGTERM and SIGINT handlers of its own at
+// its first attach, which shut the engine down instead of ending the process (a tool that hangs
+// or ends as "connection shutdown", a program whose own handling is bypassed). While it lives,
+// both signals wait in this thread; the destructor puts back the actions the process had
+// chosen and lets a waiting signal through.
+class KeepProcessSignals {
+public:
+    KeepProcessSignals();
+    ~KeepProcessSignals();
+    KeepProcessSignals(const KeepProcessSignals&) = delete;
+    KeepProcessSignals& operator=(const KeepProcessSignals&) = delete;
+
+private:
+    struct sigaction m_term {};
+    struct sigaction m_int {};
+    sigset_t m_mask {};
+};
 
 // Owns one reference of a Firebird interface. Firebird 3: commit(), detach(), close() and
 // free() release the interface themselves on success, so call forget() after them; after a

@@ -138,6 +138,7 @@ ServiceManager::ServiceManager(const QString& host, const QString& user, const Q
     const QByteArray name = (host.isEmpty() ? QString() : host + u':').toUtf8() + "service_mgr";
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
     m_impl->local = host.isEmpty();
+    const fb::KeepProcessSignals keptSignals;
     m_impl->service.reset(provider->attachServiceManager(&st, name.constData(), spb->getBufferLength(&st), spb->getBuffer(&st)));
 }
 

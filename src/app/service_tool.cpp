@@ -1,11 +1,12 @@
 // zumar-servico: one backup or restore of the embedded engine, run by the administration
-// helper in a process of its own (see local_service.h). Progress lines go to standard output,
-// the error's text to standard error.
+// helper in a process of its own (see core/local_service.h). Progress lines go to standard
+// output; an error goes to standard error, its codes line first.
 #include "core/data/database_error.h"
 #include "core/data/firebird_client.h"
 #include "core/data/service.h"
+#include "core/local_service.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -13,9 +14,10 @@
 
 int main(int argc, char** argv)
 {
-    QStringList a;
-    for (int i = 1; i < argc; ++i)
-        a << QFile::decodeName(argv[i]);
+    // Qt's start gives the process a UTF-8 locale, which the engine needs to take file names
+    // beyond ASCII ("Área de Trabalho").
+    const QCoreApplication aplicacao(argc, argv);
+    const QStringList a = QCoreApplication::arguments().mid(1);
     const bool backup = a.size() == 5 && a[2] == QLatin1String("backup");
     const bool restore = a.size() == 6 && a[2] == QLatin1String("restore");
     if (!backup && !restore) {
@@ -36,6 +38,10 @@ int main(int argc, char** argv)
             else
                 servico.restore(a[3], a[4], a[5].toInt(), linha);
         }
+    } catch (const zumar::data::DatabaseError& e) {
+        std::fputs(zumar::linhaDeCodigos(e).constData(), stderr);
+        std::fputs(e.message().toUtf8().constData(), stderr);
+        codigo = 1;
     } catch (const zumar::Error& e) {
         std::fputs(e.message().toUtf8().constData(), stderr);
         codigo = 1;
