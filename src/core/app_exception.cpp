@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <ibase.h>
 #include <new>
 
 namespace zumar {
@@ -281,7 +282,6 @@ const QString kFaltaDeMemoria = QStringLiteral("falta de memória no computador"
 
 bool faltaDeMemoria(const std::exception& e)
 {
-    constexpr long isc_virmemexh = 335544430L;   // "unable to allocate memory from operating system"
     if (dynamic_cast<const std::bad_alloc*>(&e))
         return true;
     const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);

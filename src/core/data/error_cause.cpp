@@ -40,6 +40,7 @@ const Causa kFirebird[] = {
     {isc_io_read_err, "erro de leitura no arquivo da base de dados"},
     {isc_io_write_err, "erro de gravação no arquivo da base de dados"},
     {isc_sort_err, "o banco de dados não conseguiu ordenar os dados da consulta (falta espaço temporário no servidor)"},
+    {isc_virmemexh, "falta de memória no computador"},
     {isc_sort_mem_err, "o banco de dados não conseguiu ordenar os dados da consulta (falta memória no servidor)"},
 };
 
