@@ -150,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Classifiers, ::testing::Values(
     Classificacao{"AuctionAccented", modalidade2026, u"Leilão", "8"},
     Classificacao{"AuctionPlain", modalidade2026, u"LEILAO", "8"},
     Classificacao{"InvitationBeforeCompetition", modalidade2025, u"Convite e concorrência", "1"},
+    // The court's keywords on the stored text first: the accented "CONCORRÊNCIA" holds none of them.
+    Classificacao{"InPersonAuctionBeforeAccentedCompetition", modalidade2026, u"PREGÃO PRESENCIAL - CONCORRÊNCIA", "6"},
+    Classificacao{"AuctionBeforeAccentedCompetition", modalidade2026, u"LEILÃO ELETRÔNICO / CONCORRÊNCIA", "8"},
+    Classificacao{"PlainCompetitionBeforeInPersonAuction", modalidade2026, u"PREGÃO PRESENCIAL - CONCORRENCIA", "5"},
     Classificacao{"DirectContractingHasNone", modalidade2026, u"Dispensa de licitação", ""},
     Classificacao{"InPersonAuction", compras::formaPregao, u"PREGÃO PRESENCIAL", "1"},
     Classificacao{"ElectronicAuction", compras::formaPregao, u"PREGÃO ELETRÔNICO", "2"},
