@@ -25,14 +25,15 @@ QString sqlExigibilidades(const QString& inicio, const QString& fim)
         "A.nempg AS NUMEMPRENHO, A.datae AS DATAEMP, A.vadem AS VALOREMP, COALESCE(B.numsub,0) AS NUMLIQ, "
         "B.datae AS DATALIQ, B.vadem AS VALORLIQ, COALESCE(K.ordpg,0) AS NUMPAG, K.datae AS DATAPAG, "
         "K.valor AS VALORPAG, 'N' AS JUSTIFICATIVA, '' AS LOCALPUBLICACAO, '' AS DATAPUBLICACAO, "
-        "A.produ as HISTORICO from despes A INNER JOIN CONTRATOS CON ON CON.CODIGO = A.CONTRATO "
-        "INNER JOIN DESDIS F ON F.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.empresa = F.empresa "
+        "A.produ as HISTORICO from despes A INNER JOIN CONTRATOS CON ON CON.CODIGO = A.CONTRATO AND CON.DB = A.DB "
+        "INNER JOIN DESDIS F ON F.FICHA = A.FICHA AND F.DB = A.DB "
+        "INNER JOIN TABEMPRESA C ON C.empresa = F.empresa "
         "INNER JOIN CADCLI D ON D.empresa = C.empresa "
-        "INNER JOIN VINCODIGO E ON E.vingrupo = A.vingrupo AND E.vincodigo = A.vincodigo "
+        "INNER JOIN VINCODIGO E ON E.vingrupo = A.vingrupo AND E.vincodigo = A.vincodigo AND E.DB = A.DB "
         "INNER JOIN DESFOR G ON G.CODIF = A.CODIF AND G.DB = A.DB left join viewliq B ON B.pkemp = A.pkemp "
-        "LEFT JOIN DESSUB I ON I.PKEMP = B.PKEMP AND I.NUMLIQ = B.NUMSUB "
-        "LEFT JOIN SUBORD J ON J.pkemp = I.PKEMP AND J.NUMSUB = I.NUMSUB "
-        "LEFT JOIN ORDPAG K ON K.ORDPG = J.ORDPG where CON.valcon > 650000 and  a.datae between '")
+        "LEFT JOIN DESSUB I ON I.PKEMP = B.PKEMP AND I.NUMLIQ = B.NUMSUB AND I.DB = A.DB "
+        "LEFT JOIN SUBORD J ON J.pkemp = I.PKEMP AND J.NUMSUB = I.NUMSUB AND J.DB = I.DB "
+        "LEFT JOIN ORDPAG K ON K.ORDPG = J.ORDPG AND K.DB = J.DB where CON.valcon > 650000 and  a.datae between '")
         + inicio + QStringLiteral("' and '") + fim + QStringLiteral("' and  (b.datae between '") + inicio
         + QStringLiteral("' and '") + fim + QStringLiteral("' OR b.datae is null) and  (k.datae between '") + inicio
         + QStringLiteral("' and '") + fim + QStringLiteral("' OR k.datae is null) order by a.datae ");

@@ -79,19 +79,20 @@ struct ConsultaMovimento {
 
 const std::array<ConsultaMovimento, 5> kMovimentoMes = {{
     {"select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and b.contad = a.contad "
-     "inner join descon c on c.conta = a.conta where a.dtlan > '01.01.AAAA' ",
+     "and b.db = a.db inner join descon c on c.conta = a.conta and c.db = a.db where a.dtlan > '01.01.AAAA' ",
      "c.empresa",
      "and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) and extract(month from a.dtlan) = 'MM'"},
-    {"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' "
+    {"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' "
      "and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = 'MM' ",
      "b.empresa", ""},
-    {"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp inner join desdis b on b.ficha = a.ficha "
+    {"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp "
+     "inner join desdis b on b.ficha = a.ficha and b.db = a.db "
      "where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 and extract(month from v.datae) = 'MM' ",
      "b.empresa", ""},
-    {"select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' "
+    {"select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' "
      "and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = 'MM' ",
      "b.empresa", ""},
-    {"select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha where b.extra = 'N' "
+    {"select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' "
      "and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = 'MM' ",
      "b.empresa", ""},
 }};

@@ -47,13 +47,14 @@ QString S(const QString& a, const Padroes& padroes)
 QString existeVinculoCovid(const QString& a)
 {
     return QStringLiteral(" (exists (select z.vingrupo from vincodigo z where z.vingrupo = ") + a
-        + QStringLiteral(".vingrupo and z.vincodigo = ") + a + QStringLiteral(".vincodigo and upper(filtropadrao) = 'COVID19')) ");
+        + QStringLiteral(".vingrupo and z.vincodigo = ") + a + QStringLiteral(".vincodigo and z.db = ") + a
+        + QStringLiteral(".db and upper(filtropadrao) = 'COVID19')) ");
 }
 
 QString existeEventoCovid(const QString& a)
 {
     return QStringLiteral("(exists (select z.evgrupo from evcodigo z where z.evgrupo = ") + a + QStringLiteral(".evgrupo and z.evcodigo = ")
-        + a + QStringLiteral(".evcodigo and upper(z.filtropadrao) = 'COVID19'))");
+        + a + QStringLiteral(".evcodigo and z.db = ") + a + QStringLiteral(".db and upper(z.filtropadrao) = 'COVID19'))");
 }
 
 // From 2022 the COVID-19 sources 602 and 603 count as well.
@@ -222,17 +223,19 @@ QString covidDetalhado(const QString& uf, const Apelidos& a)
             const QString fonro = QStringLiteral("coalesce(") + y + QStringLiteral(".FONRO,") + x + QStringLiteral(".FONRO)");
             return QStringLiteral(" ((") + fonro + QStringLiteral(" IN (72000,73000,74000,75000,76000)) or (") + fonro
                 + QStringLiteral(" IN (77000,80000) and exists(select first 1 xf.fonro from fonro xf where xf.fonro = ") + fonro
-                + QStringLiteral(" and xf.filtropadrao = 'COVID19')))");
+                + QStringLiteral(" and xf.db = coalesce(") + y + QStringLiteral(".db,") + x
+                + QStringLiteral(".db) and xf.filtropadrao = 'COVID19')))");
         }
         if (p)
             return QStringLiteral(" ((") + y + QStringLiteral(".FONRO IN (72000,73000,74000,75000,76000)) or (") + y
                 + QStringLiteral(".FONRO IN (77000,80000) and exists(select first 1 xf.fonro from fonro xf where xf.fonro = ") + y
-                + QStringLiteral(".FONRO and xf.filtropadrao = 'COVID19')) OR (exists(select zX.evgrupo from evcodigo zX where zX.evgrupo = ")
-                + y + QStringLiteral(".evgrupo and zX.evcodigo = ") + y
-                + QStringLiteral(".evcodigo and upper(zX.filtropadrao) = 'COVID19')))");
+                + QStringLiteral(".FONRO and xf.db = ") + y
+                + QStringLiteral(".db and xf.filtropadrao = 'COVID19')) OR (exists(select zX.evgrupo from evcodigo zX where zX.evgrupo = ")
+                + y + QStringLiteral(".evgrupo and zX.evcodigo = ") + y + QStringLiteral(".evcodigo and zX.db = ") + y
+                + QStringLiteral(".db and upper(zX.filtropadrao) = 'COVID19')))");
         return QStringLiteral(" ((") + x + QStringLiteral(".FONRO IN (72000,73000,74000,75000,76000)) OR (") + x
             + QStringLiteral(".FONRO IN (77000,80000) and exists (select first 1 xf.fonro from fonro xf where xf.fonro = ") + x
-            + QStringLiteral(".FONRO and xf.filtropadrao = 'COVID19')))");
+            + QStringLiteral(".FONRO and xf.db = ") + x + QStringLiteral(".db and xf.filtropadrao = 'COVID19')))");
     }
     if (p) {
         QString meio;

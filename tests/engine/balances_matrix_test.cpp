@@ -38,15 +38,15 @@ const QString kMatriz = u"MatrizSaldosContabeis.xml"_qs;
 // debit and December entries, among them kinds 30 and 31 that the closing package leaves out.
 const char* const kLancamentos[] = {
     "update TABEMPRESA set CODAUDESP = '1234', TIPO = 1, TRAVA = '@ANO@-12-31' where EMPRESA = 7",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('111110100', '(02)', 'F')",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('112110100', '(03)', 'P')",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('113110000', '(05)', null)",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('211110100', '(08)', 'F')",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('227210000', '(01)', null)",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('621200000', '(06)', null)",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('622130000', '(07)', null)",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('631100000', '(09)', null)",
-    "insert into CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values ('821110000', null, null)",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '111110100', '(02)', 'F')",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '112110100', '(03)', 'P')",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '113110000', '(05)', null)",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '211110100', '(08)', 'F')",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '227210000', '(01)', null)",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '621200000', '(06)', null)",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '622130000', '(07)', null)",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '631100000', '(09)', null)",
+    "insert into CONPLA_TCE (DB, BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) values (1, '821110000', null, null)",
 };
 
 // UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, FONRO, CODRE, CDCATEC, CDFUNCAO, CDSUBFUNCAO, ANO_DOC
@@ -99,16 +99,19 @@ protected:
     // One journal entry in the columns of kDiario.
     static void lanca(const QString& valores)
     {
-        DM->Conexao.execute(u"insert into CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, FONRO, CODRE, CDCATEC, "
-                            "CDFUNCAO, CDSUBFUNCAO, ANO_DOC) values ("_qs + valores + u')');
+        DM->Conexao.execute(u"insert into CONDIA_TCE (DB, UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, FONRO, CODRE, CDCATEC, "
+                            "CDFUNCAO, CDSUBFUNCAO, ANO_DOC) values (1, "_qs + valores + u')');
     }
 
-    // Runs the month for the entity (the city hall unless told) and answers the matrix file's bytes.
-    QByteArray gera(int mes, int entidade = kPrefeitura)
+    // Runs the month for the entity (the city hall unless told) and answers the matrix file's
+    // bytes; the fixture is copied into a second entity first when asked.
+    QByteArray gera(int mes, int entidade = kPrefeitura, bool segundaEntidade = false)
     {
         abreTela();
         escolheMes(mes);
         escolheEntidade(entidade);
+        if (segundaEntidade)
+            zumar::test::copiaSegundaEntidade(DM->Conexao);
         m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
         box("chkMatrizSaldosContabeis")->setChecked(true);
         m_messages.clear();
@@ -193,6 +196,28 @@ TEST_P(BalancesMatrixGolden, WritesTheYearsFileByteForByte)
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
     const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2").arg(c.ano).arg(QLatin1String(c.arquivo));
     EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden))) << golden.toStdString();
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(BalancesMatrixGolden, ASecondEntityChangesNoFile)
+{
+    const GoldenCase& c = GetParam();
+    instalaDados(c.ano);
+    const QByteArray obtido = gera(c.mes, kPrefeitura, true);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2").arg(c.ano).arg(QLatin1String(c.arquivo));
+    EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden))) << golden.toStdString();
+}
+
+// A chart account with a blank class that no entry uses gives the entity no class: the matrix
+// is written as without it.
+TEST_F(BalancesMatrix, AnUnusedAccountWithABlankClassChangesNothing)
+{
+    instalaDados(2026);
+    DM->Conexao.execute(u"insert into CONPLA_TCE (DB, BALCO, ESPECIFIC) values (1, '899999999', '(  )')"_qs);
+    const QByteArray obtido = gera(kJaneiro);
+    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+    EXPECT_TRUE(mesmosBytes(obtido, conteudo(QStringLiteral(ZUMAR_GOLDEN_DIR "/2026/MatrizSaldosContabeis-01.xml"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, BalancesMatrixGolden, ::testing::Values(
@@ -284,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, BalancesMatrixLock, ::testing::Values("'2026-03-
 TEST_F(BalancesMatrix, AClassCodeWithAQuoteReachesTheQueryAsAValue)
 {
     instalaDados(2026);
-    DM->Conexao.execute(u"insert into CONPLA_TCE (BALCO, ESPECIFIC) values ('899000000', '(0'')')"_qs);
+    DM->Conexao.execute(u"insert into CONPLA_TCE (DB, BALCO, ESPECIFIC) values (1, '899000000', '(0'')')"_qs);
     lanca(u"7, '899000000', '2026-02-10', 2, 12.50, 0, null, '17000000', null, null, null, null, null"_qs);
     const QByteArray arquivo = gera(kMarco);
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
@@ -329,12 +354,12 @@ TEST_F(BalancesMatrix, ALetterInTheBudgetCodeNamesTheAccountAndTheRunGoesOn)
     lanca(u"7, '621200000', '2026-02-10', 2, 0, 40.00, null, '1500ABCD', '1112500100', null, null, null, null"_qs);
     const QByteArray arquivo = gera(kMarco);
 
+    // One entry, one log row, though its code reaches the rows of two passes.
     const std::vector<QStringList> linhas = log();
-    ASSERT_FALSE(linhas.empty());
-    for (const QStringList& linha : linhas)
-        EXPECT_EQ(linha.mid(0, 3), (QStringList{kMatriz, u"Impeditivo"_qs,
-                                                u"Código orçamentário da fonte de recurso não numérico (ABCD) na conta "
-                                                "621200000"_qs}));
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas.front().mid(0, 3), (QStringList{kMatriz, u"Impeditivo"_qs,
+                                                     u"Código orçamentário da fonte de recurso não numérico (ABCD) na conta "
+                                                     "621200000"_qs}));
     EXPECT_TRUE(arquivo.contains("<CodigoOrcamentario>ABCD</CodigoOrcamentario>")) << arquivo.toStdString();
     EXPECT_EQ(status(kMatriz), u"Arquivo com Erros Impeditivos"_qs);
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com erros Impeditivos!"_qs});

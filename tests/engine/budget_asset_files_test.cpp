@@ -277,25 +277,42 @@ protected:
     int m_mes = kMarco;
 };
 
-class BudgetAssetYears : public BudgetAssetFiles, public ::testing::WithParamInterface<int> {};
+class BudgetAssetYears : public BudgetAssetFiles, public ::testing::WithParamInterface<int> {
+protected:
+    // `salvo` names the files left out of the comparison.
+    void confereComEsperados(const QStringList& salvo = {})
+    {
+        ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+        QStringList escritos;
+        for (const QString& nome : kOrcamento + kContabil) {
+            if (!QFile::exists(arquivo(nome)))
+                continue;
+            escritos << nome;
+            if (!salvo.contains(nome))
+                EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(nome))) << nome.toStdString();
+        }
+        QStringList esperados = kOrcamento + kContabil;
+        esperados.removeOne(m_ano < 2024 ? u"CreditoAdicional.xml"_qs : u"CreditoSuplementar.xml"_qs);
+        if (m_ano < 2026)
+            esperados.removeOne(u"LimiteCreditoAdicional.xml"_qs);
+        EXPECT_EQ(escritos, esperados);
+    }
+};
 
 // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
 TEST_P(BudgetAssetYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
-    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
-    QStringList escritos;
-    for (const QString& nome : kOrcamento + kContabil) {
-        if (!QFile::exists(arquivo(nome)))
-            continue;
-        escritos << nome;
-        EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(nome))) << nome.toStdString();
-    }
-    QStringList esperados = kOrcamento + kContabil;
-    esperados.removeOne(m_ano < 2024 ? u"CreditoAdicional.xml"_qs : u"CreditoSuplementar.xml"_qs);
-    if (m_ano < 2026)
-        esperados.removeOne(u"LimiteCreditoAdicional.xml"_qs);
-    EXPECT_EQ(escritos, esperados);
+    confereComEsperados();
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no
+// file but those that list every entity's rows.
+TEST_P(BudgetAssetYears, ASecondEntityChangesNoFile)
+{
+    prepara(GetParam());
+    copiaSegundaEntidade(DM->Conexao);
+    confereComEsperados(kArquivosDeTodasAsEntidades);
 }
 
 // Vehicles, locations and movements name asset records of the same package.

@@ -292,14 +292,16 @@ protected:
     }
 
     // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
-    void comparaComEsperados(bool soDoMes)
+    // `salvo` names the files left out of the comparison.
+    void comparaComEsperados(bool soDoMes, const QStringList& salvo = {})
     {
         for (const Arquivo& a : kArquivos) {
             if (!(a.anos & layouts::only(m_ano)) || (soDoMes && !dependeDoMes(a)))
                 continue;
             const QString caminho = pasta(a.grupo) + QLatin1String(a.nome);
             ASSERT_TRUE(QFile::exists(caminho)) << caminho.toStdString();
-            EXPECT_TRUE(bateComEsperado(conteudo(caminho), golden(a))) << a.grupo << '/' << a.nome;
+            if (!salvo.contains(QLatin1String(a.nome)))
+                EXPECT_TRUE(bateComEsperado(conteudo(caminho), golden(a))) << a.grupo << '/' << a.nome;
         }
     }
 
@@ -336,6 +338,15 @@ TEST_P(BudgetYears, AProgrammeWithoutObjectiveIsLoggedAndStillWritten)
                                             "<Objetivo></Objetivo>"));
 }
 
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(BudgetYears, ASecondEntityChangesNoFile)
+{
+    prepara(GetParam());
+    copiaSegundaEntidade(DM->Conexao);
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+    comparaComEsperados(false, kArquivosDeTodasAsEntidades);
+}
+
 INSTANTIATE_TEST_SUITE_P(Years, BudgetYears, ::testing::Values(2023, 2024, 2025, 2026));
 
 class BudgetMonths : public BudgetStructure, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -347,6 +358,14 @@ TEST_P(BudgetMonths, MonthDependentFilesMatchTheExpectedBytes)
     prepara(std::get<0>(GetParam()), std::get<1>(GetParam()));
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
     comparaComEsperados(true);
+}
+
+TEST_P(BudgetMonths, ASecondEntityChangesNoFile)
+{
+    prepara(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    copiaSegundaEntidade(DM->Conexao);
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+    comparaComEsperados(true, kArquivosDeTodasAsEntidades);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, BudgetMonths,

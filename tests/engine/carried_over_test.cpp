@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <functional>
 
 using namespace zumar;
 using namespace zumar::engine;
@@ -322,7 +323,7 @@ const char* const kFixture[] = {
     "insert into DESCSUB (PK_DESCSUB, DB, PKEMP, NUMSUB, FICHA, VALOR) values (41, 1, 3021, 7, 900, 0.00)",
     // 65, a personnel commitment of the fiscal year on the extra allocation, settled in February
     // and paid in March with two withholdings, one on a revenue account of another database (out
-    // from 2024); in 2024 its withholding names its settlement. A withholding of nothing on 40's
+    // in every year); in 2024 its withholding names its settlement. A withholding of nothing on 40's
     // annulling sub-commitment 4, on an account of its own.
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU, FK_DESDIS, FK_DESFOR, CATEC)"
     " values (335, 1, 3035, 65, '@ANO@-02-01', 100.00, 'OR', 'Folha do ano', 31, 41, '3.1.90.11.00')",
@@ -375,7 +376,8 @@ class CarriedOver : public PackageFiles {
 protected:
     // A run of `ano` and month (screen index) for the city hall over the fixture, with the
     // carried-over files and the current year's `outros` ticked.
-    void gera(int ano, int mes, const QStringList& outros = {})
+    // `antes` changes the fixture once the screen is set, before the run.
+    void gera(int ano, int mes, const QStringList& outros = {}, const std::function<void()>& antes = {})
     {
         instalaCom(ano, kFixture);
         abreTela();
@@ -388,6 +390,8 @@ protected:
             caixa->setChecked(kArquivos.contains(arquivo) || outros.contains(arquivo));
         }
         saidaTemporaria();
+        if (antes)
+            antes();
         m_messages.clear();
         ASSERT_TRUE(m_tela->motor()->botaoGerarArquivos()) << m_messages.texts().join(u'\n').toStdString();
     }
@@ -425,20 +429,32 @@ std::string nomeMes(int mes)
 
 void PrintTo(const Execucao& e, std::ostream* os) { *os << e.ano << '/' << nomeMes(e.mes); }
 
-class CarriedOverRuns : public CarriedOver, public ::testing::WithParamInterface<Execucao> {};
+class CarriedOverRuns : public CarriedOver, public ::testing::WithParamInterface<Execucao> {
+protected:
+    void confereComEsperados(bool segundaEntidade)
+    {
+        const Execucao e = GetParam();
+        gera(e.ano, e.mes, {}, segundaEntidade ? [] { copiaSegundaEntidade(DM->Conexao); } : std::function<void()>());
+        EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+        for (const QString& arquivo : kArquivos) {
+            const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2-%3.xml")
+                                       .arg(e.ano)
+                                       .arg(arquivo.chopped(4), QString::fromStdString(nomeMes(e.mes)));
+            EXPECT_TRUE(bateComEsperado(conteudo(caminho(arquivo)), golden)) << golden.toStdString();
+        }
+    }
+};
 
 // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
 TEST_P(CarriedOverRuns, FilesMatchTheExpectedBytes)
 {
-    const Execucao e = GetParam();
-    gera(e.ano, e.mes);
-    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
-    for (const QString& arquivo : kArquivos) {
-        const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2-%3.xml")
-                                   .arg(e.ano)
-                                   .arg(arquivo.chopped(4), QString::fromStdString(nomeMes(e.mes)));
-        EXPECT_TRUE(bateComEsperado(conteudo(caminho(arquivo)), golden)) << golden.toStdString();
-    }
+    confereComEsperados(false);
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(CarriedOverRuns, ASecondEntityChangesNoFile)
+{
+    confereComEsperados(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, CarriedOverRuns,
@@ -532,5 +548,32 @@ TEST_F(CarriedOver, AWithholdingIsCountedOnceAndOnlyForItsOwnCommitment)
     EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "NumeroLiquidacaoRestosPagar"),
               QStringList{u"2025000000400001"_qs});
 }
+
+// An annulment is whole only when it annuls the withheld amount to the cent: 16.05 of 16.14 is
+// partial, though both read 16.1 to a tenth.
+struct AnulacaoRetida {
+    const char* nome;
+    const char* retido;
+    const char* anulado;
+    const char* parcial;
+};
+
+class CarriedOverAnnulment : public CarriedOver, public ::testing::WithParamInterface<AnulacaoRetida> {};
+
+TEST_P(CarriedOverAnnulment, IsWholeOnlyToTheCent)
+{
+    const AnulacaoRetida& c = GetParam();
+    gera(2026, kMarco, {}, [&c] {
+        DM->Conexao.execute(u"update DESCSUB set VALOR = "_qs + QLatin1String(c.retido) + u" where PK_DESCSUB = 31"_qs);
+        DM->Conexao.execute(u"update DESCSUB set VALOR = -"_qs + QLatin1String(c.anulado) + u" where PK_DESCSUB = 32"_qs);
+    });
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "Valor"), QStringList{QLatin1String(c.anulado)});
+    EXPECT_EQ(chaves(u"AnulacaoRetencaoRestosPagar.xml"_qs, "AnulacaoParcial"), QStringList{QLatin1String(c.parcial)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CarriedOverAnnulment, ::testing::Values(
+    AnulacaoRetida{"WholeWithCents", "16.05", "16.05", "2"},
+    AnulacaoRetida{"PartByCents", "16.14", "16.05", "1"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -57,6 +57,10 @@ const char* const kFixture[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (8, 1, 108, '88888888000188', 'Só Fevereiro', 1)",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (9, 1, 109, '99999999000199', 'Só Contrato', 1)",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, AUDESP_NUMERO, NOMEFOR, CODTIP) values (10, 1, 110, '10101010000110', 'Só Proposta', 1)",
+    // Construtora Ômega's second activity is stored before its first: the first by key is written.
+    "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (3, 1, '4930-2/02')",
+    "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (9, 1, 3, 3)",
+    "insert into PEGA_NUMERO_CODIGOS (CODIGO, NUMERO) values ('4930-2/02', '4930202')",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (1, 1, '4761-0/03')",
     "insert into DESFOR_ATIV (PK_DESFOR_ATIV, DB, CLASSE) values (2, 1, '4120-4/00')",
     "insert into DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) values (1, 1, 1, 1)",
@@ -439,22 +443,36 @@ protected:
     }
 };
 
-class CommitmentYears : public CommitmentCycle, public ::testing::WithParamInterface<int> {};
+class CommitmentYears : public CommitmentCycle, public ::testing::WithParamInterface<int> {
+protected:
+    void confereComEsperados()
+    {
+        ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+        for (const QString& arquivo : kArquivos) {
+            const bool escrito = QFile::exists(contabil() + arquivo);
+            if (arquivo == u"ModificacaoPrograma.xml" && m_ano >= 2024) {
+                EXPECT_FALSE(escrito);
+                continue;
+            }
+            ASSERT_TRUE(escrito) << arquivo.toStdString();
+            EXPECT_TRUE(bateComEsperado(conteudo(contabil() + arquivo), golden(arquivo))) << arquivo.toStdString();
+        }
+    }
+};
 
 // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
 TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
-    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
-    for (const QString& arquivo : kArquivos) {
-        const bool escrito = QFile::exists(contabil() + arquivo);
-        if (arquivo == u"ModificacaoPrograma.xml" && m_ano >= 2024) {
-            EXPECT_FALSE(escrito);
-            continue;
-        }
-        ASSERT_TRUE(escrito) << arquivo.toStdString();
-        EXPECT_TRUE(bateComEsperado(conteudo(contabil() + arquivo), golden(arquivo))) << arquivo.toStdString();
-    }
+    confereComEsperados();
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(CommitmentYears, ASecondEntityChangesNoFile)
+{
+    prepara(GetParam());
+    copiaSegundaEntidade(DM->Conexao);
+    confereComEsperados();
 }
 
 // Every commitment that a reinforcement, settlement, payment or withholding names is in
@@ -618,6 +636,44 @@ TEST_F(CommitmentCycle, ABudgetCodeLosesItsTrailingBlanks)
     EXPECT_TRUE(conteudo(contabil() + u"Empenho.xml"_qs).contains("<CodigoOrcamentario>001</CodigoOrcamentario>"));
     for (const QStringList& linha : linhasDoLog())
         EXPECT_FALSE(linha.value(2).contains(u"não numérico"_qs)) << linha.join(u" | "_qs).toStdString();
+}
+
+// An annulment is whole only when it annuls the withheld amount to the cent: 16.05 of 16.14 is
+// partial, though both read 16.1 to a tenth. Commitment 1002 withholds and annuls in March.
+struct AnulacaoRetida {
+    const char* nome;
+    const char* retido;
+    const char* anulado;
+    const char* parcial;
+};
+
+class WithholdingAnnulment : public CommitmentCycle, public ::testing::WithParamInterface<AnulacaoRetida> {};
+
+TEST_P(WithholdingAnnulment, IsWholeOnlyToTheCent)
+{
+    const AnulacaoRetida& c = GetParam();
+    prepara(2026);
+    DM->Conexao.execute(u"update DESCSUB set VALOR = "_qs + QLatin1String(c.retido) + u" where PK_DESCSUB = 3"_qs);
+    DM->Conexao.execute(u"update DESCSUB set VALOR = -"_qs + QLatin1String(c.anulado) + u" where PK_DESCSUB = 5"_qs);
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+    const QString arquivo = contabil() + u"AnulacaoRetencaoEmpenho.xml"_qs;
+    EXPECT_EQ(valores(arquivo, u"Valor"_qs).value(1), QLatin1String(c.anulado));
+    EXPECT_EQ(valores(arquivo, u"AnulacaoParcial"_qs).value(1), QLatin1String(c.parcial));
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, WithholdingAnnulment, ::testing::Values(
+    AnulacaoRetida{"WholeWithCents", "16.05", "16.05", "2"},
+    AnulacaoRetida{"PartByCents", "16.14", "16.05", "1"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Regression: a creditor's activity was the first its rows gave in storage order (4930202 for
+// Construtora Ômega, whose activity of the lower key is 4120400).
+TEST_F(CommitmentCycle, ACreditorsActivityIsItsFirstByKey)
+{
+    prepara(2026);
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(valores(contabil() + u"Fornecedor.xml"_qs, u"CNAE"_qs),
+              (QStringList{u"4761003"_qs, QString(), u"4120400"_qs, QString(), QString(), QString()}));
 }
 
 // Regression: on a system whose date separator is "." every run ended at the first date, read

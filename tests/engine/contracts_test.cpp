@@ -489,20 +489,34 @@ protected:
 
 };
 
-class ContractYears : public Contracts, public ::testing::WithParamInterface<int> {};
+class ContractYears : public Contracts, public ::testing::WithParamInterface<int> {
+protected:
+    void confereComEsperados()
+    {
+        ASSERT_TRUE(gera());
+        for (const QString& arquivo : arquivos(m_ano)) {
+            const bool porAno = kPorAno.contains(arquivo);
+            EXPECT_TRUE(bateComEsperado(conteudo(compras(arquivo)), golden(arquivo, porAno ? m_ano : 2026),
+                                        porAno ? 0 : m_ano))
+                << arquivo.toStdString();
+        }
+    }
+};
 
 // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
 // A file the year does not change is kept once, for 2026, and read back with the run's year.
 TEST_P(ContractYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
-    ASSERT_TRUE(gera());
-    for (const QString& arquivo : arquivos(m_ano)) {
-        const bool porAno = kPorAno.contains(arquivo);
-        EXPECT_TRUE(bateComEsperado(conteudo(compras(arquivo)), golden(arquivo, porAno ? m_ano : 2026),
-                                    porAno ? 0 : m_ano))
-            << arquivo.toStdString();
-    }
+    confereComEsperados();
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(ContractYears, ASecondEntityChangesNoFile)
+{
+    prepara(GetParam());
+    copiaSegundaEntidade(DM->Conexao);
+    confereComEsperados();
 }
 
 // A contract, its amendments and a commitment name the contract alike; an agreement and a

@@ -341,22 +341,36 @@ struct GoldenCase {
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.ano; }
 
-class FiscalGoldens : public FiscalReports, public ::testing::WithParamInterface<GoldenCase> {};
+class FiscalGoldens : public FiscalReports, public ::testing::WithParamInterface<GoldenCase> {
+protected:
+    void confereComEsperados(bool segundaEntidade)
+    {
+        const GoldenCase& c = GetParam();
+        prepara(c.ano, kAbril);
+        if (segundaEntidade)
+            copiaSegundaEntidade(DM->Conexao);
+        ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+        EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
+        EXPECT_FALSE(m_tela->motor()->CdsLog.active() && m_tela->motor()->CdsLog.recordCount() > 0);
+        for (const QString& nome : c.arquivos) {
+            EXPECT_EQ(status(nome), u"Arquivo Gerado com Sucesso"_qs) << nome.toStdString();
+            EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(c.ano, nome))) << nome.toStdString();
+        }
+    }
+};
 
 // Files the same in every layout year have one expected set (2025's); the two whose records
 // change in 2025 have one for 2024 and one for 2023, the layout before 2024. ZUMAR_UPDATE_GOLDEN=1 writes the expected files from
 // this run: read them before trusting them.
 TEST_P(FiscalGoldens, FilesMatchTheExpectedBytes)
 {
-    const GoldenCase& c = GetParam();
-    prepara(c.ano, kAbril);
-    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
-    EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
-    EXPECT_FALSE(m_tela->motor()->CdsLog.active() && m_tela->motor()->CdsLog.recordCount() > 0);
-    for (const QString& nome : c.arquivos) {
-        EXPECT_EQ(status(nome), u"Arquivo Gerado com Sucesso"_qs) << nome.toStdString();
-        EXPECT_TRUE(bateComEsperado(conteudo(arquivo(nome)), golden(c.ano, nome))) << nome.toStdString();
-    }
+    confereComEsperados(false);
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(FiscalGoldens, ASecondEntityChangesNoFile)
+{
+    confereComEsperados(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FiscalGoldens, ::testing::Values(GoldenCase{2025, kRreo + kRgf},

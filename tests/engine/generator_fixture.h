@@ -4,6 +4,7 @@
 #include "engine/writer_protocol.h"
 #include "support/installed_program.h"
 #include "support/recording_messages.h"
+#include "support/second_entity.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -212,6 +212,53 @@ TEST_F(Semester, ClosingMonthWritesTheSecondSemesterAndLogsAMissingCnpj)
               "Clique em Alterar e Selecione o Campo \"Minha Entidade é\"!"_qs);
 }
 
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes
+// neither semester's requirements file (the closing one with the entity's CNPJ missing, as
+// above); the envelope file lists every entity.
+class SemesterSecondEntity : public Semester, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SemesterSecondEntity, ChangesNoFile)
+{
+    const int mes = GetParam();
+    prepara(mes);
+    if (mes == kEncerramento) {
+        DM->Conexao.execute(u"update TABEMPRESA set CGC = null where EMPRESA = 7"_qs);
+        edit("edtCpfContrInterno")->setText(u"390.533.447-05"_qs);
+    }
+    zumar::test::copiaSegundaEntidade(DM->Conexao);
+    ASSERT_TRUE(gera());
+    const QString prefixo = mes == kEncerramento ? u"encerramento_"_qs : u"abril_"_qs;
+    const QString nome = u"RelExigibilidades.xml"_qs;
+    EXPECT_TRUE(mesmosBytes(conteudo(arquivo(nome)), esperado(prefixo + nome)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Semesters, SemesterSecondEntity, ::testing::Values(kAbril, kEncerramento));
+
+// One row of another database with the codes of the city hall's own, and other values: a contract,
+// a fiche, a binding, a payment order. None of them reaches the April file.
+struct OutroBanco {
+    const char* nome;
+    const char* linha;
+};
+
+class SemesterOtherDatabase : public Semester, public ::testing::WithParamInterface<OutroBanco> {};
+
+TEST_P(SemesterOtherDatabase, ChangesNoRow)
+{
+    prepara(kAbril);
+    DM->Conexao.execute(QString::fromUtf8(GetParam().linha));
+    ASSERT_TRUE(gera());
+    EXPECT_TRUE(mesmosBytes(conteudo(arquivo(u"RelExigibilidades.xml"_qs)), esperado(u"abril_RelExigibilidades.xml"_qs)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SemesterOtherDatabase, ::testing::Values(
+    OutroBanco{"Contract", "insert into CONTRATOS (PK_CONTRATOS, DB, CODIGO, VALCON) values (90, 2, 11, 700000.00)"},
+    OutroBanco{"Fiche", "insert into DESDIS (PK_DESDIS, DB, FICHA, EMPRESA) values (90, 2, 200, 7)"},
+    OutroBanco{"Binding", "insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, VINCULO_TCE) values (90, 2, 1, 1, '990000000')"},
+    OutroBanco{"PaymentOrder", "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR)"
+                               " values (90, 2, 40, '2026-03-25', '2026-03-25', 'N', 1.00)"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // Regression: one amount out of range ended the semester package with "'92233720368547758,07'
 // não é um valor numérico válido", naming no record. The run goes on; the amount is left empty
 // and logged as blocking, naming the commitment.

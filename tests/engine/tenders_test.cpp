@@ -150,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Classifiers, ::testing::Values(
     Classificacao{"AuctionAccented", modalidade2026, u"Leilão", "8"},
     Classificacao{"AuctionPlain", modalidade2026, u"LEILAO", "8"},
     Classificacao{"InvitationBeforeCompetition", modalidade2025, u"Convite e concorrência", "1"},
+    // The court's keywords on the stored text first: the accented "CONCORRÊNCIA" holds none of them.
+    Classificacao{"InPersonAuctionBeforeAccentedCompetition", modalidade2026, u"PREGÃO PRESENCIAL - CONCORRÊNCIA", "6"},
+    Classificacao{"AuctionBeforeAccentedCompetition", modalidade2026, u"LEILÃO ELETRÔNICO / CONCORRÊNCIA", "8"},
+    Classificacao{"PlainCompetitionBeforeInPersonAuction", modalidade2026, u"PREGÃO PRESENCIAL - CONCORRENCIA", "5"},
     Classificacao{"DirectContractingHasNone", modalidade2026, u"Dispensa de licitação", ""},
     Classificacao{"InPersonAuction", compras::formaPregao, u"PREGÃO PRESENCIAL", "1"},
     Classificacao{"ElectronicAuction", compras::formaPregao, u"PREGÃO ELETRÔNICO", "2"},
@@ -539,20 +543,34 @@ protected:
 
 };
 
-class TenderYears : public Tenders, public ::testing::WithParamInterface<int> {};
+class TenderYears : public Tenders, public ::testing::WithParamInterface<int> {
+protected:
+    void confereComEsperados()
+    {
+        ASSERT_TRUE(gera());
+        for (const QString& arquivo : kArquivos) {
+            const bool porAno = kPorAno.contains(arquivo);
+            EXPECT_TRUE(bateComEsperado(conteudo(compras(arquivo)), golden(arquivo, porAno ? m_ano : 2026),
+                                        porAno ? 0 : m_ano))
+                << arquivo.toStdString();
+        }
+    }
+};
 
 // ZUMAR_UPDATE_GOLDEN=1 writes the expected files from this run; read them before trusting them.
 // A file the year does not change is kept once, for 2026, and read back with the run's year.
 TEST_P(TenderYears, FilesMatchTheExpectedBytes)
 {
     prepara(GetParam());
-    ASSERT_TRUE(gera());
-    for (const QString& arquivo : kArquivos) {
-        const bool porAno = kPorAno.contains(arquivo);
-        EXPECT_TRUE(bateComEsperado(conteudo(compras(arquivo)), golden(arquivo, porAno ? m_ano : 2026),
-                                    porAno ? 0 : m_ano))
-            << arquivo.toStdString();
-    }
+    confereComEsperados();
+}
+
+// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+TEST_P(TenderYears, ASecondEntityChangesNoFile)
+{
+    prepara(GetParam());
+    copiaSegundaEntidade(DM->Conexao);
+    confereComEsperados();
 }
 
 // Every process that an item, lot or participant names is in the tender or the direct-contracting

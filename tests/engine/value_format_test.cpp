@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormataCampo, ::testing::Values(
     FormatCase{"TextLineBreakRemoved", "S", 5, "ab\r\ncdef", "abc"},
     FormatCase{"TextMarkupBecomesBlanks", "S", 20, "a<b>\"c'", "a b  c "},
     FormatCase{"TextOutsideCodePage", "S", 10, "Łódź", " od "},
+    // The five code points the code page leaves undefined are characters it lacks as well.
+    FormatCase{"TextUndefinedCodePoints", "S", 20, "Loja \xC2\x81\xC2\x8D Ltda \xC2\x8F\xC2\x90\xC2\x9D", "Loja    Ltda    "},
     FormatCase{"TextEmpty", "S", 5, "", ""},
     FormatCase{"DateFromDots", "D", 10, "31.12.2025", "2025-12-31"},
     FormatCase{"DateShortDigits", "D", 10, "1/2/2025", "2025-02-01"},

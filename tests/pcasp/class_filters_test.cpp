@@ -240,8 +240,8 @@ protected:
         m_regras = std::make_unique<TPCASP>(u"SP"_qs, u"2024"_qs, m_gravador, -1);
         m_gravador->consultas.clear();
         m_gravador->valores.clear();
-        m_krdo.execute(u"insert into DESDIS (PK_DESDIS, FICHA, EXTRA, EMPRESA) values (1, 10, 'N', 3)"_qs);
-        m_krdo.execute(u"insert into DESPES (PK_DESPES, PKEMP, FICHA, VADEM, DATAE) values (1, 100, 10, 0, '2024-03-05')"_qs);
+        m_krdo.execute(u"insert into DESDIS (PK_DESDIS, DB, FICHA, EXTRA, EMPRESA) values (1, 1, 10, 'N', 3)"_qs);
+        m_krdo.execute(u"insert into DESPES (PK_DESPES, DB, PKEMP, FICHA, VADEM, DATAE) values (1, 1, 100, 10, 0, '2024-03-05')"_qs);
     }
     std::shared_ptr<Gravador> m_gravador;
     std::unique_ptr<TPCASP> m_regras;
@@ -253,11 +253,12 @@ TEST_F(Movimento, MonthQueriesRunInOrderUntilTheFirstHit)
     EXPECT_TRUE(m_regras->possuiMovimentoMes(3, u" 3 "_qs));
     const QStringList esperado = {
         u"select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and b.contad = a.contad "
-        "inner join descon c on c.conta = a.conta where a.dtlan > '01.01.2024' and c.empresa  = ? "
+        "and b.db = a.db inner join descon c on c.conta = a.conta and c.db = a.db where a.dtlan > '01.01.2024' and c.empresa  = ? "
         "and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) and extract(month from a.dtlan) = '03'"_qs,
-        u"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' "
+        u"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' "
         "and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = '03' and b.empresa  = ? "_qs,
-        u"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp inner join desdis b on b.ficha = a.ficha "
+        u"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp "
+        "inner join desdis b on b.ficha = a.ficha and b.db = a.db "
         "where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 and extract(month from v.datae) = '03' and b.empresa  = ? "_qs,
     };
     EXPECT_EQ(m_gravador->consultas, esperado);
@@ -272,8 +273,8 @@ TEST_F(Movimento, EveryQueryRunsWhenNothingMovedAndClosingPeriodsAskNothing)
     EXPECT_TRUE(m_gravador->consultas[3].startsWith(u"select first 1 a.nlanc from desald a"_qs));
     EXPECT_TRUE(m_gravador->consultas[4].startsWith(u"select first 1 a.nlanc from recalp a"_qs));
     m_gravador->consultas.clear();
-    m_krdo.execute(u"insert into RECDIS (PK_RECDIS, FICHA, EXTRA, EMPRESA) values (1, 20, 'N', 4)"_qs);
-    m_krdo.execute(u"insert into RECALP (PK_RECALP, NLANC, FICHA, DTLAN, VALOR) values (1, 1, 20, '2024-12-01', 10)"_qs);
+    m_krdo.execute(u"insert into RECDIS (PK_RECDIS, DB, FICHA, EXTRA, EMPRESA) values (1, 1, 20, 'N', 4)"_qs);
+    m_krdo.execute(u"insert into RECALP (PK_RECALP, DB, NLANC, FICHA, DTLAN, VALOR) values (1, 1, 1, 20, '2024-12-01', 10)"_qs);
     EXPECT_TRUE(m_regras->possuiMovimentoMes(12, QString()));
     EXPECT_FALSE(m_gravador->consultas.last().contains(u"empresa  ="_qs));
     m_gravador->consultas.clear();

@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Layout2018, Builders, ::testing::Values(
     Caso{"MSC2018", "2018", 9, "S", "-"}, Caso{"MSC2018", "2018", 1, "A", "-"}, Caso{"MSC2018", "2024", 10, "S", "-"},
     Caso{"MSC2018", "2019", 0, "L", "''"}, Caso{"MSC2018", "2022", 0, "G", "''"},
     Caso{"MSC2018", "2018", 6, "L", "''"},   // a number of levels without a join of its own
-    Caso{"MSC2018", "2017", 6, "L", " LEFT JOIN RECTAB RE ON RE.CODRE = D.CODRE_ORIGEM "}));
+    Caso{"MSC2018", "2017", 6, "L", " LEFT JOIN RECTAB RE ON RE.CODRE = D.CODRE_ORIGEM AND RE.DB = D.DB "}));
 
 // Texts given character for character are answered so, blanks included.
 TEST(BuildersVerbatim, FixedTextsKeepEveryCharacter)
@@ -327,16 +327,16 @@ TEST(BuildersVerbatim, FixedTextsKeepEveryCharacter)
 TEST(BuildersVerbatim, RevenueJoinsFollowTheLevelsAndTheStates)
 {
     const QString entidade = u" LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG "_qs;
-    const QString origem = u" LEFT JOIN RECTAB RE ON RE.CODRE = D.CODRE_ORIGEM "_qs;
+    const QString origem = u" LEFT JOIN RECTAB RE ON RE.CODRE = D.CODRE_ORIGEM AND RE.DB = D.DB "_qs;
     auto juncao = [](const ContextoComposicao& c) { return resposta("MSC2018", c, 6, "L").toString(); };
 
     const QString j14 = juncao(contexto("2024", 11));
     EXPECT_EQ(semBrancos(j14),
-              semBrancos(entidade + u"LEFT JOIN RECTAB F ON F.CODRENUMERO = CASE WHEN A.CODRE LIKE '97%' THEN replace(A.CODRE, '9', '1') ||'00' "
+              semBrancos(entidade + u"LEFT JOIN RECTAB F ON F.DB = A.DB AND F.CODRENUMERO = CASE WHEN A.CODRE LIKE '97%' THEN replace(A.CODRE, '9', '1') ||'00' "
                                     u"WHEN (A.CODRE LIKE '9%') AND (A.CODRE NOT LIKE '97%') AND (A.CODRE NOT LIKE '999%') THEN "
                                     u"substring(A.CODRE from 2 for 14) ||'00' WHEN (A.CODRE LIKE '999%') THEN A.CODRE ||'0' ELSE "
                                     u"substring(A.CODRE from 1 for 14)||'00' END AND F.VALIDO = 'S' AND F.CONTA_MATRIZ IS NOT NULL "
-                                    u"LEFT JOIN RECTAB D ON D.CODRE = F.CODRE_ORIGEM"_qs + origem));
+                                    u"LEFT JOIN RECTAB D ON D.CODRE = F.CODRE_ORIGEM AND D.DB = F.DB"_qs + origem));
     EXPECT_TRUE(j14.endsWith(origem));
 
     // the MS test reads the entity's own state, the PB test the revenue-rule state
@@ -345,7 +345,7 @@ TEST(BuildersVerbatim, RevenueJoinsFollowTheLevelsAndTheStates)
                             u"THEN substring(A.CODRE from 2 for 12) ||'000000'"_qs)) << ms.toStdString();
     EXPECT_FALSE(juncao(contexto("2020", 10, "SP", "MS")).contains(u"from 10 for 1"_qs));
     const QString pb = juncao(contexto("2021", 8, "RJ", "PB"));
-    EXPECT_TRUE(pb.contains(u"FROM RECORC_DEDUCOES Z WHERE Z.COD_TCE = A.CODRE"_qs)) << pb.toStdString();
+    EXPECT_TRUE(pb.contains(u"FROM RECORC_DEDUCOES Z WHERE Z.COD_TCE = A.CODRE AND Z.DB = A.DB"_qs)) << pb.toStdString();
     EXPECT_FALSE(juncao(contexto("2021", 8, "PB", "SP")).contains(u"RECORC_DEDUCOES"_qs));
     // only the 2019 form leaves out the MSC-code condition; only the form of other years reads PEGA_NUMERO at 8 levels
     EXPECT_FALSE(juncao(contexto("2019", 9)).contains(u"CONTA_MATRIZ IS NOT NULL"_qs));

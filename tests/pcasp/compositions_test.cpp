@@ -193,11 +193,12 @@ TEST_F(Compositions, The2018FormChoosesTheRevenueJoinByTheLevelsOfTheAccountCode
 {
     // SP from 2019 has nine levels: the two-step join, the revenue row through its origin
     const QString juncao = TPCASP(u"SP"_qs, u"2020"_qs, acesso(), -1).getComposicaoMSC2018(6, u"L"_qs).toString();
-    EXPECT_TRUE(juncao.contains(u"LEFT JOIN RECTAB F ON F.CODRENUMERO = CASE"_qs)) << juncao.toStdString();
+    EXPECT_TRUE(juncao.contains(u"LEFT JOIN RECTAB F ON F.DB = A.DB AND F.CODRENUMERO = CASE"_qs)) << juncao.toStdString();
     EXPECT_TRUE(juncao.contains(u"substring(A.CODRE from 1 for 8)||'0000'"_qs)) << juncao.toStdString();
     // before 2019 the same state has eight: the direct join of the 2018 form
     EXPECT_EQ(TPCASP(u"SP"_qs, u"2018"_qs, acesso(), -1).getComposicaoMSC2018(6, u"L"_qs).toString(),
-              u" LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG  LEFT JOIN RECTAB D ON D.CODRENUMERO = substring(A.CODRE FROM 1 FOR 8)||'00' "_qs);
+              u" LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG  LEFT JOIN RECTAB D ON D.DB = A.DB AND "
+              "D.CODRENUMERO = substring(A.CODRE FROM 1 FOR 8)||'00' "_qs);
     EXPECT_FALSE(TPCASP(u"SP"_qs, u"2018"_qs, acesso(), -1).getComposicaoMSC2018(6, u"A"_qs).isValid());
 }
 

@@ -66,13 +66,13 @@ TEST_F(TiedFilters, FillModeListsTheCaptionsAndTickedItemsJoinTheirConditions)
 QString existeVinculo(const QString& a)
 {
     return u"exists (select z.vingrupo from vincodigo z where z.vingrupo = "_qs + a + u".vingrupo and z.vincodigo = "_qs + a
-        + u".vincodigo and upper(filtropadrao) = 'COVID19')"_qs;
+        + u".vincodigo and z.db = "_qs + a + u".db and upper(filtropadrao) = 'COVID19')"_qs;
 }
 
 QString existeEvento(const QString& a)
 {
     return u"exists (select z.evgrupo from evcodigo z where z.evgrupo = "_qs + a + u".evgrupo and z.evcodigo = "_qs + a
-        + u".evcodigo and upper(z.filtropadrao) = 'COVID19')"_qs;
+        + u".evcodigo and z.db = "_qs + a + u".db and upper(z.filtropadrao) = 'COVID19')"_qs;
 }
 
 TEST_F(TiedFilters, AListOfOrdinalsSkipsTheModesAndKeepsItsOrder)
@@ -120,11 +120,11 @@ TEST_F(TiedFilters, ConditionsKeepTheSystemsOddities)
     // COVID-19 in Mato Grosso: the register list needs an alias, without one the default test stays
     EXPECT_EQ(regras("MT", "2021").filtroEmendaCovid(QString(), 0, {}),
               u"( (exists (select z.vingrupo from vincodigo z where z.vingrupo = .vingrupo and z.vincodigo = .vincodigo "
-              "and upper(filtropadrao) = 'COVID19')) )"_qs);
+              "and z.db = .db and upper(filtropadrao) = 'COVID19')) )"_qs);
     EXPECT_EQ(regras("MT", "2021").filtroEmendaCovid(u"a"_qs, 0, {}), u"( (a.FONRO IN (72000,73000,74000,75000,76000,77000,80000)))"_qs);
     EXPECT_EQ(regras("SP", "2022").filtroVinculo(u"a"_qs, 4, {}).toStdString(),
               "( (( (( (exists (select z.vingrupo from vincodigo z where z.vingrupo = a.vingrupo and z.vincodigo = a.vincodigo "
-              "and upper(filtropadrao) = 'COVID19')) ) OR (a.VINGRUPO = '312'))) OR a.FONTE_STN LIKE '_.602%' OR a.FONTE_STN LIKE '_.603%'))");
+              "and z.db = a.db and upper(filtropadrao) = 'COVID19')) ) OR (a.VINGRUPO = '312'))) OR a.FONTE_STN LIKE '_.602%' OR a.FONTE_STN LIKE '_.603%'))");
     EXPECT_EQ(regras("SP", "2021").filtroVinculo(u"a"_qs, 3, {}),
               u"( (a.FONTE_STN LIKE '_.113%' OR a.FONTE_STN LIKE '_.115%' OR a.FONTE_STN LIKE '_.116.0040%' OR "
               "a.FONTE_STN LIKE '_.117.0040%' OR a.FONTE_STN LIKE '_.119%' OR a.FONTE_STN LIKE '_.129.0040%'))"_qs);
@@ -361,16 +361,17 @@ std::vector<Clausula> clausulasDetalhado()
     const QString fonroCovid = u"xf.filtropadrao = 'COVID19'"_qs;
     d(u"CovidMTBoth"_qs, 2022, 10,
       u"(("_qs + mtAmbos + u" IN (72000,73000,74000,75000,76000)) or ("_qs + mtAmbos
-          + u" IN (77000,80000) and exists(select first 1 xf.fonro from fonro xf where xf.fonro = "_qs + mtAmbos + u" and "_qs
-          + fonroCovid + u")))"_qs, "MT");
+          + u" IN (77000,80000) and exists(select first 1 xf.fonro from fonro xf where xf.fonro = "_qs + mtAmbos
+          + u" and xf.db = coalesce(b.db,a.db) and "_qs + fonroCovid + u")))"_qs, "MT");
     d(u"CovidMTSecond"_qs, 2022, 10,
       u"((b.FONRO IN (72000,73000,74000,75000,76000)) or (b.FONRO IN (77000,80000) and exists(select first 1 xf.fonro "
-      "from fonro xf where xf.fonro = b.FONRO and xf.filtropadrao = 'COVID19')) OR (exists(select zX.evgrupo from "
-      "evcodigo zX where zX.evgrupo = b.evgrupo and zX.evcodigo = b.evcodigo and upper(zX.filtropadrao) = 'COVID19')))"_qs,
+      "from fonro xf where xf.fonro = b.FONRO and xf.db = b.db and xf.filtropadrao = 'COVID19')) OR (exists(select zX.evgrupo "
+      "from evcodigo zX where zX.evgrupo = b.evgrupo and zX.evcodigo = b.evcodigo and zX.db = b.db "
+      "and upper(zX.filtropadrao) = 'COVID19')))"_qs,
       "MT", "", "b");
     d(u"CovidMTFirst"_qs, 2022, 10,
       u"((a.FONRO IN (72000,73000,74000,75000,76000)) OR (a.FONRO IN (77000,80000) and exists (select first 1 xf.fonro "
-      "from fonro xf where xf.fonro = a.FONRO and xf.filtropadrao = 'COVID19')))"_qs,
+      "from fonro xf where xf.fonro = a.FONRO and xf.db = a.db and xf.filtropadrao = 'COVID19')))"_qs,
       "MT", "a", "");
     d(u"CovidMTNeither"_qs, 2022, 10, QString(), "MT", "", "");
     d(u"CovidRSBoth"_qs, 2021, 10, u"((coalesce(b.FONRO,a.FONRO) IN (3140,3150,3160)) or "_qs + covidEvento(b) + u')', "RS");

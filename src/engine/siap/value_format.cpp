@@ -102,7 +102,11 @@ QString formataValorDoTexto(const QString& valor, int tamanho)
 
 QString formataTexto(const QString& valor, int tamanho)
 {
-    const QString ansi = fromWin1252(toWin1252(valor.left(tamanho)));
+    QString ansi = fromWin1252(toWin1252(valor.left(tamanho)));
+    // The bytes the code page leaves undefined come back as themselves: characters it lacks too.
+    for (QChar& c : ansi)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = u'?';
     return removeQuebrasLinha(removeAcentosAnsi(ansi));
 }
 

@@ -94,7 +94,7 @@ void MotorGerador::geraBemPatrimonial()
         + u", cast(null as varchar(2)) as InstrumentoDestinacao, p.CODIGO_CPL_PAT as plano,"
           " coalesce(t.TITCO,"_qs + QLatin1String(kDescricao) + u") as planonome,"
           " p.NOME_DOACAO_PAT as Cessionario, p.CPFCNPJ_DOACAO_PAT as CNPJCessionario"
-          " from PT_CADPAT p left join CONPLA_TCE t on t.BALCO =p.CODIGO_CPL_PAT"
+          " from PT_CADPAT p left join CONPLA_TCE t on t.BALCO =p.CODIGO_CPL_PAT and t.DB = p.DB"
           " where p.empresa_pat = "_qs + numeroSql(Entidade) + u" order by p.CODIGO_PAT"_qs;
     const int ano = anoLayout();
     geraRegistros(*this, u"BemPatrimonial"_qs, sql, [this, ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
@@ -149,9 +149,9 @@ void MotorGerador::geraLocalizacaoImovel()
           " p.COMP_RUA_PAT as Complemento, b.DESCRICAO as Bairro, t.COCEP as CEP,"
           " p.LATITUDE_PAT as Latitude, p.LONGITUDE_PAT as Longitude"
           " from PT_CADPAT p"
-          " left join CADRUA r on r.CODIGO =p.CODIGO_RUA_PAT"
-          " left join CADBAIRRO b on b.CODIGO =p.CODIGO_BAIRRO_PAT"
-          " left join TABMUNICIPIO t on t.UF =UF_PAT AND t.CODIGO = p.CIDADE_PAT"
+          " left join CADRUA r on r.CODIGO =p.CODIGO_RUA_PAT and r.DB = p.DB"
+          " left join CADBAIRRO b on b.CODIGO =p.CODIGO_BAIRRO_PAT and b.DB = p.DB"
+          " left join TABMUNICIPIO t on t.UF =UF_PAT AND t.CODIGO = p.CIDADE_PAT and t.DB = p.DB"
           " WHERE p.CODIGO_CPL_PAT LIKE '1232%' and p.empresa_pat = "_qs + numeroSql(Entidade) + u" ORDER BY 1"_qs;
     const int ano = anoLayout();
     geraRegistros(*this, u"LocalizacaoImovel"_qs, sql, [this, ano](layouts::RecordTable& tabela, const data::DataSet& linha) {

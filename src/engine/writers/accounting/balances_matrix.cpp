@@ -9,6 +9,8 @@
 #include "engine/siap/value_format.h"
 #include "engine/writers/record_writer.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -86,7 +88,8 @@ QString indiceMatriz(int anoLayout)
 QString consultaClasses(int mes, const QString& ug)
 {
     return u"select distinct a.ug, "_qs + kClasse + u" as cc from condia_tce a "
-        "inner join conpla_tce b on b.balco = a.balco inner join tabempresa t on t.empresa = a.ug "
+        "inner join conpla_tce b on b.balco = a.balco and b.db = a.db "
+        "inner join tabempresa t on t.empresa = a.ug "
         "where extract(month from a.datae) <= "_qs + QString::number(mes) + u" and a.ug = "_qs + ug
         + u" group by a.ug, coalesce(b.especific,'(00)') order by 2"_qs;
 }
@@ -138,7 +141,7 @@ Fragmentos fragmentosDaClasse(const pcasp::IPCASP& regras, int classe, bool comC
     return f;
 }
 
-const QString kDeClasse = u"from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO "_qs;
+const QString kDeClasse = u"from condia_tce a inner join CONPLA_TCE B on B.BALCO = A.BALCO AND B.DB = A.DB "_qs;
 
 // The number of columns the account and the selected items make, as the database describes them.
 int contaItens(data::Query& cds, const Fragmentos& f)
@@ -264,7 +267,7 @@ struct LinhaPasse {
 
 // Appends one record per pass row.
 void acrescentaLinhas(MotorGerador& motor, layouts::RecordTable& tabela, TipoPasse passe,
-                      const std::vector<LinhaPasse>& linhas)
+                      const std::vector<LinhaPasse>& linhas, QSet<QString>& avisados)
 {
     const int ano = motor.anoLayout();
     data::Query& cds = motor.CdsMSCMov;
@@ -287,11 +290,13 @@ void acrescentaLinhas(MotorGerador& motor, layouts::RecordTable& tabela, TipoPas
             QString texto = cds.text(p.coluna);
             while (p.item == Item::CO && texto.endsWith(u' '))   // trailing blanks are no part of the budget code
                 texto.chop(1);
-            if (p.item == Item::CO && !soDigitos(texto))
-                motor.gravaErro(u"E"_qs,
-                                u"Código orçamentário da fonte de recurso não numérico ("_qs + texto + u") na conta "_qs
-                                    + conta,
-                                kCorrijaValor);
+            // An entry's code reaches a row of each pass: it is logged once.
+            const QString problema = u"Código orçamentário da fonte de recurso não numérico ("_qs + texto
+                + u") na conta "_qs + conta;
+            if (p.item == Item::CO && !soDigitos(texto) && !avisados.contains(problema)) {
+                avisados.insert(problema);
+                motor.gravaErro(u"E"_qs, problema, kCorrijaValor);
+            }
             tabela.setField(p.elemento, valorItem(p.item, texto, passe, ano));
         }
         tabela.post();
@@ -310,7 +315,7 @@ void registraMesNaoGerado(MotorGerador& motor, const QString& classe, const Erro
 
 // One pass of a class in a query of its own.
 void acrescentaPasse(MotorGerador& motor, layouts::RecordTable& tabela, const Fragmentos& fragmentos,
-                     const QString& classe, TipoPasse passe, int mes, const QString& ug)
+                     const QString& classe, TipoPasse passe, int mes, const QString& ug, QSet<QString>& avisados)
 {
     data::Query& cds = motor.CdsMSCMov;
     cds.setSql(consultaPasse(fragmentos, filtroPasse(passe, mes, ug), passe == TipoPasse::Periodo ? kMovimento : kSaldo));
@@ -319,22 +324,22 @@ void acrescentaPasse(MotorGerador& motor, layouts::RecordTable& tabela, const Fr
     std::vector<LinhaPasse> linhas;
     for (cds.first(); !cds.eof(); cds.next())
         linhas.push_back({cds.recNo(), cds.text(u"valor"_qs), cds.text(u"natureza"_qs)});
-    acrescentaLinhas(motor, tabela, passe, linhas);
+    acrescentaLinhas(motor, tabela, passe, linhas, avisados);
     cds.close();
 }
 
 // The three passes of a class, each in a query of its own: an error of the month is logged and
 // the balances are still written; an error of a balance ends the run.
 void acrescentaPassesApartados(MotorGerador& motor, layouts::RecordTable& tabela, const Fragmentos& fragmentos,
-                               const QString& classe, int mes, const QString& ug)
+                               const QString& classe, int mes, const QString& ug, QSet<QString>& avisados)
 {
-    acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Abertura, mes, ug);
+    acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Abertura, mes, ug, avisados);
     try {
-        acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Periodo, mes, ug);
+        acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Periodo, mes, ug, avisados);
     } catch (const Error& e) {
         registraMesNaoGerado(motor, classe, e);
     }
-    acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Encerramento, mes, ug);
+    acrescentaPasse(motor, tabela, fragmentos, classe, TipoPasse::Encerramento, mes, ug, avisados);
 }
 
 // How a UNION of Firebird orders and merges rows: nulls first, numbers by value, text by its
@@ -467,22 +472,23 @@ std::optional<std::vector<Combinacao>> somasDaClasse(data::Query& cds, const Fra
 // The three passes of a class from one scan of the journal, or from a query each when the scan
 // cannot stand for them, so that each pass keeps its own outcome.
 void acrescentaClasse(MotorGerador& motor, layouts::RecordTable& tabela, const QString& classe, int mes,
-                      const QString& ug)
+                      const QString& ug, QSet<QString>& avisados)
 {
     Fragmentos fragmentos = fragmentosDaClasse(*motor.PCASP_OBJ, numeroClasse(classe), motor.anoLayout() >= 2024);
     fragmentos.itens = contaItens(motor.CdsMSCMov, fragmentos);
     const auto combinacoes = somasDaClasse(motor.CdsMSCMov, fragmentos, classe, mes, ug);
     if (!combinacoes) {
-        acrescentaPassesApartados(motor, tabela, fragmentos, classe, mes, ug);
+        acrescentaPassesApartados(motor, tabela, fragmentos, classe, mes, ug, avisados);
         return;
     }
-    acrescentaLinhas(motor, tabela, TipoPasse::Abertura, linhasDoPasse(*combinacoes, TipoPasse::Abertura));
+    acrescentaLinhas(motor, tabela, TipoPasse::Abertura, linhasDoPasse(*combinacoes, TipoPasse::Abertura), avisados);
     try {
-        acrescentaLinhas(motor, tabela, TipoPasse::Periodo, linhasDoPasse(*combinacoes, TipoPasse::Periodo));
+        acrescentaLinhas(motor, tabela, TipoPasse::Periodo, linhasDoPasse(*combinacoes, TipoPasse::Periodo), avisados);
     } catch (const Error& e) {
         registraMesNaoGerado(motor, classe, e);
     }
-    acrescentaLinhas(motor, tabela, TipoPasse::Encerramento, linhasDoPasse(*combinacoes, TipoPasse::Encerramento));
+    acrescentaLinhas(motor, tabela, TipoPasse::Encerramento, linhasDoPasse(*combinacoes, TipoPasse::Encerramento),
+                     avisados);
     motor.CdsMSCMov.close();
 }
 
@@ -522,8 +528,9 @@ void MotorGerador::geraMatrizSaldosContabeis()
         CdsGeral.last();
     }
 
+    QSet<QString> avisados;
     while (!CdsGeral.eof()) {
-        acrescentaClasse(*this, tabela, CdsGeral.text(u"CC"_qs), mes, ug);
+        acrescentaClasse(*this, tabela, CdsGeral.text(u"CC"_qs), mes, ug, avisados);
         proximoRegistro();
         if (Cancelar)
             return;

@@ -14,7 +14,7 @@ using layouts::upTo;
 // (TABEMPRESA), d the decree (CADDECRETO, joined from 2024 on).
 const char* const kDeAlteracoes =
     " from desald a"
-    " inner join desdis b on b.pk_desdis = a.fk_desdis"
+    " inner join desdis b on b.pk_desdis = a.fk_desdis and b.db = a.db"
     " inner join tabempresa c on c.empresa = b.empresa";
 const char* const kComDecreto = " inner join caddecreto d on d.pk_caddecreto = a.fk_decreto";
 
@@ -117,7 +117,7 @@ void MotorGerador::geraAnulacaoDotacao()
     if (ano <= 2024)
         colunas << u"b.FONRO as codigofonterecursoproprio"_qs;
     colunas << trechosDoAno(kAto, ano)
-            << u"COALESCE(b.dotac, 0) + COALESCE((select sum(x.valor) from desald x where x.fk_desdis = a.fk_desdis"
+            << u"COALESCE(b.dotac, 0) + COALESCE((select sum(x.valor) from desald x where x.fk_desdis = a.fk_desdis and x.db = a.db"
                " and extract(month from x.dtlan) <= "_qs + mes + u"), 0) as saldodotacao"_qs;
     const QString sql = u"with tabela as (select distinct "_qs + colunas.join(u", "_qs) + QLatin1String(kDeAlteracoes)
         + (ano >= 2024 ? QLatin1String(kComDecreto) : QLatin1String(""))

@@ -157,7 +157,7 @@ void MotorGerador::geraPagamentoRestosPagar()
     const QStringList colunas = trechosDoAno(kColunasPagamento, ano);
     const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(a.valor) as numeric(14,2)) as Valor"_qs
         + regras::fontePagamento()
-        + u" left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub"
+        + u" left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub and dessub.db = a.db"
           " where "_qs + restos::selecao(numeroSql(Entidade))
         + u" and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' '
         + agrupaPelas(colunas.size()) + u"order by 2,1"_qs;

@@ -58,14 +58,14 @@ const TrechoSql kColunasEmpenho[] = {
 
 const char* const kDeEmpenho =
     " from DESPES dp"
-    " inner join DESDIS dd on dd.ficha = dp.ficha"
+    " inner join DESDIS dd on dd.ficha = dp.ficha and dd.DB = dp.DB"
     " inner join DESFOR f on f.CODIF = dp.CODIF and f.DB = dp.DB"
     " inner join TABEMPRESA te on te.EMPRESA = dd.EMPRESA"
-    " left join CADLICITACAO cl on cl.NLICITACAO = dp.numlic"
-    " left join CADLIC l on l.NUMLIC = cl.NUMLIC AND l.comp = 3 AND l.dthom IS NOT NULL"
-    " left join MODLIC m on m.codmod = l.CODMOD"
-    " left join CONTRATOS ct on ct.CODIGO = dp.CONTRATO"
-    " left join CADCONV cv on cv.CONVENIO = dp.CONVENIO"
+    " left join CADLICITACAO cl on cl.NLICITACAO = dp.numlic and cl.DB = dp.DB"
+    " left join CADLIC l on l.NUMLIC = cl.NUMLIC AND l.comp = 3 AND l.dthom IS NOT NULL and l.DB = cl.DB"
+    " left join MODLIC m on m.codmod = l.CODMOD and m.DB = l.DB"
+    " left join CONTRATOS ct on ct.CODIGO = dp.CONTRATO and ct.DB = dp.DB"
+    " left join CADCONV cv on cv.CONVENIO = dp.CONVENIO and cv.DB = dp.DB"
     " where coalesce(dp.reforco, 'N') <> 'S' and cast(dp.vadem as numeric(14,2)) > 0 and dd.EXTRA = 'N'";
 
 // Tipo, TipoContratacao, NumeroProcesso and Descricao follow rules of their own.
@@ -95,10 +95,10 @@ const Campo kEmpenho[] = {
 // b its allocation, c the allocation's entity, e its creditor.
 const char* const kDeMovimento =
     " from DESPES a"
-    " inner join DESDIS b on b.pk_desdis = a.fk_desdis"
+    " inner join DESDIS b on b.pk_desdis = a.fk_desdis and b.db = a.db"
     " inner join TABEMPRESA c on c.empresa = b.empresa"
-    " inner join DESFOR e on e.pk_desfor = a.fk_desfor"
-    " inner join DESPES f on f.pk_despes = a.fk_despes"
+    " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
+    " inner join DESPES f on f.pk_despes = a.fk_despes and f.db = a.db"
     " where b.extra = 'N' and b.empresa = ";
 
 // The row's text once: its first 255 characters where the description alone is written, the whole
@@ -220,7 +220,7 @@ void MotorGerador::geraAnulacaoEmpenho()
         + u" as NumeroEmpenho, a.datae as Data, cast(a.vadem * -1 as numeric(14,2)) as valorAnulado, "_qs
         + trechosDoAno(kTextoMovimento, ano).join(QString())
         + u", c.codaudesp as CodigoUnidadeGestora, b.codlo as CodigoUnidadeOrcamentaria, "
-          "CASE WHEN EXISTS (SELECT 1 FROM DESPES x WHERE x.pkemp = a.pkempa AND coalesce(x.reforco, 'N') <> 'S'"
+          "CASE WHEN EXISTS (SELECT 1 FROM DESPES x WHERE x.pkemp = a.pkempa and x.db = a.db AND coalesce(x.reforco, 'N') <> 'S'"
           " AND cast(x.vadem as numeric(14,2)) > 0 AND cast(x.vadem as numeric(14,2)) = cast(a.vadem * -1 as numeric(14,2)))"
           " THEN '2' ELSE '1' END as AnulacaoParcial"_qs
         + QLatin1String(kDeMovimento) + numeroSql(Entidade)

@@ -130,8 +130,8 @@ QString totalPago(const QString& pkemp, const QString& numsub)
 
 QString ordemQuePagou(const QString& pkemp, const QString& numsub)
 {
-    return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
-           " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
+    return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag and y.db = x.db"
+           " inner join dessub z on z.pk_dessub = y.fk_dessub and z.db = y.db where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
         + numsub + u" and z.db = a.db)"_qs;
 }
 
@@ -153,8 +153,8 @@ QString retencoesAgrupadas(const QStringList& colunas, const QString& valor, con
 QString regras::fontePagamento()
 {
     return u" from RATEIO_PAGAMENTO a"
-           " inner join DESPES b on b.pkemp = a.pkemp"
-           " inner join DESDIS c on c.pk_desdis = b.fk_desdis"_qs;
+           " inner join DESPES b on b.pkemp = a.pkemp and b.db = a.db"
+           " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"_qs;
 }
 
 QString regras::numeroAnulacaoPagamento(const QString& tpem)
@@ -181,9 +181,9 @@ QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QStr
     return u"with tabela as (select "_qs + colunas.join(u", "_qs) + fontePagamento()
         + u" left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
           " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
-          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao"
-          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
-          " left join DESPES ha on ha.pkemp = h.pkemp"
+          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao and g.db = f.db"
+          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento and h.db = g.db"
+          " left join DESPES ha on ha.pkemp = h.pkemp and ha.db = h.db"
           " where "_qs + filtro + u") select "_qs + grupo.join(u", "_qs) + u", sum(valor) as Valor from tabela "_qs
         + agrupaPelas(grupo.size());
 }
@@ -191,11 +191,11 @@ QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QStr
 QString regras::fonteRetencao()
 {
     return u" from (select distinct pkemp, numsub, ordpg, ordpgseq, dtlan, db from RATEIO_PAGAMENTO) a"
-           " inner join DESPES b on b.pkemp = a.pkemp"
-           " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
+           " inner join DESPES b on b.pkemp = a.pkemp and b.db = a.db"
+           " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"
            " inner join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db AND d.comp = 'S'"
-           " inner join DESCSUB dc on dc.pkemp = a.pkemp AND dc.NUMSUB = a.numsub"
-           " inner join RECDIS rd on rd.ficha = dc.FICHA"_qs;
+           " inner join DESCSUB dc on dc.pkemp = a.pkemp AND dc.NUMSUB = a.numsub and dc.db = a.db"
+           " inner join RECDIS rd on rd.ficha = dc.FICHA and rd.db = dc.db"_qs;
 }
 
 QString regras::consultaRetencao(const QStringList& colunas, const QString& juncoes, const QString& filtro)
@@ -208,10 +208,10 @@ QString regras::consultaRetencao(const QStringList& colunas, const QString& junc
 QString regras::consultaAnulacaoRetencao(const QStringList& colunas, const QString& filtro)
 {
     return u"select r.*, (select cast(sum(dca.valor) as numeric(14,2)) from DESCSUB dca"
-           " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba) as ValorRetido from ("_qs
-        + retencoesAgrupadas(colunas, u"cast(sum(dc.valor)*-1 as numeric(14,2))"_qs,
-                             u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB"
-                             " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa"_qs,
+           " where dca.PKEMP = r.pkemp AND dca.NUMSUB = r.numsuba and dca.db = r.db) as ValorRetido from ("_qs
+        + retencoesAgrupadas(colunas + QStringList{u"a.db"_qs}, u"cast(sum(dc.valor)*-1 as numeric(14,2))"_qs,
+                             u" inner join DESSUB ds on ds.PKEMP = a.PKEMP AND ds.NUMSUB = a.NUMSUB and ds.db = a.db"
+                             " inner join DESSUB dsa on dsa.PKEMP = a.PKEMP AND dsa.NUMSUB = ds.NUMSUBa and dsa.db = a.db"_qs,
                              filtro)
         + u") r"_qs;
 }
@@ -234,7 +234,7 @@ void MotorGerador::geraPagamentoEmpenho()
         + regras::fontePagamento()
         + u" inner join TABEMPRESA t on t.empresa = c.empresa"
           " left join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db"
-          " left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub"_qs;
+          " left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub and dessub.db = a.db"_qs;
     // Personnel allocations (account 3211…) are paid from 2024 on whatever their EXTRA.
     sql += ano >= 2024 ? u" where (c.extra = 'N' OR c.BALCO like '3211%')"_qs : u" where c.extra = 'N'"_qs;
     sql += u" and cast(a.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)

@@ -14,7 +14,7 @@ using layouts::only;
 
 // Aliases: a the VIEWLIQ row, b its commitment (DESPES), c the commitment's allocation (DESDIS).
 const QString kNumero = chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs);
-const QString kNotas = u" from nota n where n.pkemp = a.pkemp and n.numsub = a.numsub"_qs;
+const QString kNotas = u" from nota n where n.pkemp = a.pkemp and n.numsub = a.numsub and n.db = b.db"_qs;
 const QString kDocumentos = u" from viewliq_docfiscal v where v.pkemp = a.pkemp and v.numsub = a.numsub"_qs;
 const QString kTemNota = u"upper(a.doc) like '%NOTA%'"_qs;
 const QString kTemFolha = u"upper(a.doc) like '%FOLHA%'"_qs;
@@ -22,7 +22,7 @@ const QString kTemRecibo = u"upper(a.doc) like '%RECIBO%'"_qs;
 
 const TrechoSql kFonteLiquidacao[] = {
     {u" from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
-     " inner join DESDIS c on c.pk_desdis = b.fk_desdis"_qs},
+     " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"_qs},
     {u" inner join TABEMPRESA T on T.empresa = C.EMPRESA"_qs, only(2026)},
 };
 
@@ -118,7 +118,7 @@ void MotorGerador::geraAnulacaoLiquidacaoEmpenho()
 {
     const int ano = anoLayout();
     const QString primeira = u"(SELECT first 1 K.%1 FROM VIEWLIQ K inner join DESPES Y on Y.PKEMP = K.PKEMP"
-                             " WHERE Y.pk_despes = A.FK_DESPES)"_qs;
+                             " WHERE Y.pk_despes = A.FK_DESPES and Y.db = b.db)"_qs;
     const QString anulado = u"cast(a.vadem * -1 as numeric(14,2))"_qs;
     const QString sql = u"select "_qs + kNumero + u" as Numero, CASE WHEN b.tpem = 'DA' THEN "_qs
         + chaves::numeroLiquidacao(u"b"_qs, primeira.arg(u"numsub"_qs)) + u" ELSE "_qs
@@ -131,7 +131,7 @@ void MotorGerador::geraAnulacaoLiquidacaoEmpenho()
         + u" as ValorAnulacaoLiquidacao, "_qs + (ano >= 2026 ? u"A.PRODU as JustificativaAnulacao, "_qs : QString())
         + u"c.codlo as CodigoUnidadeOrcamentaria"
           " from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
-          " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
+          " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"
           " where c.extra = 'N' and cast(a.vadem as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
         + u" and extract(month from a.datae) = "_qs + numeroSql(MesRef) + u" order by 1"_qs;
     geraRegistros(*this, u"AnulacaoLiquidacaoEmpenho"_qs, sql,

@@ -7,7 +7,7 @@ namespace {
 QString mesmaClassificacao(const QString& alias)
 {
     QString condicao;
-    for (const char* coluna : {"CATEGORIA", "PROJATIV", "FUNCAO", "SUBFUNCAO", "EMPRESA", "FONCODIGO", "FONGRUPO"})
+    for (const char* coluna : {"CATEGORIA", "PROJATIV", "FUNCAO", "SUBFUNCAO", "EMPRESA", "FONCODIGO", "FONGRUPO", "DB"})
         condicao += (condicao.isEmpty() ? u""_qs : u" and "_qs) + alias + u'.' + QLatin1String(coluna) + u" = A."_qs
             + QLatin1String(coluna);
     return condicao;
@@ -21,9 +21,9 @@ QString juntaAoPlano(int anoLayout)
         return {};
     if (anoLayout < 2026)
         return u" inner join PPA_ACOES C on "_qs + mesmaClassificacao(u"C"_qs)
-            + u" inner join PPA_CADASTRO D on D.PK_PPA_CADASTRO = C.FK_PPA_CADASTRO"_qs;
+            + u" inner join PPA_CADASTRO D on D.PK_PPA_CADASTRO = C.FK_PPA_CADASTRO and D.DB = C.DB"_qs;
     return u" inner join PLA_PPA_LISTA_ACOES_DET('I', null) LISTADET on "_qs + mesmaClassificacao(u"LISTADET"_qs)
-        + u" inner join AUTORCAM D on D.PK_AUTORCAM = LISTADET.FK_AUTORCAM"_qs;
+        + u" inner join AUTORCAM D on D.PK_AUTORCAM = LISTADET.FK_AUTORCAM and D.DB = LISTADET.DB"_qs;
 }
 
 QString dataDoAto(int anoLayout)
@@ -31,9 +31,9 @@ QString dataDoAto(int anoLayout)
     return anoLayout < 2026 ? u"D.DTPUBL"_qs : u"D.DTPUB"_qs;
 }
 
-QString cicloDoAno(const QString& exercicio)
+QString cicloDoAno(const QString& exercicio, const QString& lista)
 {
-    return u" inner join PLA_CICLOPPA CI on CI.ANO1 is not null and CI.ANO4 is not null and "_qs + exercicio
+    return u" inner join PLA_CICLOPPA CI on CI.DB = "_qs + lista + u".DB and CI.ANO1 is not null and CI.ANO4 is not null and "_qs + exercicio
         + u" between CI.ANO1 and CI.ANO4"_qs;
 }
 
@@ -41,11 +41,11 @@ QString deDecretos(const QString& projativ, const QString& data, const QString& 
 {
     return u" from DESALD Z"
            " inner join CADDECRETO K on K.PK_CADDECRETO = Z.FK_DECRETO"
-           " inner join DESDIS A on A.PK_DESDIS = Z.FK_DESDIS"
+           " inner join DESDIS A on A.PK_DESDIS = Z.FK_DESDIS and A.DB = Z.DB"
            " inner join TABPROJATIV "_qs + projativ + u" on "_qs + projativ + u".PROJATIV = A.PROJATIV and "_qs + projativ
         + u".DB = A.DB"
           " inner join TABEMPRESA C on C.EMPRESA = A.EMPRESA"
-          " inner join AUTORCAM X on X.LEI = cast(K.LEI as varchar(20)) and X.TIPOLEI = 'LOA'"
+          " inner join AUTORCAM X on X.LEI = cast(K.LEI as varchar(20)) and X.TIPOLEI = 'LOA' and X.DB = K.DB"
           " left join (select first 1 LEI, "_qs + data + u" as DTPUBL from AUTORCAM"
           " where TIPOLEI = 'LOA' and extract(year from "_qs + data + u") = "_qs + exercicio
         + u" order by PK_AUTORCAM) LL on 1 = 1"_qs;
@@ -55,11 +55,11 @@ QString acaoForaDoPlano(int anoLayout)
 {
     const QString unidade = u"A.PODER || A.ORGAO || A.UNIDADE"_qs;
     if (anoLayout < 2026)
-        return u" and not exists (select 1 from PPA_ACOES P where P.PROJATIV = A.PROJATIV and P.FUNCAO = A.FUNCAO"
+        return u" and not exists (select 1 from PPA_ACOES P where P.DB = A.DB and P.PROJATIV = A.PROJATIV and P.FUNCAO = A.FUNCAO"
                " and P.SUBFUNCAO = A.SUBFUNCAO and P.PODER || P.ORGAO || P.UNIDADE = "_qs + unidade + u')';
     return u" and not exists (select 1 from PLA_PPA_LISTA_ACOES('I', null) P"
-           " inner join TABUNIDADE U on U.PK_TABUNIDADE = P.FK_TABUNIDADE"
-           " where P.PROJATIV = A.PROJATIV and P.FUNCAO = A.FUNCAO and P.SUBFUNCAO = A.SUBFUNCAO"
+           " inner join TABUNIDADE U on U.PK_TABUNIDADE = P.FK_TABUNIDADE and U.DB = P.DB"
+           " where P.DB = A.DB and P.PROJATIV = A.PROJATIV and P.FUNCAO = A.FUNCAO and P.SUBFUNCAO = A.SUBFUNCAO"
            " and U.PODER || U.ORGAO || U.UNIDADE = "_qs + unidade + u')';
 }
 

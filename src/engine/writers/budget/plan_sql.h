@@ -13,8 +13,9 @@ QString juntaAoPlano(int anoLayout);
 // The act's publication date in that join (its law number is D.LEI).
 QString dataDoAto(int anoLayout);
 
-// The planning cycle of the fiscal year. A cycle of other years would repeat every plan row.
-QString cicloDoAno(const QString& exercicio);
+// The planning cycle of the fiscal year in the database of the plan rows `lista`. A cycle of
+// other years, or of another database, would repeat every plan row.
+QString cicloDoAno(const QString& exercicio, const QString& lista);
 
 // The changes made by decree under a registered budget law, with their allocation A, its
 // entity C and its project or activity `projativ` (an alias), and the law chosen for the

@@ -31,13 +31,13 @@ QString numerosDoProcesso()
 // Bidders with their creditor row; aliases p (PROLIC), f (DESFOR).
 const QString kProponentes =
     u" from CADLIC l"
-    " inner join MODLIC m on m.CODMOD =l.codmod"
-    " inner join PROLIC p on p.NUMLIC = l.numlic"
+    " inner join MODLIC m on m.CODMOD =l.codmod and m.DB = l.DB"
+    " inner join PROLIC p on p.NUMLIC = l.numlic and p.DB = l.DB"
     " inner join DESFOR f on f.CODIF =p.CODIF and f.DB = p.DB"_qs;
 // Their bids on the process's items; aliases cp (CADPRO_PROPOSTA), li (cadprolic).
 const QString kPropostas =
-    u" inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif"
-    " inner join cadprolic li on li.numlic = l.NUMLIC  AND li.item=cp.ITEM"_qs;
+    u" inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif and cp.DB = l.DB"
+    " inner join cadprolic li on li.numlic = l.NUMLIC  AND li.item=cp.ITEM and li.DB = l.DB"_qs;
 const QString kVencedora = u" and cp.STATUS ='C' AND cp.SUBEM =1"_qs;
 
 const Campo kAdjudicacao[] = {
@@ -161,14 +161,14 @@ void MotorGerador::geraGrupoAdjudicado()
     const QString sql = u"select l.EMPRESA, l.NUMLIC, "_qs + chave
         + u" as NumeroLicitacao, '00000001' AS NumeroLote, 'Lote Único' AS Descricao, f.INSMF"
           " from CADLIC l"
-          " inner join PROLIC p on p.NUMLIC = l.numlic"
+          " inner join PROLIC p on p.NUMLIC = l.numlic and p.DB = l.DB"
           " inner join DESFOR f on f.CODIF =p.CODIF and f.DB = p.DB"
-          " inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif"
-          " where NOT EXISTS (SELECT 0 FROM CADLOTELIC c WHERE c.NUMLIC=l.NUMLIC)"_qs
+          " inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif and cp.DB = l.DB"
+          " where NOT EXISTS (SELECT 0 FROM CADLOTELIC c WHERE c.NUMLIC=l.NUMLIC and c.DB = l.DB)"_qs
         + filtro + u"UNION all select l.EMPRESA, l.NUMLIC, "_qs + chave
         + u" as NumeroLicitacao, lt.LOTELIC AS NumeroLote, lt.DESCR AS Descricao, f.INSMF"_qs + kProponentes
-        + u" inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif"
-          " inner join CADLOTELIC lt on lt.NUMLIC =l.numlic"
+        + u" inner join CADPRO_PROPOSTA cp on cp.NUMLIC =l.numlic AND cp.CODIF =p.codif and cp.DB = l.DB"
+          " inner join CADLOTELIC lt on lt.NUMLIC =l.numlic and lt.DB = l.DB"
           " where "_qs
         + compras::kNaoDireta + filtro + u"ORDER BY 1,2,4,6"_qs;
 

@@ -23,24 +23,36 @@ struct Regra {
     layouts::Years anos = kEveryYear;
 };
 
-bool vale(const Regra& regra, const QString& texto)
+QString comoEscrita(const QString& palavra)
+{
+    return palavra;
+}
+
+// `forma` gives the keyword the form of the text it is looked for in.
+bool vale(const Regra& regra, const QString& texto, QString (*forma)(const QString&))
 {
     for (const char* palavra : regra.contem)
-        if (palavra && !texto.contains(QLatin1String(palavra)))
+        if (palavra && !texto.contains(forma(QString::fromUtf8(palavra))))
             return false;
     for (const char* palavra : regra.exclui)
-        if (palavra && texto.contains(QLatin1String(palavra)))
+        if (palavra && texto.contains(forma(QString::fromUtf8(palavra))))
             return false;
     return true;
 }
 
-QString primeira(std::span<const Regra> regras, const QString& texto, int anoLayout = 2026)
+// The code of the first rule of the year that holds in `texto` as given.
+QString primeiraNoTexto(std::span<const Regra> regras, const QString& texto, int anoLayout,
+                        QString (*forma)(const QString&) = comoEscrita)
 {
-    const QString normal = normaliza(texto);
     for (const Regra& regra : regras)
-        if ((regra.anos & only(anoLayout)) && vale(regra, normal))
+        if ((regra.anos & only(anoLayout)) && vale(regra, texto, forma))
             return QLatin1String(regra.codigo);
     return {};
+}
+
+QString primeira(std::span<const Regra> regras, const QString& texto, int anoLayout = 2026)
+{
+    return primeiraNoTexto(regras, normaliza(texto), anoLayout);
 }
 
 const Regra kObra[] = {
@@ -94,16 +106,18 @@ const Regra kNaturezaObra[] = {
     {{"SERVICO"}, {}, "7"},
 };
 
-// The tender's modality, in the order of the court's rules; no keyword, no code.
+// The tender's modality, in the order of the court's rules; no keyword, no code. The court's
+// keywords, accents and all, are tried on the stored text in capitals first; their accent-free
+// forms only where none of them is there, so a text keeps the code the court's rules give it.
 const Regra kModalidade[] = {
     {{"CONVITE"}, {}, "1", before(2026)},
     {{"CONCURSO"}, {}, "2"},
     {{"CREDENCIA"}, {}, "3", before(2026)},
-    {{"TOMADA DE PRECOS"}, {}, "4", before(2026)},
+    {{"TOMADA DE PREÇOS"}, {}, "4", before(2026)},
     {{"CONCORRE"}, {}, "5"},
-    {{"PREGAO PRESENCIAL"}, {}, "6"},
-    {{"PREGAO ELETRONICO"}, {}, "7"},
-    {{"LEILAO"}, {}, "8"},
+    {{"PREGÃO PRESENCIAL"}, {}, "6"},
+    {{"PREGÃO ELETRÔNICO"}, {}, "7"},
+    {{"LEILÃO"}, {}, "8"},
 };
 
 } // namespace
@@ -130,7 +144,8 @@ QString regimeExecucaoObra(const QString& execucao, int anoLayout)
 
 QString modalidadeLicitacao(const QString& modalidade, int anoLayout)
 {
-    return primeira(kModalidade, modalidade, anoLayout);
+    const QString codigo = primeiraNoTexto(kModalidade, modalidade.toUpper(), anoLayout);
+    return codigo.isEmpty() ? primeiraNoTexto(kModalidade, normaliza(modalidade), anoLayout, normaliza) : codigo;
 }
 
 QString naturezaObra(const QString& objeto)

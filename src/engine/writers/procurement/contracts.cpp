@@ -92,9 +92,9 @@ void MotorGerador::geraContrato()
           " c.VIGENI_GARANT as InicioVigenciaGarantia, c.VIGENF_GARANT as FimVigenciaGarantia,"
           " CAST(substring(COALESCE(c.OBJETO_COMPLETO, c.OBJETO) FROM 1 FOR 1024) AS varchar(1024)) as Descricao"
           " from CONTRATOS c"
-          " left join CADLICITACAO lc on lc.NLICITACAO = c.NUMLIC"
-          " left join CADLIC l on l.NUMLIC = lc.NUMLIC"
-          " left join MODLIC m on m.CODMOD = l.CODMOD"
+          " left join CADLICITACAO lc on lc.NLICITACAO = c.NUMLIC and lc.DB = c.DB"
+          " left join CADLIC l on l.NUMLIC = lc.NUMLIC and l.DB = lc.DB"
+          " left join MODLIC m on m.CODMOD = l.CODMOD and m.DB = l.DB"
           " left join DESFOR f on f.CODIF = c.CODIF and f.DB = c.DB"
           " where c.EMPRESA = "_qs
         + numeroSql(Entidade) + u" and extract(month from c.dtassi) = "_qs + numeroSql(MesRef)
@@ -119,7 +119,7 @@ void MotorGerador::geraAditivoContrato()
         + u" as NumeroContrato, ca.TERMO, ca.TIPOHIST, ca.VALOR, ca.DTLAN, ca.DATAENCERRAMENTO as Vigencia,"
           " ca.DTPUBLICACAO as DataPublicacao"
           " from contratosaditamento ca"
-          " inner join CONTRATOS c on c.CODIGO = ca.CONTRATO"
+          " inner join CONTRATOS c on c.CODIGO = ca.CONTRATO and c.DB = ca.DB"
           " where c.EMPRESA = "_qs
         + numeroSql(Entidade) + u" and extract(month from ca.dtlan) = "_qs + numeroSql(MesRef)
         + (ano >= 2024 ? u" and  extract(YEAR from ca.dtlan) = (select mexer from cadcli)    "_qs : u" "_qs)

@@ -15,12 +15,12 @@ using layouts::upTo;
 const QString kColunasItem =
     u"cp.CADPRO as NumeroItem, est.DISC1 as Descricao, u.DESCRICAO as UnidadeMedida"_qs;
 const QString kDeItens =
-    u" inner join cadest est on est.CADPRO = cp.CADPRO"
-    " left join CADUNIMEDIDA u on u.SIGLA = est.UNID1"_qs;
+    u" inner join cadest est on est.CADPRO = cp.CADPRO and est.DB = cp.DB"
+    " left join CADUNIMEDIDA u on u.SIGLA = est.UNID1 and u.DB = est.DB"_qs;
 
 // Tenders judged by global price, whatever their modality.
 const QString kGlobal = u"upper(l.discr7) LIKE '%GLOBAL%'"_qs;
-const QString kSemLotes = u"NOT EXISTS (SELECT 0 FROM CADLOTELIC c WHERE c.NUMLIC=l.NUMLIC)"_qs;
+const QString kSemLotes = u"NOT EXISTS (SELECT 0 FROM CADLOTELIC c WHERE c.NUMLIC=l.NUMLIC and c.DB = l.DB)"_qs;
 
 const Campo kItemLicitacao[] = {
     {"NumeroLicitacao", "NumeroLicitacao"},
@@ -67,10 +67,10 @@ void MotorGerador::geraItemLicitacao()
         + u" END as NumeroContratacao, "_qs + kColunasItem
         + u", cp.QUAN1 as Quantidade, l.REGISTROPRECO, cp.VAMED1 as ValorUnitarioEstimado"
           " from cadprolic cp"
-          " inner join cadest est on est.CADPRO = cp.CADPRO"
-          " inner join CADLIC l on l.NUMLIC = cp.NUMLIC"
-          " inner join MODLIC m on m.CODMOD = l.codmod"
-          " left join CADUNIMEDIDA u on u.SIGLA = est.UNID1"
+          " inner join cadest est on est.CADPRO = cp.CADPRO and est.DB = cp.DB"
+          " inner join CADLIC l on l.NUMLIC = cp.NUMLIC and l.DB = cp.DB"
+          " inner join MODLIC m on m.CODMOD = l.codmod and m.DB = l.DB"
+          " left join CADUNIMEDIDA u on u.SIGLA = est.UNID1 and u.DB = est.DB"
           " where "_qs + populacao(*this) + u"ORDER BY 1,2, cp.PK_CADPROLIC"_qs;
 
     geraRegistros(*this, u"ItemLicitacao"_qs, sql, [this, ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
@@ -96,7 +96,7 @@ void MotorGerador::geraGrupoLicitacao()
           " from CADLIC l where "_qs + kGlobal + u" and "_qs + kSemLotes + u" and "_qs + populacao(*this)
         + u"UNION all select l.EMPRESA, l.NUMLIC, "_qs + chave
         + u" as NumeroLicitacao, lt.LOTELIC AS NumeroLote, lt.DESCR AS Descricao"
-          " from CADLIC l inner join CADLOTELIC lt on lt.NUMLIC = l.numlic where "_qs + kGlobal + u" and "_qs
+          " from CADLIC l inner join CADLOTELIC lt on lt.NUMLIC = l.numlic and lt.DB = l.DB where "_qs + kGlobal + u" and "_qs
         + populacao(*this) + u"ORDER BY 1,2,4"_qs;
 
     geraRegistros(*this, u"GrupoLicitacao"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
@@ -112,10 +112,10 @@ void MotorGerador::geraGrupoLicitacaoItem()
         + u" as NumeroLicitacao, %1 AS NumeroLote, "_qs + kColunasItem
         + u", cp.QUAN1 as QuantidadeEstimada, cp.VAMED1 as ValorUnitarioEstimado, cp.PK_CADPROLIC"
           " from CADLIC l"_qs;
-    const QString sql = colunas.arg(u"'00000001'"_qs) + u" inner join cadprolic cp on cp.NUMLIC = l.NUMLIC"_qs
+    const QString sql = colunas.arg(u"'00000001'"_qs) + u" inner join cadprolic cp on cp.NUMLIC = l.NUMLIC and cp.DB = l.DB"_qs
         + kDeItens + u" where "_qs + kGlobal + u" and "_qs + kSemLotes + u" and "_qs + populacao(*this)
-        + u"UNION ALL "_qs + colunas.arg(u"lt.LOTELIC"_qs) + u" inner join CADLOTELIC lt on lt.NUMLIC = l.numlic"
-          " inner join cadprolic cp on cp.NUMLIC = l.NUMLIC"_qs
+        + u"UNION ALL "_qs + colunas.arg(u"lt.LOTELIC"_qs) + u" inner join CADLOTELIC lt on lt.NUMLIC = l.numlic and lt.DB = l.DB"
+          " inner join cadprolic cp on cp.NUMLIC = l.NUMLIC and cp.DB = l.DB"_qs
         + kDeItens + u" where "_qs + kGlobal + u" and "_qs + populacao(*this) + u"ORDER BY 1,2,4,10"_qs;
 
     geraRegistros(*this, u"GrupoLicitacaoItem"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {

@@ -28,7 +28,7 @@ const QString kCriterio =
 const QString kDeProcessos =
     u" from cadlic l"
     " inner join TABEMPRESA e on e.EMPRESA = l.empresa"
-    " inner join MODLIC m on m.CODMOD = l.codmod"_qs;
+    " inner join MODLIC m on m.CODMOD = l.codmod and m.DB = l.DB"_qs;
 
 const QString kOrdem = u"ORDER BY l.empresa, l.datae, l.proclic"_qs;
 
@@ -42,7 +42,7 @@ QString colunasComuns()
 
 // The supplier code of one active participant, else 0; the first by key, so reruns agree.
 const QString kParticipantes =
-    u"coalesce((SELECT FIRST 1 f.codif FROM PROLICS f WHERE f.NUMLIC=l.numlic AND f.STATUS='A'"
+    u"coalesce((SELECT FIRST 1 f.codif FROM PROLICS f WHERE f.NUMLIC=l.numlic AND f.DB = l.DB AND f.STATUS='A'"
     " ORDER BY f.PK_PROLICS),0) as PossuiParticipantes"_qs;
 
 // "Parecer: kind  -  person - CRC: or OAB: registration   -   date" of the process's first
@@ -54,7 +54,7 @@ const QString kDocumentoJuridico =
     " WHEN 'C' THEN 'Controlador Interno' END"
     " || '  -  ' || p.parecerresp || ' - ' || CASE WHEN p.parecerresptpdoc = 'C' THEN ' CRC: ' ELSE ' OAB: ' END"
     " || p.PARECERRESPDOC || '   -   ' || p.PARECERDT"
-    " FROM parecerlic P WHERE p.NUMLIC=l.numlic ORDER BY p.PK_PARECERLIC) as DocumentoJuridico"_qs;
+    " FROM parecerlic P WHERE p.NUMLIC=l.numlic AND p.DB = l.DB ORDER BY p.PK_PARECERLIC) as DocumentoJuridico"_qs;
 
 const Campo kLicitacao[] = {
     {"NumeroLicitacao", "NumeroLicitacao"},
@@ -178,9 +178,9 @@ const QString kAgentes =
     " ELSE 4 END as PAPEL,"
     " c.DATA as DataInicioDesignacao"
     " from LICITCOMISS lc"
-    " inner join CADLIC l on l.NUMLIC = lc.NUMLIC"
-    " inner join MEMBROS m on m.CODIGO = lc.codigo AND lc.CODCOMISS = m.CODCOMISS"
-    " inner join comissao c on c.CODCOMISS = lc.CODCOMISS"
+    " inner join CADLIC l on l.NUMLIC = lc.NUMLIC and l.DB = lc.DB"
+    " inner join MEMBROS m on m.CODIGO = lc.codigo AND lc.CODCOMISS = m.CODCOMISS and m.DB = lc.DB"
+    " inner join comissao c on c.CODCOMISS = lc.CODCOMISS and c.DB = lc.DB"
     " where "_qs;
 
 const Campo kAgenteContratacao[] = {
