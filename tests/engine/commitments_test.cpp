@@ -475,6 +475,19 @@ TEST_P(CommitmentYears, ASecondEntityChangesNoFile)
     confereComEsperados();
 }
 
+// The return of an advance names the commitment's first settlement by its sub-number, not the
+// row stored first: here the return (sub-number 2) takes the storage place of the settlement.
+TEST_P(CommitmentYears, AnAdvancesReturnNamesItsFirstSettlementWhateverTheStorageOrder)
+{
+    prepara(GetParam());
+    const QString ano = QString::number(m_ano);
+    DM->Conexao.execute(u"update VIEWLIQ_DADOS set NUMSUB = 2, DATAE = '%1-03-22', VADEM = -600.00, PRODU = 'Estorno'"
+                        " where PK_VIEWLIQ_DADOS = 7"_qs.arg(ano));
+    DM->Conexao.execute(u"update VIEWLIQ_DADOS set NUMSUB = 1, DATAE = '%1-03-04', VADEM = 600.00, PRODU = 'Devolução'"
+                        " where PK_VIEWLIQ_DADOS = 10"_qs.arg(ano));
+    confereComEsperados();
+}
+
 // Every commitment that a reinforcement, settlement, payment or withholding names is in
 // "Empenho.xml" (an annulment may annul a commitment of an earlier month, the February
 // payroll 26 is settled and paid in March, and payroll 30's allocation is extra-budget), every

@@ -118,7 +118,7 @@ void MotorGerador::geraAnulacaoLiquidacaoEmpenho()
 {
     const int ano = anoLayout();
     const QString primeira = u"(SELECT first 1 K.%1 FROM VIEWLIQ K inner join DESPES Y on Y.PKEMP = K.PKEMP"
-                             " WHERE Y.pk_despes = A.FK_DESPES and Y.db = b.db)"_qs;
+                             " WHERE Y.pk_despes = A.FK_DESPES and Y.db = b.db order by K.NUMSUB)"_qs;
     const QString anulado = u"cast(a.vadem * -1 as numeric(14,2))"_qs;
     const QString sql = u"select "_qs + kNumero + u" as Numero, CASE WHEN b.tpem = 'DA' THEN "_qs
         + chaves::numeroLiquidacao(u"b"_qs, primeira.arg(u"numsub"_qs)) + u" ELSE "_qs
