@@ -97,12 +97,12 @@ void mensagem(const QString& texto, MsgTipo tipo, Botoes botoes, const QString& 
 
 void mensagemOk(const QString& texto, MsgTipo tipo)
 {
-    MessageSeam::mostra({{}, texto, tipo, Botao::Ok});
+    MessageSeam::mostra({{}, texto, tipo, Botao::Ok, {}});
 }
 
 Botao caixaMensagem(const QString& titulo, const QString& texto, MsgTipo tipo, Botoes botoes)
 {
-    return MessageSeam::mostra({titulo, texto, tipo, botoes});
+    return MessageSeam::mostra({titulo, texto, tipo, botoes, {}});
 }
 
 } // namespace zumar
