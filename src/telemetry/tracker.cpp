@@ -80,7 +80,7 @@ QUrl montaUrl(const QString& endereco, const Pares& params)
 } // namespace
 
 TGoogleAnalytics::TGoogleAnalytics(ConfiguracaoRastreador c)
-    : m_propertyId(c.propertyId), m_userId(c.userId), m_online(std::move(c.online)), m_prazoMs(c.prazoHitMs)
+    : m_propertyId(c.propertyId), m_userId(c.userId), m_prazoMs(c.prazoHitMs), m_online(std::move(c.online))
 {
     const qint64 agora = agoraUnix();
     m_clienteId = novoClienteId(agora);
