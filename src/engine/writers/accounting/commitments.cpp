@@ -98,10 +98,11 @@ const Campo kEmpenho[] = {
 };
 
 // Reinforcements and annulments: a the row itself, f the commitment it belongs to,
-// b its allocation, c the allocation's entity, e its creditor.
+// b its allocation, c the allocation's entity, e its creditor. The allocation is reached by its
+// key from each row ("+ 0", as in regras::juncaoDotacao).
 const char* const kDeMovimento =
     " from DESPES a"
-    " inner join DESDIS b on b.pk_desdis = a.fk_desdis"
+    " inner join DESDIS b on b.pk_desdis = a.fk_desdis + 0"
     " inner join TABEMPRESA c on c.empresa = b.empresa"
     " inner join DESFOR e on e.pk_desfor = a.fk_desfor"
     " inner join DESPES f on f.pk_despes = a.fk_despes"
