@@ -5,7 +5,8 @@
 // the next one's) and set against its limit: every query the engine ran for the file, fetched
 // bare, and its bytes written by a tight loop. The runs timed follow a first one, on Firebird's
 // warm page cache; the first is timed too. The peak memory is the process's resident peak over
-// all runs (the embedded database engine's cache included), and each file's the peak while it ran.
+// all runs (the embedded database engine's cache included), each file's the peak while it ran and
+// what the process held when it started (what the files before it left behind).
 //
 // The generated databases are kept in the build folder, one per size, seed and stand-in schema,
 // so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2,4" by default);
@@ -104,15 +105,21 @@ void instala(const QString& pasta, int escala)
                   "[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nPastaCanalHost=" + pasta.toUtf8() + "/canal\r\n");
 }
 
-// Resident peak of the process since the last reset, in MB.
-double picoMb()
+// A line of the process's status in MB: "VmHWM" the resident peak since the last reset,
+// "VmRSS" the resident memory now.
+double statusMb(const QByteArray& chave)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& linha : status.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (linha.startsWith(chave + ':'))
+            return linha.mid(chave.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
+}
+
+double picoMb()
+{
+    return statusMb("VmHWM");
 }
 
 void zeraPico()
@@ -192,6 +199,7 @@ struct Arquivo {
     double motor = 0;    // seconds
     double limite = 0;   // seconds
     double pico = 0;     // MB, the process's resident peak while the file ran
+    double inicio = 0;   // MB, resident when the file started: what the files before it left
     int consultas = 0;
 };
 
@@ -221,6 +229,7 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
         Relogio::time_point quando;
         QStringList consultas;
         double pico = 0;
+        double residente = 0;
     };
     Medida medida;
     medida.pico = tomaPico();   // the runs before this one
@@ -232,7 +241,7 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
             const double pico = tomaPico();
             if (!inicios.empty())
                 inicios.back().pico = pico;
-            inicios.push_back({primeira, Relogio::now(), {}});
+            inicios.push_back({primeira, Relogio::now(), {}, 0, statusMb("VmRSS")});
         });
     DM->Conexao.setQueryObserver([&](const QString& sql, const QVariantList& valores) {
         if (!inicios.empty())
@@ -259,6 +268,7 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
         limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
         arquivo.consultas = limite.consultas.size();
         arquivo.pico = inicios[i].pico;
+        arquivo.inicio = inicios[i].residente;
         medida.pico = std::max(medida.pico, arquivo.pico);
         if (planos && arquivo.motor > 0.2)
             for (const QString& sql : limite.consultas)
@@ -305,6 +315,7 @@ Medida mede(int escala)
             arquivo.motor = std::min(arquivo.motor, outra.arquivos[i].motor);
             arquivo.limite = std::min(arquivo.limite, outra.arquivos[i].limite);
             arquivo.pico = std::max(arquivo.pico, outra.arquivos[i].pico);
+            arquivo.inicio = std::max(arquivo.inicio, outra.arquivos[i].inicio);
         }
     }
     medida.fria = fria;
@@ -336,10 +347,11 @@ void imprime(int escala, const Medida& medida)
                 "peak %.0f MB\n",
                 escala, medida.rodadas, medida.rodadas == 1 ? "" : "s", medida.total, medida.fria, medida.limite,
                 medida.arquivos.size(), medida.pico);
-    std::printf("%-44s %10s %10s %7s %8s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries", "peak_mb");
+    std::printf("%-44s %10s %10s %7s %8s %8s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries", "peak_mb",
+                "start_mb");
     for (const Arquivo& a : medida.arquivos)
-        std::printf("%-44s %10.3f %10.3f %7.2f %8d %8.0f\n", qPrintable(a.nome), a.motor, a.limite,
-                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas, a.pico);
+        std::printf("%-44s %10.3f %10.3f %7.2f %8d %8.0f %8.0f\n", qPrintable(a.nome), a.motor, a.limite,
+                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas, a.pico, a.inicio);
     for (const Arquivo& a : medida.arquivos)
         for (const QString& p : a.planos)
             std::printf("  %s: %s\n", qPrintable(a.nome), qPrintable(p));
@@ -357,7 +369,7 @@ void imprimeCrescimento()
     std::printf("\ngrowth from each size to the next: engine time (its limit's)\n%-44s", "file");
     for (size_t k = 1; k < escalas.size(); ++k)
         std::printf(" %18s", qPrintable(u"%1N->%2N"_qs.arg(escalas[k - 1]).arg(escalas[k])));
-    std::printf("\n");
+    std::printf(" %14s\n", qPrintable(u"start %1N-%2N"_qs.arg(escalas.back()).arg(escalas.front())));
     const auto crescimento = [](double de, double para) { return de > 0 ? para / de : 0.0; };
     const std::vector<Arquivo>& maiores = medidas()[escalas.back()].arquivos;
     for (size_t i = 0; i < maiores.size(); ++i) {
@@ -371,6 +383,10 @@ void imprimeCrescimento()
             else
                 std::printf(" %18s", "-");
         }
+        // What the process holds at the file's start, largest size less smallest.
+        const std::vector<Arquivo>& menores = medidas()[escalas.front()].arquivos;
+        if (i < menores.size() && menores[i].nome == maiores[i].nome)
+            std::printf(" %11.0f MB", maiores[i].inicio - menores[i].inicio);
         std::printf("\n");
     }
 }
@@ -400,6 +416,20 @@ int main(int argc, char** argv)
         pico = std::max(pico, medida.pico);
     }
     imprimeCrescimento();
+    if (medidas().size() >= 2) {
+        const Medida& menor = medidas().begin()->second;
+        const Medida& maior = medidas().rbegin()->second;
+        double diferenca = 0;
+        QString arquivo;
+        for (size_t i = 0; i < menor.arquivos.size() && i < maior.arquivos.size(); ++i)
+            if (menor.arquivos[i].nome == maior.arquivos[i].nome
+                && maior.arquivos[i].inicio - menor.arquivos[i].inicio > diferenca) {
+                diferenca = maior.arquivos[i].inicio - menor.arquivos[i].inicio;
+                arquivo = maior.arquivos[i].nome;
+            }
+        std::printf("\nmemory at the files' starts: largest size less smallest at most %.0f MB (%s)\n", diferenca,
+                    qPrintable(arquivo));
+    }
     const auto total = [](int escala) { return medidas().count(escala) ? medidas()[escala].total : 0.0; };
     const auto razao = [](double de, double para) { return de > 0 ? para / de : 0.0; };
     std::printf("\nwhole package: N=%.1f s, 2N=%.1f s, 4N=%.1f s, ratio=%.2f, ratio4=%.2f, peak=%.0f MB\n", total(1),

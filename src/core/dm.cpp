@@ -125,6 +125,7 @@ void TDM::ConexaoBeforeConnect(data::Connection& sender)
     }
     sender.parameters().database = caminhoBase(QStringLiteral("B")) + nome;
     aplicaCredenciais(sender);
+    sender.parameters().pageBuffers = Installation::current().databaseCachePages;
 }
 
 void TDM::ConexaoPCASPBeforeConnect(data::Connection& sender)

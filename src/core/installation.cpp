@@ -15,6 +15,9 @@ QString& programFolderOverride()
     return folder;
 }
 
+constexpr int kMinCachePages = 50;
+constexpr int kMaxCachePages = 131072;
+
 QString withSlash(QString folder)
 {
     if (!folder.endsWith(u'/'))
@@ -55,6 +58,11 @@ Installation Installation::load(const QString& folder)
     i.hostProgram = ini.readString(section, QStringLiteral("ProgramaHost"), d.hostProgram);
     i.scriptProgram = ini.readString(section, QStringLiteral("ProgramaScripts"), d.scriptProgram);
     i.sessionProofKey = ini.readString(section, QStringLiteral("ChaveSessaoLog"), d.sessionProofKey);
+    // Firebird's own bounds; any other value keeps the default rather than refuse the attach.
+    bool numero = false;
+    const int paginas = ini.readString(section, QStringLiteral("PaginasCacheBanco")).trimmed().toInt(&numero);
+    if (numero && paginas >= kMinCachePages && paginas <= kMaxCachePages)
+        i.databaseCachePages = paginas;
     return i;
 }
 

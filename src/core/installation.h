@@ -28,6 +28,11 @@ struct Installation {
     QString scriptProgram = QStringLiteral("krdoscripts");      // ProgramaScripts
     // Key of the audit log's session proof (32 characters).
     QString sessionProofKey = QStringLiteral("Zm8#rT2!vQ9@kL4$wX7%bN1^cH6&pJ3*");   // ChaveSessaoLog
+    // PaginasCacheBanco: the page cache of the program's connection to the accounting database.
+    // The embedded engine (SuperClassic) gives each attachment a cache of its own, 256 pages by
+    // default: too few for a package run's lookups at random across a large municipality.
+    static constexpr int kDefaultDatabaseCachePages = 2048;
+    int databaseCachePages = kDefaultDatabaseCachePages;
 
     static Installation& current();
     static Installation load(const QString& programFolder);

@@ -389,4 +389,20 @@ TEST_F(DataLayer, DeveloperModeReportsEmptyRequiredFieldsAndStillPosts)
     EXPECT_THROW(plain.post(), DatabaseError);   // outside developer mode a required field stops the post
 }
 
+// The host declares its FK_ columns as foreign keys, which Firebird indexes: the stand-in has an
+// index led by each, so that tests and benchmarks run the plans a host runs.
+TEST_F(DataLayer, EveryForeignKeyColumnOfTheStandInLeadsAnIndex)
+{
+    data::DataSet sem = m_conexao.query(
+        u"select trim(f.RDB$RELATION_NAME) || '.' || trim(f.RDB$FIELD_NAME) as C from RDB$RELATION_FIELDS f"
+        " join RDB$RELATIONS r on r.RDB$RELATION_NAME = f.RDB$RELATION_NAME and r.RDB$VIEW_BLR is null"
+        " where f.RDB$FIELD_NAME starting with 'FK_' and not exists (select 1 from RDB$INDICES i"
+        " join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME and s.RDB$FIELD_POSITION = 0"
+        " where i.RDB$RELATION_NAME = f.RDB$RELATION_NAME and s.RDB$FIELD_NAME = f.RDB$FIELD_NAME) order by 1"_qs);
+    QStringList colunas;
+    for (sem.first(); !sem.eof(); sem.next())
+        colunas << sem.text(u"C"_qs);
+    EXPECT_TRUE(colunas.isEmpty()) << colunas.join(u", "_qs).toStdString();
+}
+
 } // namespace

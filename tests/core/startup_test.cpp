@@ -1,6 +1,7 @@
 #include "core/app_exception.h"
 #include "core/data/firebird_client.h"
 #include "core/dm.h"
+#include "core/installation.h"
 #include "core/startup.h"
 #include "support/installed_program.h"
 #include "support/recording_messages.h"
@@ -214,5 +215,51 @@ TEST_F(Startup, AfterTheHandlerSetsTag33AMissingFileNoLongerStopsTheConnect)
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(terminoSolicitado());
 }
+
+struct CacheCase {
+    const char* name;
+    const char* linha;   // added to ZUMAR.INI's [Instalacao]
+    int paginas;
+};
+
+void PrintTo(const CacheCase& c, std::ostream* os) { *os << c.name; }
+
+class PageCache : public Startup, public ::testing::WithParamInterface<CacheCase> {
+protected:
+    static int paginasDe(data::Connection& conexao)
+    {
+        return conexao.query(u"select MON$PAGE_BUFFERS as P from MON$DATABASE"_qs).asInteger(u"P"_qs);
+    }
+};
+
+// The program's own connection gets the cache the installation asks for; the database keeps its
+// own size, which any other connection (the host's) still gets.
+TEST_P(PageCache, TheProgramsConnectionHasTheCacheTheSettingAsks)
+{
+    data::Connection outra;
+    outra.parameters().database = m_program.accountingDatabase();
+    const int doMotor = paginasDe(outra);
+    outra.close();
+    ASSERT_NE(doMotor, GetParam().paginas);
+
+    QFile zumar(m_program.folder() + u"ZUMAR.INI"_qs);
+    ASSERT_TRUE(zumar.open(QIODevice::Append));
+    zumar.write(QByteArray(GetParam().linha) + "\r\n");
+    zumar.close();
+    Installation::current() = Installation::load(m_program.folder());
+    iniciaModulos({u"zumar"_qs});
+    ASSERT_TRUE(m_messages.shown().empty()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(paginasDe(DM->Conexao), GetParam().paginas);
+    EXPECT_EQ(paginasDe(outra), doMotor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PageCache, ::testing::Values(
+    CacheCase{"Default", "", 2048},
+    CacheCase{"Larger", "PaginasCacheBanco=4096", 4096},
+    CacheCase{"SmallerWithBlanks", "PaginasCacheBanco= 600 ", 600},
+    CacheCase{"NotANumber", "PaginasCacheBanco=muitas", 2048},
+    CacheCase{"BelowFirebirdsLeast", "PaginasCacheBanco=10", 2048},
+    CacheCase{"AboveFirebirdsMost", "PaginasCacheBanco=1000000", 2048}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

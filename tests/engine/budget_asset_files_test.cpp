@@ -489,4 +489,21 @@ TEST_F(BudgetAssetFiles, ARepeatedAssetCodeStaysWithItsEntity)
     EXPECT_FALSE(valores(arquivo(u"MovimentacaoBem.xml"_qs), u"Valor"_qs).contains(u"70.00"_qs));
 }
 
+// A description longer than any text column (and than the engine's longest string) is cut to
+// its first 1,024 characters in both files that carry it, and a shorter one is kept whole.
+TEST_F(BudgetAssetFiles, ADescriptionOfAnyLengthGivesItsFirst1024Characters)
+{
+    prepara(2023);
+    QString longa;
+    for (int i = 0; longa.size() < 60000; ++i)
+        longa += u"Caminhonete %1 cabine dupla; "_qs.arg(i);
+    longa.truncate(60000);
+    DM->Conexao.execute(u"update PT_CADPAT set DISCR_PAT = ? where PK_PT_CADPAT = 8"_qs, {longa});
+    ASSERT_TRUE(gera());
+    const QString esperada = longa.left(1024);
+    EXPECT_TRUE(valores(arquivo(u"BemPatrimonial.xml"_qs), u"Descricao"_qs).contains(esperada));
+    EXPECT_TRUE(valores(arquivo(u"BemPatrimonial.xml"_qs), u"Descricao"_qs).contains(u"Retroescavadeira"_qs));
+    EXPECT_EQ(valores(arquivo(u"VeiculoEquipamento.xml"_qs), u"Descricao"_qs).count(esperada), 2);
+}
+
 } // namespace

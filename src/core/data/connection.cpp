@@ -296,6 +296,8 @@ void Connection::attach(bool create)
         dpb->insertString(&st, isc_dpb_sql_role_name, m_params.role.toUtf8().constData());
     dpb->insertString(&st, isc_dpb_lc_ctype, m_params.characterSet.toUtf8().constData());
     dpb->insertInt(&st, isc_dpb_sql_dialect, kDialect);
+    if (m_params.pageBuffers > 0)
+        dpb->insertInt(&st, isc_dpb_num_buffers, m_params.pageBuffers);
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
     const QByteArray name = m_params.database.toUtf8();
     const fb::KeepProcessSignals keptSignals;

@@ -26,6 +26,7 @@ public:
         QString password;
         QString role;
         QString characterSet = QStringLiteral("WIN1252");
+        int pageBuffers = 0;   // pages of this attachment's cache; 0 leaves the engine's own size
     };
 
     explicit Connection(QString name = {});

@@ -14,7 +14,15 @@ namespace {
 // their asset record: entity and asset code, eight digits each.
 const char* const kNumeroBem =
     "(right('00000000'||p.EMPRESA_PAT ,8)||right('00000000'||p.CODIGO_PAT,8)) as Codigo";
-const char* const kDescricao = "cast(substring(p.DISCR_PAT FROM 1 FOR 1024) AS varchar(1024))";
+// The description is a text blob, read whole and cut here to its first 1,024 characters: a
+// substring in the query would make a temporary blob for every row, kept until the end of the
+// transaction (on disk once a large register passes the engine's temporary cache).
+const char* const kDescricao = "p.DISCR_PAT as Descricao";
+
+QString descricaoDoBem(const data::DataSet& linha)
+{
+    return linha.text(u"Descricao"_qs).left(1024);
+}
 // The asset's classifications, shared by the asset and the movement files.
 const char* const kClasses =
     "CASE WHEN p.orig_pat IN ('O','L','E') THEN 2 ELSE 1 END as TipoPropriedade,"
@@ -60,7 +68,6 @@ const Campo kBem[] = {
 
 const Campo kVeiculo[] = {
     {"CodigoBem", "Codigo"},
-    {"Descricao", "Descricao"},
     {"Ano", "ANO"},
     {"TipoCombustivel", "TipoCombustivel"},
     {"CodigoFIPE", "CodigoFIPE"},
@@ -90,9 +97,9 @@ const Campo kMovimento[] = {
 void MotorGerador::geraBemPatrimonial()
 {
     const QString sql = u"select "_qs + QLatin1String(kNumeroBem) + u", "_qs + QLatin1String(kDescricao)
-        + u" as Descricao, p.CODIGO_PAT, "_qs + QLatin1String(kClasses)
+        + u", p.CODIGO_PAT, "_qs + QLatin1String(kClasses)
         + u", cast(null as varchar(2)) as InstrumentoDestinacao, p.CODIGO_CPL_PAT as plano,"
-          " coalesce(t.TITCO,"_qs + QLatin1String(kDescricao) + u") as planonome,"
+          " t.TITCO as planonome,"
           " p.NOME_DOACAO_PAT as Cessionario, p.CPFCNPJ_DOACAO_PAT as CNPJCessionario"
           " from PT_CADPAT p left join CONPLA_TCE t on t.BALCO =p.CODIGO_CPL_PAT and t.DB = p.DB"
           " where p.empresa_pat = "_qs + numeroSql(Entidade) + u" order by p.CODIGO_PAT"_qs;
@@ -100,12 +107,14 @@ void MotorGerador::geraBemPatrimonial()
     geraRegistros(*this, u"BemPatrimonial"_qs, sql, [this, ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         const QString codigo = linha.text(u"CODIGO_PAT"_qs);
         preencheCampos(tabela, kBem, linha, ano);
-        const QString lida = linha.text(u"Descricao"_qs);
+        const QString lida = descricaoDoBem(linha);
         const QString descricao = ano >= 2024 ? removeQuebrasLinha(removeAcentosAnsi(lida)) : lida;
         tabela.setField(u"Descricao"_qs, descricao);
         if (descricao.isEmpty())
             gravaErro(u"E"_qs, u"Patrimônio Cod. Bem: "_qs + codigo + u" sem descrição "_qs, u"Informe a descrição do Bem"_qs);
-        const QString categoria = codigoNaturezaBem(linha.text(u"planonome"_qs), linha.text(u"plano"_qs));
+        // An account without its title in the court's plan is named by the description.
+        const QString planoNome = linha.isNull(u"planonome"_qs) ? lida : linha.text(u"planonome"_qs);
+        const QString categoria = codigoNaturezaBem(planoNome, linha.text(u"plano"_qs));
         tabela.setField(u"Categoria"_qs, categoria);
         if (categoria.isEmpty() || linha.text(u"NaturezaBem"_qs).isEmpty())
             gravaErro(u"E"_qs, u"Patrimônio Cod. Bem: "_qs + codigo + u" sem Cod. Patrimonial! "_qs,
@@ -118,7 +127,7 @@ void MotorGerador::geraBemPatrimonial()
 void MotorGerador::geraVeiculoEquipamento()
 {
     const QString sql = u"select p.CODIGO_PAT, "_qs + QLatin1String(kNumeroBem) + u", "_qs + QLatin1String(kDescricao)
-        + u" as Descricao, v.ANO, "_qs + tipoCombustivel()
+        + u", v.ANO, "_qs + tipoCombustivel()
         + u", v.FIPE_CODMODELO as CodigoFIPE, v.PLACA, v.RENAVAM, v.MODELO"
           " from VEICULO v left join PT_CADPAT p on p.CODIGO_PAT =v.CODIGO_BEM_PAR and p.DB = v.DB"
           " where p.empresa_pat = "_qs + numeroSql(Entidade) + u" ORDER BY 1, v.PK_VEICULO"_qs;
@@ -137,6 +146,7 @@ void MotorGerador::geraVeiculoEquipamento()
                       if (linha.text(u"RENAVAM"_qs).isEmpty())
                           gravaErro(u"E"_qs, veiculo + u" sem RENAVAM informado"_qs, u"Informe o RENAVAM do veiculo"_qs);
                       preencheCampos(tabela, kVeiculo, linha, ano);
+                      tabela.setField(u"Descricao"_qs, descricaoDoBem(linha));
                       tabela.setField(u"Placa"_qs, maiusculasAZ(siap::removeAcentos(placa)));
                   });
 }

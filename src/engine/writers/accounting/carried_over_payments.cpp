@@ -156,7 +156,7 @@ void MotorGerador::geraPagamentoRestosPagar()
     const int ano = anoLayout();
     const QStringList colunas = trechosDoAno(kColunasPagamento, ano);
     const QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(a.valor) as numeric(14,2)) as Valor"_qs
-        + regras::fontePagamento()
+        + regras::fontePagamento(regras::JuncaoDotacao::Livre)
         + u" left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub and dessub.db = a.db"
           " where "_qs + restos::selecao(numeroSql(Entidade))
         + u" and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef) + u' '
@@ -173,7 +173,7 @@ void MotorGerador::geraAnulacaoPagamentoRestosPagar()
         trechosDoAno(kColunasAnulacaoPagamento, ano),
         restos::selecao(numeroSql(Entidade))
             + u" and cast(a.valor as numeric(14,2)) < 0 and extract(month from a.dtlan) = "_qs + numeroSql(MesRef),
-        trechosDoAno(kGrupoAnulacaoPagamento, ano));
+        trechosDoAno(kGrupoAnulacaoPagamento, ano), regras::JuncaoDotacao::Livre);
     geraRegistros(*this, u"AnulacaoPagamentoRestosPagar"_qs, sql,
                   [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
                       preencheCampos(tabela, kAnulacaoPagamento, linha, ano);

@@ -17,8 +17,15 @@ QString tipoDocumentoLiquidacao();
 QString numeroDocumentoLiquidacao();
 QString primeiraNota(const char* coluna);
 
+// How the allocation c joins the commitment b. The month's files reach it by its key from each
+// commitment the month selects: the index on the commitment's foreign key would have Firebird
+// start from every allocation of the entity instead. The carried-over files, whose filter keeps
+// few allocations, let Firebird choose, and it starts from those.
+enum class JuncaoDotacao { PelaChave, Livre };
+QString juncaoDotacao(JuncaoDotacao juncao);
+
 // FROM and joins of the payment splits a, with their commitment b and its allocation c.
-QString fontePagamento();
+QString fontePagamento(JuncaoDotacao juncao);
 
 // Columns of a payment annulment that follow the return of an advance ("DA" in the commitment
 // type column `tpem` of b): the annulment's own number (the commitment's, for a return), the
@@ -32,7 +39,8 @@ QString valorPagamentoOriginal(const QString& tpem);
 // Payment annulments: the negative splits that pass `filtro`, read into "tabela" through `colunas`
 // (which reach the advance chain of b and the annulling sub-commitment e), then grouped by `grupo`
 // with the annulled amounts summed as Valor.
-QString consultaAnulacaoPagamento(const QStringList& colunas, const QString& filtro, const QStringList& grupo);
+QString consultaAnulacaoPagamento(const QStringList& colunas, const QString& filtro, const QStringList& grupo,
+                                  JuncaoDotacao juncao);
 
 // FROM and joins of the withholdings of completed payment orders: a the payment splits (one row
 // per split that differs in more than its amount), b the commitment, c its allocation, d the

@@ -53,7 +53,13 @@ const TrechoSql kColunasEmpenho[] = {
     // is kept as stored and logged by the writer.
     {u"CASE WHEN COALESCE("_qs + kOrcamento + u", '') = '' THEN NULL WHEN "_qs + inteiroDoTexto(kOrcamento)
      + u" = 0 THEN NULL ELSE "_qs + kOrcamento + u" END as CodigoOrcamentario"_qs, only(2026)},
-    {u"cast(substring(dp.produ FROM 1 FOR 1024) AS varchar(1024)) as Descricao"_qs, only(2026)},
+};
+
+// Wide columns, read by key once the rows are sorted (d, the commitment's DESPES row): the sort
+// carries every column its rows read, and the description alone would make its temporary file
+// several times as large (gigabytes for a large city).
+const TrechoSql kColunasLargasEmpenho[] = {
+    {u"cast(substring(d.produ FROM 1 FOR 1024) AS varchar(1024)) as Descricao"_qs, only(2026)},
 };
 
 const char* const kDeEmpenho =
@@ -92,10 +98,11 @@ const Campo kEmpenho[] = {
 };
 
 // Reinforcements and annulments: a the row itself, f the commitment it belongs to,
-// b its allocation, c the allocation's entity, e its creditor.
+// b its allocation, c the allocation's entity, e its creditor. The allocation is reached by its
+// key from each row ("+ 0", as in regras::juncaoDotacao).
 const char* const kDeMovimento =
     " from DESPES a"
-    " inner join DESDIS b on b.pk_desdis = a.fk_desdis and b.db = a.db"
+    " inner join DESDIS b on b.pk_desdis = a.fk_desdis + 0 and b.db = a.db"
     " inner join TABEMPRESA c on c.empresa = b.empresa"
     " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
     " inner join DESPES f on f.pk_despes = a.fk_despes and f.db = a.db"
@@ -171,11 +178,17 @@ QString regras::tipoEmpenho(const QString& tpem)
 void MotorGerador::geraEmpenho()
 {
     const int ano = anoLayout();
-    QString sql = u"select "_qs + trechosDoAno(kColunasEmpenho, ano).join(u", "_qs) + QLatin1String(kDeEmpenho);
+    const QStringList largas = trechosDoAno(kColunasLargasEmpenho, ano);
+    QString sql = u"select "_qs + trechosDoAno(kColunasEmpenho, ano).join(u", "_qs)
+        + (largas.isEmpty() ? QString() : u", dp.PK_DESPES as CHAVE_LARGAS"_qs) + QLatin1String(kDeEmpenho);
     if (ano >= 2025)
         sql += u" and EXTRACT(YEAR FROM dp.datae) = "_qs + numeroSql(Ano);
     sql += u" and extract(month from dp.datae) = "_qs + numeroSql(MesRef) + u" and dd.empresa = "_qs
         + numeroSql(Entidade) + u" ORDER BY dp.datae, dp.pkemp"_qs;
+    // Firebird runs an outer join from its left side: the rows keep the order of the sort.
+    if (!largas.isEmpty())
+        sql = u"select k.*, "_qs + largas.join(u", "_qs) + u" from ("_qs + sql
+            + u") k left join DESPES d on d.PK_DESPES = k.CHAVE_LARGAS"_qs;
 
     geraRegistros(*this, u"Empenho"_qs, sql, [this, ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         const QString processo = linha.text(u"NumeroProcesso"_qs);

@@ -150,11 +150,18 @@ QString retencoesAgrupadas(const QStringList& colunas, const QString& valor, con
 
 } // namespace
 
-QString regras::fontePagamento()
+QString regras::juncaoDotacao(JuncaoDotacao juncao)
+{
+    // "+ 0" leaves the foreign key's index out of the join, and with it the plan from DESDIS.
+    const QString chave = juncao == JuncaoDotacao::PelaChave ? u"b.fk_desdis + 0"_qs : u"b.fk_desdis"_qs;
+    return u" inner join DESDIS c on c.pk_desdis = "_qs + chave + u" and c.db = b.db"_qs;
+}
+
+QString regras::fontePagamento(JuncaoDotacao juncao)
 {
     return u" from RATEIO_PAGAMENTO a"
-           " inner join DESPES b on b.pkemp = a.pkemp and b.db = a.db"
-           " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"_qs;
+           " inner join DESPES b on b.pkemp = a.pkemp and b.db = a.db"_qs
+        + juncaoDotacao(juncao);
 }
 
 QString regras::numeroAnulacaoPagamento(const QString& tpem)
@@ -176,9 +183,10 @@ QString regras::valorPagamentoOriginal(const QString& tpem)
     return seDevolucao(tpem, totalPago(u"h.pkemp"_qs, u"h.numsub"_qs), totalPago(u"a.pkemp"_qs, u"e.numsuba"_qs));
 }
 
-QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QString& filtro, const QStringList& grupo)
+QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QString& filtro, const QStringList& grupo,
+                                          JuncaoDotacao juncao)
 {
-    return u"with tabela as (select "_qs + colunas.join(u", "_qs) + fontePagamento()
+    return u"with tabela as (select "_qs + colunas.join(u", "_qs) + fontePagamento(juncao)
         + u" left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
           " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
           " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao and g.db = f.db"
@@ -231,7 +239,7 @@ void MotorGerador::geraPagamentoEmpenho()
     const int ano = anoLayout();
     const QStringList colunas = trechosDoAno(kColunasPagamento, ano);
     QString sql = u"select "_qs + colunas.join(u", "_qs) + u", cast(sum(a.valor) as numeric(14,2)) as Valor"_qs
-        + regras::fontePagamento()
+        + regras::fontePagamento(regras::JuncaoDotacao::PelaChave)
         + u" inner join TABEMPRESA t on t.empresa = c.empresa"
           " left join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db"
           " left join DESSUB dessub on dessub.pkemp = a.pkemp and dessub.numsub = a.numsub and dessub.db = a.db"_qs;
@@ -254,7 +262,7 @@ void MotorGerador::geraAnulacaoPagamentoEmpenho()
         trechosDoAno(kColunasAnulacaoPagamento, ano),
         u"c.extra = 'N' and cast(a.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
             + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef),
-        trechosDoAno(kGrupoAnulacaoPagamento, ano));
+        trechosDoAno(kGrupoAnulacaoPagamento, ano), regras::JuncaoDotacao::PelaChave);
     geraRegistros(*this, u"AnulacaoPagamentoEmpenho"_qs, sql,
                   [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
                       preencheCampos(tabela, kAnulacaoPagamento, linha, ano);

@@ -21,8 +21,8 @@ const QString kTemFolha = u"upper(a.doc) like '%FOLHA%'"_qs;
 const QString kTemRecibo = u"upper(a.doc) like '%RECIBO%'"_qs;
 
 const TrechoSql kFonteLiquidacao[] = {
-    {u" from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
-     " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"_qs},
+    {u" from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"_qs
+     + regras::juncaoDotacao(regras::JuncaoDotacao::PelaChave)},
     {u" inner join TABEMPRESA T on T.empresa = C.EMPRESA"_qs, only(2026)},
 };
 
@@ -130,9 +130,9 @@ void MotorGerador::geraAnulacaoLiquidacaoEmpenho()
         + u") THEN 2 ELSE 1 END as AnulacaoParcial, "_qs + anulado
         + u" as ValorAnulacaoLiquidacao, "_qs + (ano >= 2026 ? u"A.PRODU as JustificativaAnulacao, "_qs : QString())
         + u"c.codlo as CodigoUnidadeOrcamentaria"
-          " from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
-          " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"
-          " where c.extra = 'N' and cast(a.vadem as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
+          " from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"_qs
+        + regras::juncaoDotacao(regras::JuncaoDotacao::PelaChave)
+        + u" where c.extra = 'N' and cast(a.vadem as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
         + u" and extract(month from a.datae) = "_qs + numeroSql(MesRef) + u" order by 1"_qs;
     geraRegistros(*this, u"AnulacaoLiquidacaoEmpenho"_qs, sql,
                   [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {

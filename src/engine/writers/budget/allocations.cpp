@@ -62,12 +62,13 @@ const Campo kFonteRecursoProprio[] = {
 };
 
 // Every allocation of the entity that belongs to the plan (any allocation before 2024), once
-// per plan row it matches, with the plan's act from 2024.
+// per plan row it matches, with the plan's act from 2024. The rows come in the allocations'
+// order: "+ 0" keeps Firebird from starting at the actions through the foreign key's index.
 QString sqlPlanosDoPlano(int ano, const QString& entidade, bool distintos = false)
 {
     return (distintos ? u"select distinct"_qs : u"select"_qs) + u" A.FICHA, A.PROJATIV, B.NOME"_qs
         + (ano >= 2024 ? u", D.LEI, "_qs + plano::dataDoAto(ano) + u" as DTPUBL"_qs : QString())
-        + u" from DESDIS A inner join TABACAO B on B.PK_TABACAO = A.FK_TABACAO and B.DB = A.DB"_qs + plano::juntaAoPlano(ano)
+        + u" from DESDIS A inner join TABACAO B on B.PK_TABACAO = A.FK_TABACAO + 0 and B.DB = A.DB"_qs + plano::juntaAoPlano(ano)
         + u" where A.EXTRA = 'N' and A.EMPRESA = "_qs + entidade;
 }
 

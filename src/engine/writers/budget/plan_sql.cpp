@@ -20,8 +20,10 @@ QString juntaAoPlano(int anoLayout)
     if (anoLayout < 2024)
         return {};
     if (anoLayout < 2026)
+        // "+ 0": the plan's act is read by its key from each plan row, in the plan rows' order;
+        // the index on the foreign key would start from the acts and list the rows in theirs.
         return u" inner join PPA_ACOES C on "_qs + mesmaClassificacao(u"C"_qs)
-            + u" inner join PPA_CADASTRO D on D.PK_PPA_CADASTRO = C.FK_PPA_CADASTRO and D.DB = C.DB"_qs;
+            + u" inner join PPA_CADASTRO D on D.PK_PPA_CADASTRO = C.FK_PPA_CADASTRO + 0 and D.DB = C.DB"_qs;
     return u" inner join PLA_PPA_LISTA_ACOES_DET('I', null) LISTADET on "_qs + mesmaClassificacao(u"LISTADET"_qs)
         + u" inner join AUTORCAM D on D.PK_AUTORCAM = LISTADET.FK_AUTORCAM and D.DB = LISTADET.DB"_qs;
 }
