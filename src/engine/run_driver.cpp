@@ -290,13 +290,15 @@ void MotorGerador::chamaEscritores(bool contando)
     }
 }
 
-// A file's rows are held whole while it is written (its bar needs their count first). Once it is
-// done they go, and when the heap keeps much free memory it goes back to the system: the run's
-// memory is that of its largest file, not what the allocator kept from every file before.
+// A file's rows are held whole while it is written (its bar needs their count first), and an
+// ordered file's records until it is written. Once it is done both go, and when the heap keeps
+// much free memory it goes back to the system: the run's memory is that of its largest file,
+// not what the allocator kept from every file before.
 void MotorGerador::devolveMemoria()
 {
     constexpr std::size_t kLivreParaDevolver = 16u << 20;   // below it the system calls cost more than they give
     CdsGeral.close();
+    _dmACP.clearTables();
     if (::mallinfo2().fordblks > kLivreParaDevolver)
         ::malloc_trim(0);
 }

@@ -196,6 +196,8 @@ TEST_P(BalancesMatrixGolden, WritesTheYearsFileByteForByte)
     EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
     const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2").arg(c.ano).arg(QLatin1String(c.arquivo));
     EXPECT_TRUE(mesmosBytes(obtido, conteudo(golden))) << golden.toStdString();
+    // The matrix's records are held for their order until written, and not for the rest of the run.
+    EXPECT_EQ(motor()->_dmACP.table(u"MatrizSaldosContabeis"_qs).rowCount(), 0);
 }
 
 // The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.

@@ -61,4 +61,10 @@ const RecordTable& Layout::table(const QString& name) const
     return m_tables[index];
 }
 
+void Layout::clearTables()
+{
+    for (RecordTable& tabela : m_tables)
+        tabela.clear();
+}
+
 } // namespace zumar::layouts

@@ -24,6 +24,7 @@ public:
     bool hasTable(const QString& name) const;   // any case
     RecordTable& table(const QString& name);    // throws Error when the year has no such record
     const RecordTable& table(const QString& name) const;
+    void clearTables();   // every table without rows, their memory released
 
 private:
     int m_ano;

@@ -57,7 +57,8 @@ int RecordTable::fieldIndex(const QString& name) const
 
 void RecordTable::clear()
 {
-    m_rows.clear();
+    m_rows = {};   // the rows' memory goes with them, not only the rows
+    m_order = {};
     m_pending.reset();
     m_ordered = false;
     m_enviadas = 0;
