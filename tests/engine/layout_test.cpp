@@ -1,8 +1,12 @@
+#include "core/data/data_set.h"
 #include "core/data/error.h"
 #include "engine/layouts/layout.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
+#include <malloc.h>
+#include <optional>
 
 using namespace zumar;
 using namespace zumar::layouts;
@@ -133,6 +137,77 @@ TEST(RecordTable, StoresValuesAsTheFileCarriesThem)
     tabela.clear();
     EXPECT_EQ(tabela.rowCount(), 0);
     EXPECT_THROW(tabela.setField(QStringLiteral("Valor"), QStringLiteral("1")), Error);   // no row appended
+}
+
+// Bytes the allocator has handed out and not had back, mapped chunks included.
+std::size_t alocados()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// A run keeps its data sets and record tables from file to file: emptied, each must give its
+// rows' memory back, or every later file starts with the largest file's rows still held.
+TEST(KeptTables, GiveTheirRowsMemoryBackOnceEmptied)
+{
+    constexpr int kLinhas = 100000;
+    constexpr std::size_t kFolga = 1u << 20;
+    // Each case fresh, so no case starts on another's leftovers.
+    std::optional<Layout> layout;
+    std::optional<data::DataSet> conjunto;
+    const auto novoConjunto = [&] {
+        conjunto.emplace(QStringLiteral("Linhas"));
+        data::Field campo;
+        campo.name = QStringLiteral("N");
+        campo.size = 10;
+        conjunto->addField(campo);
+        conjunto->createDataSet();
+    };
+    const auto encheConjunto = [&] {
+        for (int i = 0; i < kLinhas; ++i) {
+            conjunto->append();
+            conjunto->setValue(0, QStringLiteral("1"));
+            conjunto->post();
+        }
+        conjunto->setFilter([](const data::DataSet&, int) { return true; });
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        std::function<void()> enche;
+        std::function<void()> esvazia;
+    };
+    const Caso casos[] = {
+        {"record table cleared", [&] { layout.emplace(2026); },
+         [&] {
+             RecordTable& tabela = layout->table(QStringLiteral("PrevisaoReceita"));
+             for (int i = 0; i < kLinhas; ++i) {
+                 tabela.append();
+                 tabela.setField(QStringLiteral("Exercicio"), QStringLiteral("2026"));
+             }
+             tabela.post();
+             tabela.value(0, 0);   // read once, so its order is built
+         },
+         [&] { layout->table(QStringLiteral("PrevisaoReceita")).clear(); }},
+        {"data set closed", novoConjunto, encheConjunto, [&] { conjunto->close(); }},
+        {"data set made anew with one row", novoConjunto, encheConjunto,
+         [&] {
+             conjunto->setFilter({});
+             conjunto->createDataSet();
+             conjunto->append();
+             conjunto->post();
+         }},
+    };
+    for (const Caso& caso : casos) {
+        caso.prepara();
+        const std::size_t antes = alocados();
+        caso.enche();
+        ASSERT_GT(alocados(), antes + 4 * kFolga) << caso.nome;   // the rows took memory
+        caso.esvazia();
+        EXPECT_LT(alocados(), antes + kFolga) << caso.nome;
+        layout.reset();
+        conjunto.reset();
+    }
 }
 
 TEST(RecordTable, IntegerFieldTakesOnlyIntegers)

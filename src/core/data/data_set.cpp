@@ -3,6 +3,7 @@
 #include "core/data/design_flags.h"
 #include "core/data/format_settings.h"
 #include "core/data/result_buffer.h"
+#include "core/data/release_memory.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -104,8 +105,8 @@ void DataSet::takeResult(std::unique_ptr<ResultBuffer> result, std::vector<Field
     for (int i = 0; i < static_cast<int>(m_fields.size()); ++i)
         if (!m_fieldByName.contains(m_fields[i].name.toUpper()))
             m_fieldByName.insert(m_fields[i].name.toUpper(), i);
-    m_rows.clear();
-    m_deleted.clear();
+    releaseMemory(m_rows);
+    releaseMemory(m_deleted);
     const std::size_t count = m_result ? m_result->rowCount() : 0;
     m_rows.resize(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -146,9 +147,9 @@ void DataSet::close()
         return;
     m_state = State::Inactive;
     m_result.reset();
-    m_rows.clear();
-    m_deleted.clear();
-    m_view.clear();
+    releaseMemory(m_rows);
+    releaseMemory(m_deleted);
+    releaseMemory(m_view);
     m_buffer.clear();
     m_pos = -1;
     m_eof = m_bof = true;
@@ -178,11 +179,12 @@ int DataSet::fieldIndexOrThrow(const QString& name) const
 
 void DataSet::rebuildView()
 {
-    m_view.clear();
-    m_view.reserve(m_rows.size());
+    std::vector<int> view;   // new, so a larger earlier view's memory goes
+    view.reserve(m_rows.size());
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (!m_filter || m_filter(*this, i))
-            m_view.push_back(i);
+            view.push_back(i);
+    m_view = std::move(view);
 }
 
 int DataSet::recNo() const

@@ -2,6 +2,7 @@
 
 #include "core/data/error.h"
 #include "core/data/win1252.h"
+#include "core/data/release_memory.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,8 +58,8 @@ int RecordTable::fieldIndex(const QString& name) const
 
 void RecordTable::clear()
 {
-    m_rows = {};   // the rows' memory goes with them, not only the rows
-    m_order = {};
+    data::releaseMemory(m_rows);   // the rows' memory goes with them, not only the rows
+    data::releaseMemory(m_order);
     m_pending.reset();
     m_ordered = false;
     m_enviadas = 0;
