@@ -17,12 +17,13 @@ QString tipoDocumentoLiquidacao();
 QString numeroDocumentoLiquidacao();
 QString primeiraNota(const char* coluna);
 
-// How the allocation c joins the commitment b. The month's files reach it by its key from each
+// How the allocation (c by default) joins the commitment (b by default). The month's files reach it by its key from each
 // commitment the month selects: the index on the commitment's foreign key would have Firebird
 // start from every allocation of the entity instead. The carried-over files, whose filter keeps
 // few allocations, let Firebird choose, and it starts from those.
 enum class JuncaoDotacao { PelaChave, Livre };
-QString juncaoDotacao(JuncaoDotacao juncao);
+QString juncaoDotacao(JuncaoDotacao juncao, const QString& despes = QStringLiteral("b"),
+                      const QString& desdis = QStringLiteral("c"));
 
 // FROM and joins of the payment splits a, with their commitment b and its allocation c.
 QString fontePagamento(JuncaoDotacao juncao);

@@ -98,15 +98,13 @@ const Campo kEmpenho[] = {
 };
 
 // Reinforcements and annulments: a the row itself, f the commitment it belongs to,
-// b its allocation, c the allocation's entity, e its creditor. The allocation is reached by its
-// key from each row ("+ 0", as in regras::juncaoDotacao).
-const char* const kDeMovimento =
-    " from DESPES a"
-    " inner join DESDIS b on b.pk_desdis = a.fk_desdis + 0 and b.db = a.db"
-    " inner join TABEMPRESA c on c.empresa = b.empresa"
-    " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
-    " inner join DESPES f on f.pk_despes = a.fk_despes and f.db = a.db"
-    " where b.extra = 'N' and b.empresa = ";
+// b its allocation (reached by its key from each row), c the allocation's entity, e its creditor.
+const QString kDeMovimento = u" from DESPES a"_qs
+    + regras::juncaoDotacao(regras::JuncaoDotacao::PelaChave, u"a"_qs, u"b"_qs)
+    + u" inner join TABEMPRESA c on c.empresa = b.empresa"
+      " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
+      " inner join DESPES f on f.pk_despes = a.fk_despes and f.db = a.db"
+      " where b.extra = 'N' and b.empresa = "_qs;
 
 // The row's text once: its first 255 characters where the description alone is written, the whole
 // text where the justification is too. "S" keeps the first characters before it replaces or
@@ -217,7 +215,7 @@ void MotorGerador::geraReforcoEmpenho()
         + u" as NumeroEmpenho, a.datae as Data, cast(a.vadem as numeric(14,2)) as valorReforco, "_qs
         + trechosDoAno(kTextoMovimento, ano).join(QString())
         + u", c.codaudesp as CodigoUnidadeGestora, b.codlo as CodigoUnidadeOrcamentaria"_qs
-        + QLatin1String(kDeMovimento) + numeroSql(Entidade)
+        + kDeMovimento + numeroSql(Entidade)
         + u" and coalesce(a.reforco, 'N') = 'S' and cast(a.vadem as numeric(14,2)) > 0"
           " and extract(month from a.datae) = "_qs + numeroSql(MesRef);
     geraRegistros(*this, u"ReforcoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
@@ -236,7 +234,7 @@ void MotorGerador::geraAnulacaoEmpenho()
           "CASE WHEN EXISTS (SELECT 1 FROM DESPES x WHERE x.pkemp = a.pkempa and x.db = a.db AND coalesce(x.reforco, 'N') <> 'S'"
           " AND cast(x.vadem as numeric(14,2)) > 0 AND cast(x.vadem as numeric(14,2)) = cast(a.vadem * -1 as numeric(14,2)))"
           " THEN '2' ELSE '1' END as AnulacaoParcial"_qs
-        + QLatin1String(kDeMovimento) + numeroSql(Entidade)
+        + kDeMovimento + numeroSql(Entidade)
         + u" and cast(a.vadem as numeric(14,2)) < 0 and extract(month from a.datae) = "_qs + numeroSql(MesRef);
     geraRegistros(*this, u"AnulacaoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kAnulacao, linha, ano);

@@ -150,11 +150,12 @@ QString retencoesAgrupadas(const QStringList& colunas, const QString& valor, con
 
 } // namespace
 
-QString regras::juncaoDotacao(JuncaoDotacao juncao)
+QString regras::juncaoDotacao(JuncaoDotacao juncao, const QString& despes, const QString& desdis)
 {
     // "+ 0" leaves the foreign key's index out of the join, and with it the plan from DESDIS.
-    const QString chave = juncao == JuncaoDotacao::PelaChave ? u"b.fk_desdis + 0"_qs : u"b.fk_desdis"_qs;
-    return u" inner join DESDIS c on c.pk_desdis = "_qs + chave + u" and c.db = b.db"_qs;
+    const QString chave = despes + u".fk_desdis"_qs + (juncao == JuncaoDotacao::PelaChave ? u" + 0"_qs : QString());
+    return u" inner join DESDIS "_qs + desdis + u" on "_qs + desdis + u".pk_desdis = "_qs + chave + u" and "_qs + desdis
+        + u".db = "_qs + despes + u".db"_qs;
 }
 
 QString regras::fontePagamento(JuncaoDotacao juncao)
