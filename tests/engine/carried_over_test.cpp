@@ -154,7 +154,7 @@ const char* const kFixture[] = {
     " values (404, 1, 301, 3001, 5, '@ANT@-03-15', 100.00, 'FOLHA', 'Março anterior')",
     "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
     " values (41, 1, 3001, 1, '000123', 'A-1', '35250312345678000195550010000001231000001234')",
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (3001, 2, 'RB-9')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (301, 3001, 2, 'RB-9')",
     // 41 (processed): settled in March with a "Nota" but no invoice, and annulled in full.
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
     " values (405, 1, 302, 3002, 1, '@ANO@-03-08', 500.00, 'Nota', 'Coleta')",

@@ -193,8 +193,8 @@ const char* const kFixture[] = {
     " values (2, 1, 1001, 1, '000123456789', 'A-1', '3526 0312 3456 7800 0195 5500 1000 0001 2310 0000 1234')",
     "insert into NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, NFE_CHAVE_ACESSO)"
     " values (3, 1, 1004, 1, '55', 'B', '3526031234567800019555001000000123100000123')",
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1003, 1, 'RB-77')",
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1002, 1, 'RB-88')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (3, 1003, 1, 'RB-77')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (2, 1002, 1, 'RB-88')",
     // Annulments: the whole of sub-number 1, part of another, and a return of an advance.
     "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU)"
     " values (8, 1, 1, 1001, 3, 1, '@ANO@-03-20', -700.00, 'NOTA', 'Devolvida')",
@@ -376,10 +376,10 @@ const char* const kFixture[] = {
     LIQUIDACAO "(46, 1, 5, 1005, 4, 1, '@ANO@-03-16', -10.00, 'RECIBO', 'Glosa do cachê')",
     LIQUIDACAO "(47, 1, 1, 1001, 6, 2, '@ANO@-03-21', -300.00, 'NOTA', 'Saldo devolvido')",
 #undef LIQUIDACAO
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 2, 'RB-90')",
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 1, 'RB-92')",
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 1, 'RB-91')",
-    "insert into VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, NUMDOC) values (1005, 3, 'CT-5')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (5, 1005, 2, 'RB-90')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (5, 1005, 1, 'RB-92')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (5, 1005, 1, 'RB-91')",
+    "insert into VIEWLIQ_DOCFISCAL (FK_DESPES, PKEMP, NUMSUB, NUMDOC) values (5, 1005, 3, 'CT-5')",
     // Another database's rows, each out of every file: a split of nothing to payroll 27 in March,
     // a February split to the sub-commitment that RATEIO 7 annuls, order 1 and return order 70.
     "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB, ORDPGSEQ, DTLAN)"

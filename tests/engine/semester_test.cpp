@@ -70,12 +70,12 @@ const char* const kDados[] = {
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF) values (3, 2, 501, '11.222.333/0001-81')",
     "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, CATEC, PRODU, FICHA, CONTRATO, VINGRUPO, VINCODIGO, CODIF) "
     "values (7, 1, 1007, 21, '2026-03-03', 900000.00, '4.4.90.51.00', 'ADUTORA', 200, 12, 1, 1, 501)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (1, 1, 1001, 1, '2026-03-15', 300000.00)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (2, 1, 1001, 2, '2026-05-20', 250000.50)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (3, 1, 1004, 1, '2026-07-10', 80000.00)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (4, 1, 1005, 1, '2026-09-01', 350000.00)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (5, 1, 1006, 1, '2026-05-15', 100000.00)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (6, 1, 1006, 2, '2026-06-15', 150000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (1, 1, 1, 1001, 1, '2026-03-15', 300000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (2, 1, 1, 1001, 2, '2026-05-20', 250000.50)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (3, 1, 4, 1004, 1, '2026-07-10', 80000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (4, 1, 5, 1005, 1, '2026-09-01', 350000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (5, 1, 6, 1006, 1, '2026-05-15', 100000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (6, 1, 6, 1006, 2, '2026-06-15', 150000.00)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (1, 1, 1001, 1, 1)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (2, 1, 1005, 1, 1)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (3, 1, 1006, 1, 1)",
@@ -92,11 +92,11 @@ const char* const kDados[] = {
     // the semester: its row stays out (it would come in without a payment were the sub-commitment
     // found by its own number). 19's second liquidation is dated before the second semester
     // (stored wrong): its row stays out of the closing package.
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (7, 1, 1006, 3, '2026-06-20', 10000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (7, 1, 6, 1006, 3, '2026-06-20', 10000.00)",
     "insert into DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ) values (5, 1, 1006, 7, 3)",
     "insert into SUBORD (PK_SUBORD, DB, PKEMP, NUMSUB, ORDPG) values (5, 1, 1006, 7, 44)",
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, DATAE, COMP, VALOR) values (44, 1, 44, '2025-12-30', '2025-12-30', 'N', 10000.00)",
-    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, PKEMP, NUMSUB, DATAE, VADEM) values (8, 1, 1005, 2, '2026-06-30', 5000.00)",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) values (8, 1, 5, 1005, 2, '2026-06-30', 5000.00)",
 };
 
 

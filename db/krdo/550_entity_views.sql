@@ -1,0 +1,4 @@
+/* A settlement's other fiscal documents name the commitment row, as VIEWLIQ does: the commitment's
+   older key PKEMP is a number per DB, and the view shows no DB. */
+EXECUTE PROCEDURE TMP_GARANTE_COLUNA('VIEWLIQ_DOCFISCAL', 'FK_DESPES', 'BIGINT');
+CREATE INDEX IX550_VIEWLIQ_DOCFISCAL_FK ON VIEWLIQ_DOCFISCAL (FK_DESPES, NUMSUB);
