@@ -14,7 +14,7 @@ using layouts::upTo;
 // (TABEMPRESA), d the decree (CADDECRETO, joined from 2024 on).
 const char* const kDeAlteracoes =
     " from desald a"
-    " inner join desdis b on b.pk_desdis = a.fk_desdis and b.db = a.db"
+    " inner join desdis b on b.pk_desdis = a.fk_desdis"
     " inner join tabempresa c on c.empresa = b.empresa";
 const char* const kComDecreto = " inner join caddecreto d on d.pk_caddecreto = a.fk_decreto";
 

@@ -52,14 +52,14 @@ QString deRestos(const QString& situacao)
 {
     return u" from DESPES a"
            " inner join "_qs + situacao + u"("_qs + kData + u") ca on (ca.pkemp=a.PKEMP AND ca.db=a.db)"
-           " inner join DESDIS b on b.pk_desdis = a.fk_desdis and b.db = a.db"
+           " inner join DESDIS b on b.pk_desdis = a.fk_desdis"
            " inner join TABEMPRESA c on c.empresa = b.empresa"
-           " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
+           " inner join DESFOR e on e.pk_desfor = a.fk_desfor"
            " left join CADLICITACAO cl on cl.NLICITACAO = A.numlic and cl.db = a.db"
            " left join CADLIC l on l.NUMLIC = cl.NUMLIC AND l.comp = 3 AND l.dthom IS NOT NULL and l.db = cl.db"
            " left join MODLIC m on m.codmod = l.CODMOD and m.db = l.db"
-           " left join CONTRATOS ct on ct.pk_contratos = A.fk_contratos and ct.db = a.db"
-           " left join CADCONV cv on cv.pk_cadconv = a.fk_cadconv and cv.db = a.db"_qs;
+           " left join CONTRATOS ct on ct.pk_contratos = A.fk_contratos"
+           " left join CADCONV cv on cv.pk_cadconv = a.fk_cadconv"_qs;
 }
 
 // One balance of the commitment a, summed over what the procedure gives for it.
@@ -153,7 +153,7 @@ const Campo kAnulacaoLiquidacao[] = {
 };
 
 const QString kFonteLiquidacao = u" from VIEWLIQ a inner join DESPES b on b.pk_despes = a.fk_despes"
-                                 " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"_qs;
+                                 " inner join DESDIS c on c.pk_desdis = b.fk_desdis"_qs;
 
 // Every carried-over commitment in January, else those with a not-processed balance; the closing
 // package adds the unpaid commitments of the fiscal year.
@@ -222,9 +222,9 @@ void MotorGerador::geraAnulacaoRestosPagar()
         + u" as Valor, a.PRODU as JustificativaAnulacao, a.codlo_ant as CodigoUnidadeOrcamentaria"
           " from DESPES a"
           " inner join DESPES da on da.PKEMP = a.PKEMPA and da.db = a.db"
-          " inner join DESDIS c on c.pk_desdis = a.fk_desdis and c.db = a.db"
+          " inner join DESDIS c on c.pk_desdis = a.fk_desdis"
           " inner join TABEMPRESA t on t.empresa = c.empresa"
-          " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
+          " inner join DESFOR e on e.pk_desfor = a.fk_desfor"
           " where "_qs + restos::selecao(numeroSql(Entidade))
         + u" and cast(a.vadem as numeric(14,2)) < 0 and extract(month from a.datae) = "_qs + numeroSql(MesRef);
     geraRegistros(*this, u"AnulacaoRestosPagar"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
@@ -259,12 +259,12 @@ void MotorGerador::geraLiquidacaoRestosPagar()
         sql += u" or a.datae < '01.01."_qs + exercicio + u'\'';
     if (ano >= 2025)
         sql += u" or exists (select 1 from VIEWLIQ AA inner join DESPES BB on BB.pk_despes = AA.fk_despes"
-               " inner join DESDIS CC on CC.pk_desdis = BB.fk_desdis and CC.db = BB.db where CC.extra = 'S' AND CC.BALCO LIKE '3211%'"
+               " inner join DESDIS CC on CC.pk_desdis = BB.fk_desdis where CC.extra = 'S' AND CC.BALCO LIKE '3211%'"
                " and CC.empresa = "_qs + entidade + u" and cast(AA.vadem as numeric(14,2)) < 0"
                " and AA.pkemp = a.pkemp AND AA.numsuba = a.numsub and "_qs + noMes(u"AA.datae"_qs)
             + u") or exists (select 1 from RATEIO_PAGAMENTO aa inner join ORDPAG dd on dd.ordpg = aa.ordpg and dd.db = aa.db"
               " inner join DESPES bb on bb.pkemp = aa.pkemp and bb.db = aa.db"
-              " inner join DESDIS cc on cc.pk_desdis = bb.fk_desdis and cc.db = bb.db"
+              " inner join DESDIS cc on cc.pk_desdis = bb.fk_desdis"
               " where aa.pkemp = b.pkemp and aa.db = b.db AND aa.NUMSUB = a.NUMSUB and dd.comp = 'S' and cc.extra = 'S'"
               " AND cc.BALCO LIKE '3211%' and cc.empresa = "_qs + entidade + u" and "_qs + noMes(u"aa.dtlan"_qs)
             + u" and exists (select 1 from DESCSUB dc where dc.pkemp = a.pkemp and dc.numsub = a.numsub and dc.db = b.db"

@@ -102,8 +102,8 @@ const Campo kEmpenho[] = {
 const QString kDeMovimento = u" from DESPES a"_qs
     + regras::juncaoDotacao(regras::JuncaoDotacao::PelaChave, u"a"_qs, u"b"_qs)
     + u" inner join TABEMPRESA c on c.empresa = b.empresa"
-      " inner join DESFOR e on e.pk_desfor = a.fk_desfor and e.db = a.db"
-      " inner join DESPES f on f.pk_despes = a.fk_despes and f.db = a.db"
+      " inner join DESFOR e on e.pk_desfor = a.fk_desfor"
+      " inner join DESPES f on f.pk_despes = a.fk_despes"
       " where b.extra = 'N' and b.empresa = "_qs;
 
 // The row's text once: its first 255 characters where the description alone is written, the whole

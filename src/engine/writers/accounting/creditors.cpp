@@ -20,18 +20,18 @@ QString sqlFornecedor(const QString& entidade, const QString& mes)
     return u"select a.audesp_numero as codigo, a.nomefor as nome, "
            "case when a.codtip = 1 then 2 when a.codtip = 2 then 1 end as tipo_credor, "
            "(select first 1 (select h.numero from pega_numero(x.classe) h) from desfor_ativ x "
-           "inner join desfor_atividades y on y.fk_desfor_ativ = x.pk_desfor_ativ and y.db = x.db "
-           "where y.fk_desfor = a.pk_desfor and y.db = a.db order by y.pk_desfor_atividades) as cnae "
+           "inner join desfor_atividades y on y.fk_desfor_ativ = x.pk_desfor_ativ "
+           "where y.fk_desfor = a.pk_desfor order by y.pk_desfor_atividades) as cnae "
            "from DESFOR a where ("
-           "exists (select 1 from despes g inner join desdis gd on gd.pk_desdis = g.fk_desdis and gd.db = g.db "
-           "where g.fk_desfor = a.pk_desfor and g.db = a.db and gd.empresa = "_qs + entidade
+           "exists (select 1 from despes g inner join desdis gd on gd.pk_desdis = g.fk_desdis "
+           "where g.fk_desfor = a.pk_desfor and gd.empresa = "_qs + entidade
         + u" and extract(month from g.datae) = "_qs + mes + u" and extract(year from g.datae) = "_qs + ano
-        + u") or exists (select 1 from contratos g where g.fk_codif = a.pk_desfor and g.db = a.db and g.empresa = "_qs + entidade
+        + u") or exists (select 1 from contratos g where g.fk_codif = a.pk_desfor and g.empresa = "_qs + entidade
         + u" and extract(month from g.dtassi) = "_qs + mes + u" and extract(year from g.dtassi) = "_qs + ano
         + u") or exists (select 1 from prolics ab "
-           "inner join cadlic_sessao bb on bb.pk_cadlic_sessao = ab.fk_cadlic_sessao and bb.db = ab.db "
-           "inner join cadlic cb on cb.pk_cadlic = bb.fk_cadlic and cb.db = bb.db "
-           "where ab.fk_desfor = a.pk_desfor and ab.db = a.db and cb.empresa = "_qs + entidade
+           "inner join cadlic_sessao bb on bb.pk_cadlic_sessao = ab.fk_cadlic_sessao "
+           "inner join cadlic cb on cb.pk_cadlic = bb.fk_cadlic "
+           "where ab.fk_desfor = a.pk_desfor and cb.empresa = "_qs + entidade
         + u" and extract(month from cb.datae) = "_qs + mes + u" and extract(year from cb.datae) = "_qs + ano + u"))"_qs;
 }
 

@@ -130,8 +130,8 @@ QString totalPago(const QString& pkemp, const QString& numsub)
 
 QString ordemQuePagou(const QString& pkemp, const QString& numsub)
 {
-    return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag and y.db = x.db"
-           " inner join dessub z on z.pk_dessub = y.fk_dessub and z.db = y.db where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
+    return u"(select max(x.ordpgseq) from ordpag x inner join subord y on y.fk_ordpag = x.pk_ordpag"
+           " inner join dessub z on z.pk_dessub = y.fk_dessub where z.pkemp = "_qs + pkemp + u" and z.numsub = "_qs
         + numsub + u" and z.db = a.db)"_qs;
 }
 
@@ -190,8 +190,8 @@ QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QStr
     return u"with tabela as (select "_qs + colunas.join(u", "_qs) + fontePagamento(juncao)
         + u" left join DESSUB e on e.pkemp = a.pkemp and e.numsub = a.numsub and e.db = a.db"
           " left join ORDCRE f on f.ordcre = b.ordcre and f.db = b.db"
-          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao and g.db = f.db"
-          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento and h.db = g.db"
+          " left join adiant_devolucao g on g.pk_adiant_devolucao = f.fk_adiant_devolucao"
+          " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
           " left join DESPES ha on ha.pkemp = h.pkemp and ha.db = h.db"
           " where "_qs + filtro + u") select "_qs + grupo.join(u", "_qs) + u", sum(valor) as Valor from tabela "_qs
         + agrupaPelas(grupo.size());
@@ -201,7 +201,7 @@ QString regras::fonteRetencao()
 {
     return u" from (select distinct pkemp, numsub, ordpg, ordpgseq, dtlan, db from RATEIO_PAGAMENTO) a"
            " inner join DESPES b on b.pkemp = a.pkemp and b.db = a.db"
-           " inner join DESDIS c on c.pk_desdis = b.fk_desdis and c.db = b.db"
+           " inner join DESDIS c on c.pk_desdis = b.fk_desdis"
            " inner join ORDPAG d on d.ordpg = a.ordpg and d.db = a.db AND d.comp = 'S'"
            " inner join DESCSUB dc on dc.pkemp = a.pkemp AND dc.NUMSUB = a.numsub and dc.db = a.db"
            " inner join RECDIS rd on rd.ficha = dc.FICHA and rd.db = dc.db"_qs;

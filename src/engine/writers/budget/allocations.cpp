@@ -68,7 +68,7 @@ QString sqlPlanosDoPlano(int ano, const QString& entidade, bool distintos = fals
 {
     return (distintos ? u"select distinct"_qs : u"select"_qs) + u" A.FICHA, A.PROJATIV, B.NOME"_qs
         + (ano >= 2024 ? u", D.LEI, "_qs + plano::dataDoAto(ano) + u" as DTPUBL"_qs : QString())
-        + u" from DESDIS A inner join TABACAO B on B.PK_TABACAO = A.FK_TABACAO + 0 and B.DB = A.DB"_qs + plano::juntaAoPlano(ano)
+        + u" from DESDIS A inner join TABACAO B on B.PK_TABACAO = A.FK_TABACAO + 0"_qs + plano::juntaAoPlano(ano)
         + u" where A.EXTRA = 'N' and A.EMPRESA = "_qs + entidade;
 }
 
@@ -82,7 +82,7 @@ QString sqlPlanosExecucao(int ano, const QString& entidade, const QString& exerc
     return sqlPlanosDoPlano(ano, entidade, true)
         + u" union select distinct A.FICHA, A.PROJATIV, B.NOME, LL.LEI, LL.DTPUBL"_qs
         + plano::deDecretos(u"PA"_qs, ano >= 2026 ? u"DTVIG"_qs : u"DTPUB"_qs, exercicio)
-        + u" inner join TABACAO B on B.PK_TABACAO = A.FK_TABACAO and B.DB = A.DB where A.EMPRESA = "_qs + entidade
+        + u" inner join TABACAO B on B.PK_TABACAO = A.FK_TABACAO where A.EMPRESA = "_qs + entidade
         + u" and A.EXTRA = 'N'"_qs + foraDoPlano;
 }
 
@@ -94,7 +94,7 @@ QString sqlDotacoes(int ano, const QString& entidade, const QString& mes)
            " A.CODLO as CODIGOUNIDADEORCAMENTARIA, "_qs
         + (ano >= 2025 ? u"RPAD(substring(A.FONRO from 1 for 11), 11, '0') as FONTERECURSO"_qs
                        : u"substring(A.FONRO from 1 for 4) as FONTERECURSOPROPRIO"_qs)
-        + u", coalesce(A.DOTAC, 0) + coalesce((select sum(X.VALOR) from DESALD X where X.FK_DESDIS = A.PK_DESDIS and X.DB = A.DB"
+        + u", coalesce(A.DOTAC, 0) + coalesce((select sum(X.VALOR) from DESALD X where X.FK_DESDIS = A.PK_DESDIS"
           " and extract(month from X.DTLAN) <= "_qs
         + mes + u"), 0) as VALOR"_qs
         + (ano >= 2024 ? u", D.LEI, "_qs + plano::dataDoAto(ano) + u" as DTPUBL"_qs : QString())

@@ -1,5 +1,6 @@
 #include "core/data/data_set.h"
 #include "engine/engine.h"
+#include "engine/writers/municipal_tables.h"
 #include "engine/writers/record_writer.h"
 
 namespace zumar::engine {
@@ -8,14 +9,22 @@ namespace {
 
 using layouts::only;
 
-// A law row of the kind given: from the budget-law register (2026, any entity) or from the
-// plan register of the parameter row's own entity (before 2026). The first by key, so that
-// several rows of one kind give the same file every time.
+// The column of the one row of a table the municipality keeps, read own-first for the
+// parameter row's database.
+QString daLinhaPropria(const QString& tabela, const QString& coluna, const QString& condicao)
+{
+    return u"(select x."_qs + coluna + u" from "_qs + tabela + u" x where x.PK_"_qs + tabela + u" = "_qs
+        + municipio::linhaPropria(tabela, condicao, u"p.db"_qs) + u')';
+}
+
+// A law row of the kind given: from the budget-law register (2026) or from the plan register
+// of the parameter row's own entity (before 2026). The first by key, so that several rows of
+// one kind give the same file every time.
 QString leiDoTipo(int ano, const char* coluna, const char* tipo)
 {
     if (ano >= 2026)
-        return u"(select first 1 x."_qs + QLatin1String(coluna) + u" from AUTORCAM x where x.TIPOLEI = '"_qs
-            + QLatin1String(tipo) + u"' order by x.PK_AUTORCAM)"_qs;
+        return daLinhaPropria(u"AUTORCAM"_qs, QLatin1String(coluna),
+                              u"PROPRIA.TIPOLEI = '"_qs + QLatin1String(tipo) + u'\'');
     return u"(select first 1 c."_qs + QLatin1String(coluna) + u" from PPA_CADASTRO c where c.db = p.db and c.MODULO = '"_qs
         + QLatin1String(tipo) + u"' order by c.PK_PPA_CADASTRO)"_qs;
 }
@@ -34,15 +43,19 @@ QStringList valoresComuns(int ano, const QString& exercicio)
     };
     if (ano < 2026)
         return colunas;
-    colunas << u"cast((select first 1 t.TOTAL from crotran t inner join TABEMPRESA e on e.empresa = t.EMPRESA"
-               " where t.TIPO = 4 and e.TIPO = 2 order by t.PK_CROTRAN) as numeric(14,2)) as ValorPrevisaoRepasseDuodecimo"_qs;
+    colunas << u"cast("_qs
+            + daLinhaPropria(u"CROTRAN"_qs, u"TOTAL"_qs,
+                             u"PROPRIA.TIPO = 4 and exists (select 1 from TABEMPRESA e where e.empresa = PROPRIA.EMPRESA"
+                             " and e.TIPO = 2)"_qs)
+            + u" as numeric(14,2)) as ValorPrevisaoRepasseDuodecimo"_qs;
     const std::pair<int, const char*> metas[] = {
         {2, "ReceitaPrimariaPrevista"}, {9, "DespesaPrimariaPrevista"}, {19, "ResultadoPrimarioPrevisto"},
         {25, "ResultadoNominalPrevisto"}, {23, "DividaPublicaConsolidadaPrev"}, {24, "DividaConsolidadaLiquida"}};
     for (const auto& [cod, coluna] : metas)
-        colunas << u"cast((select first 1 m.VCRRA from LDO_META m where m.cod = "_qs + QString::number(cod)
-                       + u" and m.ANO = "_qs + exercicio + u" order by m.PK_LDO_META) as numeric(14,2)) as "_qs
-                       + QLatin1String(coluna);
+        colunas << u"cast("_qs
+                       + daLinhaPropria(u"LDO_META"_qs, u"VCRRA"_qs,
+                                        u"PROPRIA.COD = "_qs + QString::number(cod) + u" and PROPRIA.ANO = "_qs + exercicio)
+                       + u" as numeric(14,2)) as "_qs + QLatin1String(coluna);
     return colunas;
 }
 
@@ -180,8 +193,9 @@ void MotorGerador::geraLeisOrcamentarias()
         u"p.DTPUBLICACAO as DataPublicacaoLOA"_qs,
         u"p.LEI as NumeroAtoDetalhamentoDespesa"_qs,
         u"p.DTPUBLICACAO as DtPubDetalhamentoDespesa"_qs,
-        u"(select first 1 a.ARTIGO from AUTORCAM a where a.TIPOLEI = 'LOA' and a.LEI = p.LEI and a.ARTIGO is not null"
-        " and a.db = p.db order by a.PK_AUTORCAM) as ArtigoLoaSuplementacao"_qs,
+        daLinhaPropria(u"AUTORCAM"_qs, u"ARTIGO"_qs,
+                       u"PROPRIA.TIPOLEI = 'LOA' and PROPRIA.LEI = p.LEI and PROPRIA.ARTIGO is not null"_qs)
+            + u" as ArtigoLoaSuplementacao"_qs,
     } + valoresComuns(ano, autorcam ? numeroSql(Ano) : QString());
     const QString sql = u"select "_qs + colunas.join(u", "_qs) + u" from PARAMORC p order by p.PK_PARAMORC"_qs;
 

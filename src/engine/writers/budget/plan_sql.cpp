@@ -1,5 +1,7 @@
 #include "engine/writers/budget/plan_sql.h"
 
+#include "engine/writers/municipal_tables.h"
+
 namespace zumar::engine::plano {
 
 namespace {
@@ -23,9 +25,9 @@ QString juntaAoPlano(int anoLayout)
         // "+ 0": the plan's act is read by its key from each plan row, in the plan rows' order;
         // the index on the foreign key would start from the acts and list the rows in theirs.
         return u" inner join PPA_ACOES C on "_qs + mesmaClassificacao(u"C"_qs)
-            + u" inner join PPA_CADASTRO D on D.PK_PPA_CADASTRO = C.FK_PPA_CADASTRO + 0 and D.DB = C.DB"_qs;
+            + u" inner join PPA_CADASTRO D on D.PK_PPA_CADASTRO = C.FK_PPA_CADASTRO + 0"_qs;
     return u" inner join PLA_PPA_LISTA_ACOES_DET('I', null) LISTADET on "_qs + mesmaClassificacao(u"LISTADET"_qs)
-        + u" inner join AUTORCAM D on D.PK_AUTORCAM = LISTADET.FK_AUTORCAM and D.DB = LISTADET.DB"_qs;
+        + u" inner join AUTORCAM D on D.PK_AUTORCAM = LISTADET.FK_AUTORCAM"_qs;
 }
 
 QString dataDoAto(int anoLayout)
@@ -35,22 +37,28 @@ QString dataDoAto(int anoLayout)
 
 QString cicloDoAno(const QString& exercicio, const QString& lista)
 {
-    return u" inner join PLA_CICLOPPA CI on CI.DB = "_qs + lista + u".DB and CI.ANO1 is not null and CI.ANO4 is not null and "_qs + exercicio
-        + u" between CI.ANO1 and CI.ANO4"_qs;
+    return u" inner join PLA_CICLOPPA CI on CI.PK_PLA_CICLOPPA = "_qs
+        + municipio::linhaPropria(u"PLA_CICLOPPA"_qs,
+                                  u"PROPRIA.ANO1 is not null and PROPRIA.ANO4 is not null and "_qs + exercicio
+                                      + u" between PROPRIA.ANO1 and PROPRIA.ANO4"_qs,
+                                  lista + u".DB"_qs);
 }
 
 QString deDecretos(const QString& projativ, const QString& data, const QString& exercicio)
 {
     return u" from DESALD Z"
            " inner join CADDECRETO K on K.PK_CADDECRETO = Z.FK_DECRETO"
-           " inner join DESDIS A on A.PK_DESDIS = Z.FK_DESDIS and A.DB = Z.DB"
+           " inner join DESDIS A on A.PK_DESDIS = Z.FK_DESDIS"
            " inner join TABPROJATIV "_qs + projativ + u" on "_qs + projativ + u".PROJATIV = A.PROJATIV and "_qs + projativ
         + u".DB = A.DB"
           " inner join TABEMPRESA C on C.EMPRESA = A.EMPRESA"
-          " inner join AUTORCAM X on X.LEI = cast(K.LEI as varchar(20)) and X.TIPOLEI = 'LOA' and X.DB = K.DB"
-          " left join (select first 1 LEI, "_qs + data + u" as DTPUBL from AUTORCAM"
-          " where TIPOLEI = 'LOA' and extract(year from "_qs + data + u") = "_qs + exercicio
-        + u" order by PK_AUTORCAM) LL on 1 = 1"_qs;
+          " inner join AUTORCAM X on X.PK_AUTORCAM = "_qs
+        + municipio::linhaPropria(u"AUTORCAM"_qs, u"PROPRIA.LEI = cast(K.LEI as varchar(20)) and PROPRIA.TIPOLEI = 'LOA'"_qs,
+                                  u"A.DB"_qs)
+        + u" left join (select PK_AUTORCAM, LEI, "_qs + data + u" as DTPUBL from AUTORCAM) LL on LL.PK_AUTORCAM = "_qs
+        + municipio::linhaPropria(u"AUTORCAM"_qs,
+                                  u"PROPRIA.TIPOLEI = 'LOA' and extract(year from PROPRIA."_qs + data + u") = "_qs + exercicio,
+                                  u"A.DB"_qs);
 }
 
 QString acaoForaDoPlano(int anoLayout)
@@ -60,7 +68,7 @@ QString acaoForaDoPlano(int anoLayout)
         return u" and not exists (select 1 from PPA_ACOES P where P.DB = A.DB and P.PROJATIV = A.PROJATIV and P.FUNCAO = A.FUNCAO"
                " and P.SUBFUNCAO = A.SUBFUNCAO and P.PODER || P.ORGAO || P.UNIDADE = "_qs + unidade + u')';
     return u" and not exists (select 1 from PLA_PPA_LISTA_ACOES('I', null) P"
-           " inner join TABUNIDADE U on U.PK_TABUNIDADE = P.FK_TABUNIDADE and U.DB = P.DB"
+           " inner join TABUNIDADE U on U.PK_TABUNIDADE = P.FK_TABUNIDADE"
            " where P.DB = A.DB and P.PROJATIV = A.PROJATIV and P.FUNCAO = A.FUNCAO and P.SUBFUNCAO = A.SUBFUNCAO"
            " and U.PODER || U.ORGAO || U.UNIDADE = "_qs + unidade + u')';
 }

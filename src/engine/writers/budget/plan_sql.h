@@ -13,13 +13,14 @@ QString juntaAoPlano(int anoLayout);
 // The act's publication date in that join (its law number is D.LEI).
 QString dataDoAto(int anoLayout);
 
-// The planning cycle of the fiscal year in the database of the plan rows `lista`. A cycle of
-// other years, or of another database, would repeat every plan row.
+// The one planning cycle of the fiscal year for the database of the plan rows `lista`, read
+// own-first. A cycle of other years, or a second cycle, would repeat every plan row.
 QString cicloDoAno(const QString& exercicio, const QString& lista);
 
 // The changes made by decree under a registered budget law, with their allocation A, its
 // entity C and its project or activity `projativ` (an alias), and the law chosen for the
-// branch in LL (LEI, DTPUBL): the first LOA, by key, whose `data` column falls in the year.
+// branch in LL (LEI, DTPUBL): the LOA whose `data` column falls in the year. Both acts are
+// read own-first for the allocation's database.
 QString deDecretos(const QString& projativ, const QString& data, const QString& exercicio);
 
 // The allocation's action is absent from the multi-year plan, by action, function, subfunction

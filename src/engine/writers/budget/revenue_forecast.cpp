@@ -38,19 +38,19 @@ void MotorGerador::geraPrevisaoReceita()
         "select (SELECT CADCLI.MEXER FROM CADCLI) as EXERCICIO, B.codre_origem as CODRE, "_qs
         + (conta ? u"'621100000' as CONTACONTABIL, "_qs : QString())
         + u"cast(A.TOTOR as NUMERIC(14,2)) + COALESCE((select sum(cast(X.VALOR as NUMERIC(14,2))) from RECALP X"
-          " where X.FK_RECDIS = A.PK_RECDIS and X.db = A.db and EXTRACT(MONTH FROM X.DTLAN) <= "_qs + mes + u"), 0) as VALOR"
-          " from RECDIS A inner join RECTAB B on B.pk_rectab = A.FK_RECTAB and B.db = A.db"
+          " where X.FK_RECDIS = A.PK_RECDIS and EXTRACT(MONTH FROM X.DTLAN) <= "_qs + mes + u"), 0) as VALOR"
+          " from RECDIS A inner join RECTAB B on B.pk_rectab = A.FK_RECTAB"
           " where A.EXTRA = 'N' and A.CODRE NOT LIKE '9%' and A.empresa = "_qs + entidade
         + u" UNION ALL "
           "select (SELECT CADCLI.MEXER FROM CADCLI), C.codre_origem, "_qs
         + (conta ? QLatin1String(kContaDeducao) + u", "_qs : QString())
         + u"cast(A.VALOR as NUMERIC(14,2)) + COALESCE((select sum(X.VALOR) from RECALP X"
-          " inner join RECDIS D on D.PK_RECDIS = X.FK_RECDIS and D.db = X.db"
+          " inner join RECDIS D on D.PK_RECDIS = X.FK_RECDIS"
           " where "_qs + fichasDeduzidas + u" and X.FICHA_DEDUZ = A.FICHA and EXTRACT(MONTH FROM X.DTLAN) <= "_qs + mes
         + u"), 0)"
           " from RECORC_DEDUCOES A"
           " left join RECDIS B on B.FICHA = A.FICHA and B.db = A.db"
-          " left join RECTAB C on C.pk_rectab = B.FK_RECTAB and C.db = B.db"
+          " left join RECTAB C on C.pk_rectab = B.FK_RECTAB"
           " where exists (select 1 from RECDIS D where "_qs + fichasDeduzidas
         + u")) select EXERCICIO, CODRE, "_qs + (conta ? u"CONTACONTABIL, "_qs : QString())
         + u"sum(VALOR) as VALOR from TABELA "_qs + agrupaPelas(conta ? 3 : 2);

@@ -59,18 +59,18 @@ const Campo kAcaoExecucao[] = {
 QString sqlUnidadesIniciais(int ano, const QString& entidade)
 {
     const QString deAlocacoes = u"select distinct A.CODLO, B.NOME as DESCRICAO from DESDIS A"
-                                " inner join TABUNIDADE B on B.PK_TABUNIDADE = A.FK_TABUNIDADE and B.DB = A.DB"_qs;
+                                " inner join TABUNIDADE B on B.PK_TABUNIDADE = A.FK_TABUNIDADE"_qs;
     const QString alocacoesDaEntidade = u" where A.EXTRA = 'N' and A.EMPRESA = "_qs + entidade;
     if (ano < 2026)
         return deAlocacoes + plano::juntaAoPlano(ano) + alocacoesDaEntidade
             + u" union select distinct B.CODLO, B.NOME from PPA_ACOES A"
-              " inner join TABUNIDADE B on B.PK_TABUNIDADE = A.FK_TABUNIDADE and B.DB = A.DB where A.EMPRESA = "_qs
+              " inner join TABUNIDADE B on B.PK_TABUNIDADE = A.FK_TABUNIDADE where A.EMPRESA = "_qs
             + entidade + (ano >= 2024 ? u" group by 1, 2"_qs : QString()) + u" order by 1"_qs;
     return deAlocacoes + alocacoesDaEntidade
         + u" and not exists (select 1 from PLA_PPA_LISTA_ACOES('I', '') L"
           " where L.CODLO = A.CODLO and L.EMPRESA = A.EMPRESA and L.DB = A.DB)"
           " union select distinct L.CODLO, B.NOME from PLA_PPA_LISTA_ACOES('I', '') L"
-          " left join TABUNIDADE B on B.PK_TABUNIDADE = L.FK_TABUNIDADE and B.DB = L.DB where L.EMPRESA = "_qs
+          " left join TABUNIDADE B on B.PK_TABUNIDADE = L.FK_TABUNIDADE where L.EMPRESA = "_qs
         + entidade + u" group by 1, 2 order by 1"_qs;
 }
 
@@ -78,7 +78,7 @@ QString sqlUnidadesIniciais(int ano, const QString& entidade)
 QString sqlUnidadesExecucao(int ano, const QString& entidade)
 {
     return u"select A.CODLO, B.NOME as DESCRICAO, max(D.LEI) as LEI, max("_qs + plano::dataDoAto(ano)
-        + u") as DTPUBL from DESDIS A inner join TABUNIDADE B on B.PK_TABUNIDADE = A.FK_TABUNIDADE and B.DB = A.DB"_qs
+        + u") as DTPUBL from DESDIS A inner join TABUNIDADE B on B.PK_TABUNIDADE = A.FK_TABUNIDADE"_qs
         + plano::juntaAoPlano(ano) + u" where A.EXTRA = 'N' and A.EMPRESA = "_qs + entidade + u" group by 1, 2 order by 1"_qs;
 }
 
@@ -93,9 +93,9 @@ QString sqlProgramasAte2025(int ano, const QString& entidade, const QString& dtf
         + u" from PPA_LISTA_ACOES('A', "_qs + dtfim
         + u") A"
           " inner join PPA_ACOES B on B.CODACAO = A.CODACAO and B.DB = A.DB"
-          " inner join PPA_PROGRAMA C on C.PK_PPA_PROGRAMA = B.FK_PPA_PROGRAMA and C.DB = B.DB"
-          " inner join TABPROGRAMA D on D.PK_TABPROGRAMA = C.FK_TABPROGRAMA and D.DB = C.DB"_qs
-        + (comAto ? u" inner join PPA_CADASTRO E on E.PK_PPA_CADASTRO = B.FK_PPA_CADASTRO and E.DB = B.DB"_qs : QString())
+          " inner join PPA_PROGRAMA C on C.PK_PPA_PROGRAMA = B.FK_PPA_PROGRAMA"
+          " inner join TABPROGRAMA D on D.PK_TABPROGRAMA = C.FK_TABPROGRAMA"_qs
+        + (comAto ? u" inner join PPA_CADASTRO E on E.PK_PPA_CADASTRO = B.FK_PPA_CADASTRO"_qs : QString())
         + u" where A.EMPRESA = "_qs + entidade + u" group by 1, 2, 3, 4"_qs;
 }
 
@@ -108,10 +108,10 @@ QString sqlProgramas2026(const QString& lista, bool comData, const QString& enti
         + u", cast(sum(coalesce(LISTA.ANO1_FINAL, 0) + coalesce(LISTA.ANO2_FINAL, 0) + coalesce(LISTA.ANO3_INICIAL, 0)"
           " + coalesce(LISTA.ANO4_INICIAL, 0)) as numeric(14,2)) as VALOR"
           " from "_qs + lista
-        + u" LISTA left join AUTORCAM A on A.PK_AUTORCAM = LISTA.FK_AUTORCAM and A.DB = LISTA.DB"_qs
+        + u" LISTA left join AUTORCAM A on A.PK_AUTORCAM = LISTA.FK_AUTORCAM"_qs
         + plano::cicloDoAno(exercicio, u"LISTA"_qs)
         + u" inner join TABEMPRESA T on T.EMPRESA = LISTA.EMPRESA and T.DB = LISTA.DB"
-          " inner join TABPROGRAMA D on D.PK_TABPROGRAMA = LISTA.FK_TABPROGRAMA and D.DB = LISTA.DB"
+          " inner join TABPROGRAMA D on D.PK_TABPROGRAMA = LISTA.FK_TABPROGRAMA"
           " where LISTA.PPA = 'S' and LISTA.EMPRESA = "_qs
         + entidade + u' ' + agrupaPelas(comData ? 6 : 5);
 }
@@ -129,7 +129,7 @@ QString sqlAcoesPlanejadasAte2025(int ano, bool comAto, const QString& entidade,
           " inner join TABPROJATIV B on B.PROJATIV = A.PROJATIV and B.DB = A.DB"
           " inner join TABEMPRESA C on C.EMPRESA = A.EMPRESA"_qs
         + (ano >= 2024 ? u" inner join PPA_ACOES D on D.CODACAO = A.CODACAO and D.DB = A.DB"
-                         " inner join PPA_CADASTRO E on E.PK_PPA_CADASTRO = D.FK_PPA_CADASTRO and E.DB = D.DB"_qs
+                         " inner join PPA_CADASTRO E on E.PK_PPA_CADASTRO = D.FK_PPA_CADASTRO"_qs
                        : QString())
         + u" where A.EMPRESA = "_qs + entidade + (comAto ? u' ' + agrupaPelas(8) : QString());
 }
@@ -141,11 +141,11 @@ QString sqlAcoesPlanejadas2026(bool comAto, const QString& entidade, const QStri
           " LISTA.FUNCAO, LISTA.SUBFUNCAO, LISTA.PROGRAMA"_qs
         + (comAto ? u", max(A.LEI) as LEI, max(A.DTPUB) as DTPUBL"_qs : QString())
         + u" from PLA_PPA_LISTA_ACOES('A', "_qs + dtfim
-        + u") LISTA left join AUTORCAM A on A.PK_AUTORCAM = LISTA.FK_AUTORCAM and A.DB = LISTA.DB"_qs
+        + u") LISTA left join AUTORCAM A on A.PK_AUTORCAM = LISTA.FK_AUTORCAM"_qs
         + plano::cicloDoAno(exercicio, u"LISTA"_qs)
         + u" inner join TABEMPRESA T on T.EMPRESA = LISTA.EMPRESA and T.DB = LISTA.DB"
-          " inner join TABPROGRAMA P on P.PK_TABPROGRAMA = LISTA.FK_TABPROGRAMA and P.DB = LISTA.DB"
-          " inner join TABPROJATIV B on B.PK_TABPROJATIV = LISTA.FK_TABPROJATIV and B.DB = LISTA.DB"
+          " inner join TABPROGRAMA P on P.PK_TABPROGRAMA = LISTA.FK_TABPROGRAMA"
+          " inner join TABPROJATIV B on B.PK_TABPROJATIV = LISTA.FK_TABPROJATIV"
           " where LISTA.PPA = 'S' and LISTA.EMPRESA = "_qs
         + entidade + (comAto ? u' ' + agrupaPelas(8) : QString());
 }
