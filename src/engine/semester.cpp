@@ -30,7 +30,7 @@ QString sqlExigibilidades(const QString& inicio, const QString& fim)
         "INNER JOIN TABEMPRESA C ON C.empresa = F.empresa "
         "INNER JOIN CADCLI D ON D.empresa = C.empresa "
         "INNER JOIN VINCODIGO E ON E.vingrupo = A.vingrupo AND E.vincodigo = A.vincodigo AND E.DB = A.DB "
-        "INNER JOIN DESFOR G ON G.CODIF = A.CODIF AND G.DB = A.DB left join viewliq B ON B.pkemp = A.pkemp "
+        "INNER JOIN DESFOR G ON G.CODIF = A.CODIF AND G.DB = A.DB left join viewliq B ON B.fk_despes = A.pk_despes "
         "LEFT JOIN DESSUB I ON I.PKEMP = B.PKEMP AND I.NUMLIQ = B.NUMSUB AND I.DB = A.DB "
         "LEFT JOIN SUBORD J ON J.pkemp = I.PKEMP AND J.NUMSUB = I.NUMSUB AND J.DB = I.DB "
         "LEFT JOIN ORDPAG K ON K.ORDPG = J.ORDPG AND K.DB = J.DB where CON.valcon > 650000 and  a.datae between '")

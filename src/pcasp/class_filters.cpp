@@ -85,7 +85,7 @@ const std::array<ConsultaMovimento, 5> kMovimentoMes = {{
     {"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' "
      "and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = 'MM' ",
      "b.empresa", ""},
-    {"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp "
+    {"select first 1 v.pkemp from viewliq v inner join despes a on a.pk_despes = v.fk_despes "
      "inner join desdis b on b.ficha = a.ficha and b.db = a.db "
      "where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 and extract(month from v.datae) = 'MM' ",
      "b.empresa", ""},

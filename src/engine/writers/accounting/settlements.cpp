@@ -15,7 +15,7 @@ using layouts::only;
 // Aliases: a the VIEWLIQ row, b its commitment (DESPES), c the commitment's allocation (DESDIS).
 const QString kNumero = chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs);
 const QString kNotas = u" from nota n where n.pkemp = a.pkemp and n.numsub = a.numsub and n.db = b.db"_qs;
-const QString kDocumentos = u" from viewliq_docfiscal v where v.pkemp = a.pkemp and v.numsub = a.numsub"_qs;
+const QString kDocumentos = u" from viewliq_docfiscal v where v.fk_despes = a.fk_despes and v.numsub = a.numsub"_qs;
 const QString kTemNota = u"upper(a.doc) like '%NOTA%'"_qs;
 const QString kTemFolha = u"upper(a.doc) like '%FOLHA%'"_qs;
 const QString kTemRecibo = u"upper(a.doc) like '%RECIBO%'"_qs;
@@ -117,8 +117,7 @@ void MotorGerador::geraLiquidacaoEmpenho()
 void MotorGerador::geraAnulacaoLiquidacaoEmpenho()
 {
     const int ano = anoLayout();
-    const QString primeira = u"(SELECT first 1 K.%1 FROM VIEWLIQ K inner join DESPES Y on Y.PKEMP = K.PKEMP"
-                             " WHERE Y.pk_despes = A.FK_DESPES and Y.db = b.db order by K.NUMSUB)"_qs;
+    const QString primeira = u"(SELECT first 1 K.%1 FROM VIEWLIQ K WHERE K.fk_despes = a.fk_despes order by K.NUMSUB)"_qs;
     const QString anulado = u"cast(a.vadem * -1 as numeric(14,2))"_qs;
     const QString sql = u"select "_qs + kNumero + u" as Numero, CASE WHEN b.tpem = 'DA' THEN "_qs
         + chaves::numeroLiquidacao(u"b"_qs, primeira.arg(u"numsub"_qs)) + u" ELSE "_qs
