@@ -207,14 +207,17 @@ void MotorGerador::preparaExecucao()
     }
 }
 
-// Payments of commitments up to the reference month that were never split among them.
+// Payments of the run's entity's commitments up to the reference month that were never split
+// among them. Order numbers repeat across databases: another entity's split is not this one's.
 bool MotorGerador::existePagamentoSemRateio()
 {
     DM->CdsAux.close();
     DM->CdsAux.setSql(QStringLiteral(
-        "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL "
-        "AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ") + literal(MesRef)
-        + QStringLiteral(" AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=(SELECT CADCLI.MEXER FROM CADCLI)"));
+        "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG AND RP.DB = ORDPAG.DB "
+        "WHERE RP.ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ") + literal(MesRef)
+        + QStringLiteral(" AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=(SELECT CADCLI.MEXER FROM CADCLI)"
+                         " AND EXISTS (SELECT 1 FROM TABEMPRESA T WHERE T.DB = ORDPAG.DB AND T.EMPRESA = ")
+        + literal(Entidade) + u')');
     DM->CdsAux.open();
     return !DM->CdsAux.isEmpty();
 }
