@@ -1,6 +1,7 @@
-// A second entity copied into the demo databases, one run per fiscal year: the demo city hall's
-// March package is written byte for byte as before the copy (the demo's chamber holds DB 2: the
-// copy goes to DB 3).
+// Other entities copied into the demo databases, one run per fiscal year (the demo's chamber
+// holds DB 2: the copies go to DB 3 and above). The city hall's package is written byte for byte
+// as before beside each kind of copy, and a copy of the city hall's own package is the city
+// hall's, record for record.
 #include "generator_fixture.h"
 
 #include "core/dm.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 
 using namespace zumar;
 using namespace zumar::test;
@@ -20,6 +22,8 @@ using namespace zumar::test;
 namespace {
 
 constexpr int kMarco = 2;
+constexpr int kEncerramento = 12;
+constexpr int kPrefeitura = 1;
 
 // Every file of the folder, by its path inside it.
 QMap<QString, QByteArray> arquivosDe(const QString& pasta)
@@ -32,9 +36,9 @@ QMap<QString, QByteArray> arquivosDe(const QString& pasta)
     return todos;
 }
 
-class DemoSecondEntity : public PackageFiles, public ::testing::WithParamInterface<int> {
+class Demo : public PackageFiles {
 protected:
-    // The demo's databases of `ano` in place of the templates, then the screen on the city hall.
+    // The demo's databases of `ano` in place of the templates, with the data modules started.
     void instalaDemo(int ano)
     {
         m_ano = ano;
@@ -48,11 +52,17 @@ protected:
         }
         iniciaModulos({u"zumar"_qs});
         ASSERT_NE(DM, nullptr);
-        abreTela();
-        escolheMes(kMarco);
-        const int prefeitura = combo("CbEnt")->findText(u"PREFEITURA"_qs, Qt::MatchContains);
-        ASSERT_GE(prefeitura, 0);
-        escolheEntidade(prefeitura);
+    }
+
+    // The screen on the entity of code `empresa`, in month `mes`, every file ticked.
+    void abreNa(int empresa, int mes)
+    {
+        if (!m_tela)
+            abreTela();
+        escolheMes(mes);
+        const int indice = combo("CbEnt")->findText(u"%1 - "_qs.arg(empresa, 5, 10, QChar(u'0')), Qt::MatchStartsWith);
+        ASSERT_GE(indice, 0) << empresa;
+        escolheEntidade(indice);
         for (QCheckBox* caixa : m_tela->findChildren<QCheckBox*>())
             if (caixa->objectName().startsWith(u"chkModulo"_qs))
                 caixa->setChecked(true);
@@ -69,14 +79,22 @@ protected:
     }
 };
 
-TEST_P(DemoSecondEntity, TheCityHallsPackageIsWrittenAsBefore)
+struct Variante {
+    const char* nome;
+    Copia copia;
+};
+
+class DemoOtherEntity : public Demo, public ::testing::WithParamInterface<std::tuple<int, Variante>> {};
+
+TEST_P(DemoOtherEntity, TheCityHallsPackageIsWrittenAsBefore)
 {
-    instalaDemo(GetParam());
+    instalaDemo(std::get<0>(GetParam()));
+    abreNa(kPrefeitura, kMarco);
     const QMap<QString, QByteArray> antes = gera(m_saida.path() + u"/antes"_qs);
     const QStringList mensagensAntes = m_messages.texts();
     ASSERT_FALSE(antes.isEmpty());
 
-    copiaSegundaEntidade(DM->Conexao);
+    copiaSegundaEntidade(DM->Conexao, std::get<1>(GetParam()).copia);
     const QMap<QString, QByteArray> depois = gera(m_saida.path() + u"/depois"_qs);
     EXPECT_EQ(m_messages.texts(), mensagensAntes);
     EXPECT_EQ(depois.keys(), antes.keys());
@@ -85,6 +103,75 @@ TEST_P(DemoSecondEntity, TheCityHallsPackageIsWrittenAsBefore)
             EXPECT_TRUE(mesmosBytes(depois.value(it.key()), it.value())) << it.key().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, DemoSecondEntity, ::testing::Values(2023, 2024, 2025, 2026));
+INSTANTIATE_TEST_SUITE_P(Copies, DemoOtherEntity,
+    ::testing::Combine(::testing::Values(2023, 2024, 2025, 2026),
+                       ::testing::Values(Variante{"SameCodes", {}},
+                                         Variante{"SameCommitmentKeys", {.empenhosIguais = true}},
+                                         Variante{"LowerKeys", {.chavesMenores = true}},
+                                         Variante{"OtherValues", {.outrosValores = true}})),
+    [](const auto& info) {
+        return std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).nome;
+    });
+
+// The elements that name the entity: the process, contracting and asset numbers begin with its
+// code (the copy's code is kDesvioEntidades times the DB above the original's).
+const QSet<QString> kCamposDaEntidade = {u"NumeroLicitacao"_qs, u"NumeroContratacao"_qs, u"Codigo"_qs, u"CodigoBem"_qs};
+
+// Files the copy does not write as its own: those that list every entity, and from 2024 the
+// carried-over withholdings, written for the client's own DB alone.
+bool comparavel(const QString& caminho)
+{
+    const QString nome = caminho.section(u'/', -1);
+    return !kArquivosDeTodasAsEntidades.contains(nome) && nome != u"RetencaoRestosPagar.xml";
+}
+
+// The lines of `copia` against `original`, element for element; a line of an element that names
+// the entity may differ. Names the first other line that differs.
+::testing::AssertionResult mesmosRegistros(const QByteArray& copia, const QByteArray& original)
+{
+    const QList<QByteArray> a = copia.split('\n'), b = original.split('\n');
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << a.size() << " linhas em vez de " << b.size();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        const QByteArray elemento = b[i].mid(1, b[i].indexOf('>') - 1);
+        if (!b[i].startsWith('<') || a[i].mid(1, a[i].indexOf('>') - 1) != elemento
+            || !kCamposDaEntidade.contains(QString::fromLatin1(elemento)))
+            return ::testing::AssertionFailure() << "linha " << i + 1 << ": " << a[i].trimmed().toStdString()
+                                                 << " em vez de " << b[i].trimmed().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class DemoOwnPackage : public Demo, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// The city hall copied into a DB of its own, all but the tables the municipality keeps once,
+// which the copy reads as the city hall does: its monthly and closing packages are the city
+// hall's, record for record.
+TEST_P(DemoOwnPackage, IsTheCityHallsRecordForRecord)
+{
+    const auto [ano, mes] = GetParam();
+    instalaDemo(ano);
+    const int db = copiaSegundaEntidade(DM->Conexao, {.tabelasDoMunicipio = false});
+    abreNa(kPrefeitura, mes);
+    const QMap<QString, QByteArray> original = gera(m_saida.path() + u"/prefeitura"_qs);
+    ASSERT_FALSE(original.isEmpty());
+    const QStringList mensagens = m_messages.texts();
+
+    abreNa(kPrefeitura + kDesvioEntidades * (db - 1), mes);
+    const QMap<QString, QByteArray> copia = gera(m_saida.path() + u"/copia"_qs);
+    EXPECT_EQ(m_messages.texts(), mensagens);
+    EXPECT_EQ(copia.keys(), original.keys());
+    for (auto it = original.cbegin(); it != original.cend(); ++it)
+        if (comparavel(it.key()))
+            EXPECT_TRUE(mesmosRegistros(copia.value(it.key()), it.value())) << it.key().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, DemoOwnPackage,
+    ::testing::Combine(::testing::Values(2023, 2024, 2025, 2026), ::testing::Values(kMarco, kEncerramento)),
+    [](const auto& info) {
+        return std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) == kMarco ? "March" : "Closing");
+    });
 
 } // namespace
