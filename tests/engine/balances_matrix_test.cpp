@@ -104,14 +104,14 @@ protected:
     }
 
     // Runs the month for the entity (the city hall unless told) and answers the matrix file's
-    // bytes; the fixture is copied into a second entity first when asked.
+    // bytes; the fixture is copied into three other entities first when asked.
     QByteArray gera(int mes, int entidade = kPrefeitura, bool segundaEntidade = false)
     {
         abreTela();
         escolheMes(mes);
         escolheEntidade(entidade);
         if (segundaEntidade)
-            zumar::test::copiaSegundaEntidade(DM->Conexao);
+            zumar::test::copiaOutrasEntidades(DM->Conexao);
         m_tela->findChild<QLineEdit*>(u"EdtLocal"_qs)->setText(m_saida.path() + u'/');
         box("chkMatrizSaldosContabeis")->setChecked(true);
         m_messages.clear();
@@ -200,7 +200,8 @@ TEST_P(BalancesMatrixGolden, WritesTheYearsFileByteForByte)
     EXPECT_EQ(motor()->_dmACP.table(u"MatrizSaldosContabeis"_qs).rowCount(), 0);
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(BalancesMatrixGolden, ASecondEntityChangesNoFile)
 {
     const GoldenCase& c = GetParam();

@@ -306,12 +306,12 @@ TEST_P(BudgetAssetYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no
-// file but those that list every entity's rows.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file but those that list every entity's rows.
 TEST_P(BudgetAssetYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());
-    copiaSegundaEntidade(DM->Conexao);
+    copiaOutrasEntidades(DM->Conexao);
     confereComEsperados(kArquivosDeTodasAsEntidades);
 }
 

@@ -338,11 +338,12 @@ TEST_P(BudgetYears, AProgrammeWithoutObjectiveIsLoggedAndStillWritten)
                                             "<Objetivo></Objetivo>"));
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(BudgetYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());
-    copiaSegundaEntidade(DM->Conexao);
+    copiaOutrasEntidades(DM->Conexao);
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
     comparaComEsperados(false, kArquivosDeTodasAsEntidades);
 }
@@ -363,7 +364,7 @@ TEST_P(BudgetMonths, MonthDependentFilesMatchTheExpectedBytes)
 TEST_P(BudgetMonths, ASecondEntityChangesNoFile)
 {
     prepara(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    copiaSegundaEntidade(DM->Conexao);
+    copiaOutrasEntidades(DM->Conexao);
     ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
     comparaComEsperados(true, kArquivosDeTodasAsEntidades);
 }

@@ -434,7 +434,7 @@ protected:
     void confereComEsperados(bool segundaEntidade)
     {
         const Execucao e = GetParam();
-        gera(e.ano, e.mes, {}, segundaEntidade ? [] { copiaSegundaEntidade(DM->Conexao); } : std::function<void()>());
+        gera(e.ano, e.mes, {}, segundaEntidade ? [] { copiaOutrasEntidades(DM->Conexao); } : std::function<void()>());
         EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
         for (const QString& arquivo : kArquivos) {
             const QString golden = QStringLiteral(ZUMAR_GOLDEN_DIR "/%1/%2-%3.xml")
@@ -451,7 +451,8 @@ TEST_P(CarriedOverRuns, FilesMatchTheExpectedBytes)
     confereComEsperados(false);
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(CarriedOverRuns, ASecondEntityChangesNoFile)
 {
     confereComEsperados(true);

@@ -467,11 +467,12 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(CommitmentYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());
-    copiaSegundaEntidade(DM->Conexao);
+    copiaOutrasEntidades(DM->Conexao);
     confereComEsperados();
 }
 

@@ -511,11 +511,12 @@ TEST_P(ContractYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(ContractYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());
-    copiaSegundaEntidade(DM->Conexao);
+    copiaOutrasEntidades(DM->Conexao);
     confereComEsperados();
 }
 

@@ -348,7 +348,7 @@ protected:
         const GoldenCase& c = GetParam();
         prepara(c.ano, kAbril);
         if (segundaEntidade)
-            copiaSegundaEntidade(DM->Conexao);
+            copiaOutrasEntidades(DM->Conexao);
         ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
         EXPECT_EQ(m_messages.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
         EXPECT_FALSE(m_tela->motor()->CdsLog.active() && m_tela->motor()->CdsLog.recordCount() > 0);
@@ -367,7 +367,8 @@ TEST_P(FiscalGoldens, FilesMatchTheExpectedBytes)
     confereComEsperados(false);
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(FiscalGoldens, ASecondEntityChangesNoFile)
 {
     confereComEsperados(true);

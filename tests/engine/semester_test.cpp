@@ -212,9 +212,9 @@ TEST_F(Semester, ClosingMonthWritesTheSecondSemesterAndLogsAMissingCnpj)
               "Clique em Alterar e Selecione o Campo \"Minha Entidade é\"!"_qs);
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes
-// neither semester's requirements file (the closing one with the entity's CNPJ missing, as
-// above); the envelope file lists every entity.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes neither semester's requirements file (the closing one with the
+// entity's CNPJ missing, as above); the envelope file lists every entity.
 class SemesterSecondEntity : public Semester, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SemesterSecondEntity, ChangesNoFile)
@@ -225,7 +225,7 @@ TEST_P(SemesterSecondEntity, ChangesNoFile)
         DM->Conexao.execute(u"update TABEMPRESA set CGC = null where EMPRESA = 7"_qs);
         edit("edtCpfContrInterno")->setText(u"390.533.447-05"_qs);
     }
-    zumar::test::copiaSegundaEntidade(DM->Conexao);
+    zumar::test::copiaOutrasEntidades(DM->Conexao);
     ASSERT_TRUE(gera());
     const QString prefixo = mes == kEncerramento ? u"encerramento_"_qs : u"abril_"_qs;
     const QString nome = u"RelExigibilidades.xml"_qs;

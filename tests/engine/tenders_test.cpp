@@ -448,6 +448,10 @@ const char* const kFixture[] = {
     // Another database's creditors with the codes of 201 and 210: never matched.
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (291, 2, 201, '99.999.999/0001-91', 'Outro Banco', 'Outro Banco')",
     "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (292, 2, 210, '99.999.999/0001-92', 'Outro Banco', 'Outro Banco')",
+    // Another database's bidder 205 and bid of 201 on item 1 for its own process 1: in no file.
+    "insert into DESFOR (PK_DESFOR, DB, CODIF, INSMF, NOME, NOMEFOR) values (293, 2, 205, '99.999.999/0001-93', 'Outro Banco', 'Outro Banco')",
+    "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (91, 2, 1, 205, null)",
+    "insert into CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, CODIF, ITEM, QUAN1) values (91, 2, 1, 201, 1, 7)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (1, 1, 1, 201, '0001/@ANO@')",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (2, 1, 1, 202, null)",
     "insert into PROLIC (PK_PROLIC, DB, NUMLIC, CODIF, CONTROLE_ATA_RP) values (3, 1, 1, 204, '0002/@ANO@')",
@@ -565,11 +569,12 @@ TEST_P(TenderYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into a second entity (same codes, other keys and entity codes) changes no file.
+// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
+// or other values) changes no file.
 TEST_P(TenderYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());
-    copiaSegundaEntidade(DM->Conexao);
+    copiaOutrasEntidades(DM->Conexao);
     confereComEsperados();
 }
 
