@@ -119,13 +119,15 @@ protected:
             EXPECT_EQ(m_tela->findChild<QWidget*>(QLatin1String(nome))->isEnabled(), habilitadas) << nome;
     }
 
-    void pagamento(int ordem, const char* data, const char* comp, bool rateado)
+    // A payment order of DB `dbOrdem` (the city hall's is 1) and, when `rateado`, its split in
+    // DB `dbRateio`.
+    void pagamento(int ordem, const char* data, const char* comp, bool rateado, int dbOrdem = 1, int dbRateio = 1)
     {
-        DM->Conexao.execute(u"insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, COMP, VALOR) values (?, 1, ?, ?, ?, 10)"_qs,
-                            {ordem, ordem, QString::fromLatin1(data), QString::fromLatin1(comp)});
+        DM->Conexao.execute(u"insert into ORDPAG (PK_ORDPAG, DB, ORDPG, DTPAG, COMP, VALOR) values (null, ?, ?, ?, ?, 10)"_qs,
+                            {dbOrdem, ordem, QString::fromLatin1(data), QString::fromLatin1(comp)});
         if (rateado)
-            DM->Conexao.execute(u"insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR) values (null, 1, ?, 1, 10)"_qs,
-                                {ordem});
+            DM->Conexao.execute(u"insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR) values (null, ?, ?, 1, 10)"_qs,
+                                {dbRateio, ordem});
     }
 };
 
@@ -339,6 +341,8 @@ struct SplitCase {
     const char* comp;
     bool rateado;
     bool recusa;
+    int dbOrdem = 1;
+    int dbRateio = 1;
 };
 
 class PaymentSplit : public PackageRun, public ::testing::WithParamInterface<SplitCase> {};
@@ -347,7 +351,7 @@ TEST_P(PaymentSplit, OnlyUnsplitCommitmentPaymentsUpToTheMonthRefuse)
 {
     const SplitCase& c = GetParam();
     prepara(2026);
-    pagamento(1, c.data, c.comp, c.rateado);
+    pagamento(1, c.data, c.comp, c.rateado, c.dbOrdem, c.dbRateio);
     EXPECT_EQ(gera(), !c.recusa);
 }
 
@@ -357,7 +361,11 @@ INSTANTIATE_TEST_SUITE_P(Payments, PaymentSplit, ::testing::Values(
     SplitCase{"2026-04-01", "S", false, false},
     SplitCase{"2026-02-10", "S", true, false},
     SplitCase{"2026-02-10", "N", false, false},
-    SplitCase{"2025-02-10", "S", false, false}));
+    SplitCase{"2025-02-10", "S", false, false},
+    // Order numbers repeat across databases: another entity's split is not the city hall's, and
+    // another entity's unsplit order is not the city hall's to refuse.
+    SplitCase{"2026-02-10", "S", true, true, 1, 2},
+    SplitCase{"2026-02-10", "S", false, false, 2}));
 
 TEST_F(PackageRun, TheClosingPackageChecksPaymentsOfTheWholeYear)
 {
