@@ -4,6 +4,7 @@
 #include "rules_databases.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zumar;
 using namespace zumar::pcasp;
@@ -249,7 +250,8 @@ protected:
 
 TEST_F(Movimento, MonthQueriesRunInOrderUntilTheFirstHit)
 {
-    m_krdo.execute(u"insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, PKEMP, DATAE, VADEM) values (1, 100, '2024-03-20', 50)"_qs);
+    m_krdo.execute(u"insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, DATAE, VADEM)"
+                   " values (1, 1, 1, 100, '2024-03-20', 50)"_qs);
     EXPECT_TRUE(m_regras->possuiMovimentoMes(3, u" 3 "_qs));
     const QStringList esperado = {
         u"select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and b.contad = a.contad "
@@ -257,7 +259,7 @@ TEST_F(Movimento, MonthQueriesRunInOrderUntilTheFirstHit)
         "and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) and extract(month from a.dtlan) = '03'"_qs,
         u"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' "
         "and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = '03' and b.empresa  = ? "_qs,
-        u"select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp "
+        u"select first 1 v.pkemp from viewliq v inner join despes a on a.pk_despes = v.fk_despes "
         "inner join desdis b on b.ficha = a.ficha and b.db = a.db "
         "where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 and extract(month from v.datae) = '03' and b.empresa  = ? "_qs,
     };
@@ -282,6 +284,45 @@ TEST_F(Movimento, EveryQueryRunsWhenNothingMovedAndClosingPeriodsAskNothing)
         EXPECT_FALSE(m_regras->possuiMovimentoMes(periodo, u"4"_qs));
     EXPECT_TRUE(m_gravador->consultas.isEmpty());
 }
+
+// Entity 4 keeps its fiche 10, revenue fiche 20 and account 30 in DB 2; DB 1's rows of the same
+// codes are entity 3's (the fixture's commitment 100 among them), and each moved in March. None
+// of them is entity 4's movement.
+struct OutraEntidade {
+    const char* nome;
+    std::vector<const char*> linhas;
+};
+
+class MovimentoDeOutraEntidade : public Movimento, public ::testing::WithParamInterface<OutraEntidade> {};
+
+TEST_P(MovimentoDeOutraEntidade, IsNotThisEntitysMovement)
+{
+    m_krdo.execute(u"insert into DESDIS (PK_DESDIS, DB, FICHA, EXTRA, EMPRESA) values (2, 2, 10, 'N', 4)"_qs);
+    for (const char* linha : GetParam().linhas)
+        m_krdo.execute(QString::fromUtf8(linha));
+    EXPECT_FALSE(m_regras->possuiMovimentoMes(3, u"4"_qs));
+    EXPECT_TRUE(m_regras->possuiMovimentoMes(3, u"3"_qs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MovimentoDeOutraEntidade, ::testing::Values(
+    OutraEntidade{"Journal", {
+        "insert into DESCON (PK_DESCON, DB, CONTA, EMPRESA) values (1, 2, 30, 4)",
+        "insert into DESCON (PK_DESCON, DB, CONTA, EMPRESA) values (2, 1, 30, 3)",
+        "insert into DESCON_DETALHE (PK_DESCON_DETALHE, DB, CONTA, CONTAD) values (1, 1, 30, 1)",
+        "insert into ORDCAI (PK_ORDCAI, DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) values (1, 1, 1, 30, 1, '2024-03-02', 5, 0)"}},
+    OutraEntidade{"Commitment", {"update DESPES set VADEM = 50"}},
+    // The settlement names its commitment by key; DB 2's commitment 100 is entity 4's.
+    OutraEntidade{"Settlement", {
+        "insert into DESDIS (PK_DESDIS, DB, FICHA, EXTRA, EMPRESA) values (3, 2, 11, 'N', 4)",
+        "insert into DESPES (PK_DESPES, DB, PKEMP, FICHA, VADEM, DATAE) values (2, 2, 100, 11, 0, '2024-02-05')",
+        "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, DATAE, VADEM) values (1, 1, 1, 100, '2024-03-20', 50)"}},
+    OutraEntidade{"AllocationChange", {
+        "insert into DESALD (PK_DESALD, DB, NLANC, FICHA, DTLAN, VALOR) values (1, 1, 1, 10, '2024-03-10', 50)"}},
+    OutraEntidade{"Revenue", {
+        "insert into RECDIS (PK_RECDIS, DB, FICHA, EXTRA, EMPRESA) values (1, 2, 20, 'N', 4)",
+        "insert into RECDIS (PK_RECDIS, DB, FICHA, EXTRA, EMPRESA) values (2, 1, 20, 'N', 3)",
+        "insert into RECALP (PK_RECALP, DB, NLANC, FICHA, DTLAN, VALOR) values (1, 1, 1, 20, '2024-03-01', 10)"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Movimento, OpeningLooksForAnEntityOpenInTheYear)
 {

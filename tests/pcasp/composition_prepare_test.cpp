@@ -1,3 +1,4 @@
+#include "core/data/data_set.h"
 #include "core/data/error.h"
 #include "pcasp/composition_table.h"
 #include "pcasp/pcasp.h"
@@ -116,6 +117,52 @@ TEST_F(CompositionFragments, EveryRulePreparesInThePeriodQuery)
             prepara(p, u"select count(*) "_qs + kTabelas + u"group by "_qs + valor.toString());
         }
     }
+}
+
+// The revenue joins read the revenue registers of the journal row's own DB. Another entity keeps
+// rows of the same codes (inserted first, with lower keys): the city hall's nature comes out,
+// once.
+class RevenueJoins : public zumar::test::RulesDatabases {
+protected:
+    QStringList naturezas(const ContextoComposicao& contexto, const QString& coluna)
+    {
+        const QString juncao = TabelaComposicoes::padrao().resposta(u"MSC2018"_qs, contexto, 6, u"L"_qs).toString();
+        QStringList lidas;
+        for (data::DataSet ds = m_krdo.query(u"select "_qs + coluna + u" as N from CONDIA_TCE A "_qs + juncao); !ds.eof();
+             ds.next())
+            lidas << ds.text(u"N"_qs);
+        return lidas;
+    }
+};
+
+// A deduction's nature is its revenue's, found through the deduction register by the court's
+// code: the row of the journal's DB, the first by key where that DB has two.
+TEST_F(RevenueJoins, ADeductionTakesItsOwnDatabasesRevenue)
+{
+    for (const char* sql : {
+             "insert into CONDIA_TCE (DB, UG, BALCO, DATAE, IE, DEBIT, CREDI, CODRE) values (1, 7, '621300000', '2024-03-05', 2, 10, 0, '9511000000')",
+             "insert into RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, COD_TCE, CODRE) values (1, 2, '9511000000', '1.3.2.1.00.1.1')",
+             "insert into RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, COD_TCE, CODRE) values (3, 1, '9511000000', '1.7.1.8.99.0.1')",
+             "insert into RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, COD_TCE, CODRE) values (2, 1, '9511000000', '1.1.1.2.50.0.1')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRENUMERO, VALIDO, CONTA_MATRIZ) values (1, 1, '1321001100', 'S', '4')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRENUMERO, VALIDO, CONTA_MATRIZ) values (2, 1, '1718990100', 'S', '4')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRENUMERO, VALIDO, CONTA_MATRIZ) values (3, 1, '1112500100', 'S', '4')"})
+        m_krdo.execute(QString::fromUtf8(sql));
+    ContextoComposicao pb{u"2021"_qs, {}, u"RJ"_qs, u"PB"_qs, [] { return 8; }};
+    EXPECT_EQ(naturezas(pb, u"D.CODRENUMERO"_qs), QStringList{u"1112500100"_qs});
+}
+
+TEST_F(RevenueJoins, TheOriginIsTheOwnDatabasesRevenue)
+{
+    for (const char* sql : {
+             "insert into CONDIA_TCE (DB, UG, BALCO, DATAE, IE, DEBIT, CREDI, CODRE) values (1, 7, '621200000', '2024-03-05', 2, 0, 10, '1112500100')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRE, NOMRE) values (1, 2, '1.1.1.2', 'ORIGEM DE OUTRA ENTIDADE')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRENUMERO, VALIDO, CONTA_MATRIZ, CODRE_ORIGEM) values (2, 1, '111250010000', 'S', '4', '1.1.1.2.50')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRE, CODRE_ORIGEM) values (3, 1, '1.1.1.2.50', '1.1.1.2')",
+             "insert into RECTAB (PK_RECTAB, DB, CODRE, NOMRE) values (4, 1, '1.1.1.2', 'IMPOSTOS')"})
+        m_krdo.execute(QString::fromUtf8(sql));
+    ContextoComposicao sp{u"2024"_qs, {}, u"SP"_qs, u"SP"_qs, [] { return 9; }};
+    EXPECT_EQ(naturezas(sp, u"RE.NOMRE"_qs), QStringList{u"IMPOSTOS"_qs});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/data/data_set.h"
 #include "core/data/error.h"
 #include "pcasp/pcasp.h"
 #include "pcasp/tied_resources.h"
@@ -83,6 +84,25 @@ TEST_F(TiedFilters, AListOfOrdinalsSkipsTheModesAndKeepsItsOrder)
               u"( (("_qs + existeVinculo(u"b"_qs) + u") OR ("_qs + existeEvento(u"b"_qs)
                   + u")) OR  (a.FUNCAO IS NOT NULL and a.compfr_stn = '3110') OR  (a.BALCO LIKE '3211%' and b.compfr_stn = '3110'))"_qs);
     EXPECT_EQ(r.filtroVinculo(u"a"_qs, kVinculoMarcados, &ordinais), QString());   // only the detailed filter reads ordinals
+}
+
+// A tied-resource code that another entity's register marks as COVID-19 money does not make this
+// entity's row COVID-19 money, in the amendment filter nor in the tied-resource one.
+TEST_F(TiedFilters, TheCovidMarkIsReadInTheRowsOwnDatabase)
+{
+    m_krdo.execute(u"insert into MOVIMENTO_FONTE (PK_MOVIMENTO_FONTE, DB, VINGRUPO, VINCODIGO) values (1, 1, '5', '7')"_qs);
+    m_krdo.execute(u"insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, FILTROPADRAO) values (1, 2, 5, 7, 'COVID19')"_qs);
+    m_krdo.execute(u"insert into VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO) values (2, 1, 5, 7)"_qs);
+    const TPCASP r = regras("PR", "2021");
+    const QString filtros[] = {r.filtroEmendaCovid(u"a"_qs, 0, {}), r.filtroVinculo(u"a"_qs, 4, {})};
+    auto linhas = [this](const QString& filtro) {
+        return m_krdo.query(u"select count(*) as N from MOVIMENTO_FONTE a where "_qs + filtro).asInteger(u"N"_qs);
+    };
+    for (const QString& f : filtros)
+        EXPECT_EQ(linhas(f), 0) << f.toStdString();
+    m_krdo.execute(u"update VINCODIGO set FILTROPADRAO = 'COVID19' where DB = 1"_qs);
+    for (const QString& f : filtros)
+        EXPECT_EQ(linhas(f), 1) << f.toStdString();
 }
 
 // COVID-19 of the detailed filter on the second alias: the state's own alternative stands between the two register tests.
