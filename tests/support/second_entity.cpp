@@ -124,8 +124,8 @@ int copiaSegundaEntidade(data::Connection& conexao, const Copia& copia)
 
 void copiaOutrasEntidades(data::Connection& conexao)
 {
-    copiaSegundaEntidade(conexao, {.empenhosIguais = true});
-    copiaSegundaEntidade(conexao, {.chavesMenores = true});
+    copiaSegundaEntidade(conexao, {.empenhosIguais = true, .outrosValores = true});
+    copiaSegundaEntidade(conexao, {.chavesMenores = true, .outrosValores = true});
     copiaSegundaEntidade(conexao, {.outrosValores = true});
 }
 

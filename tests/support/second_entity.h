@@ -38,8 +38,9 @@ struct Copia {
 // code alone meets both copies.
 int copiaSegundaEntidade(data::Connection& conexao, const Copia& copia = {});
 
-// Three more entities, each a copy of DB 1 that differs from it in one way the others do not:
-// equal commitment keys, lower keys, other values. The first entity's files stay as they were.
+// Three more entities, copies of DB 1 with other values: one keeps the commitment keys, one has
+// its keys below the first entity's, one only the values differ (equal values would fold into a
+// DISTINCT and hide a row that should never have come). The first entity's files stay as they were.
 void copiaOutrasEntidades(data::Connection& conexao);
 
 // Files that list the rows of every entity, as their records are defined: the copy adds to them.
