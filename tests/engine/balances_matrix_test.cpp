@@ -200,8 +200,8 @@ TEST_P(BalancesMatrixGolden, WritesTheYearsFileByteForByte)
     EXPECT_EQ(motor()->_dmACP.table(u"MatrizSaldosContabeis"_qs).rowCount(), 0);
 }
 
-// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
-// or other values) changes no file.
+// The fixture copied into three other entities (same codes, other values; one keeps the
+// commitment keys, one has lower keys) changes no file.
 TEST_P(BalancesMatrixGolden, ASecondEntityChangesNoFile)
 {
     const GoldenCase& c = GetParam();

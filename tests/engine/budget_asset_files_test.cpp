@@ -306,8 +306,8 @@ TEST_P(BudgetAssetYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
-// or other values) changes no file but those that list every entity's rows.
+// The fixture copied into three other entities (same codes, other values; one keeps the
+// commitment keys, one has lower keys) changes no file but those that list every entity's rows.
 TEST_P(BudgetAssetYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());

@@ -389,6 +389,12 @@ const char* const kFixture[] = {
     "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
     " values (120, 2, 1, 601, '@ANO@-03-08', 'S', 700.00, 'Outro banco')",
     "insert into ORDCRE (PK_ORDCRE, DB, ORDCRE, FK_ADIANT_DEVOLUCAO) values (3, 2, 70, 1)",
+    // Another database's commitment with the key of the return 1011, settled under a lower
+    // sub-number: not the return's first settlement.
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, TPEM, PRODU)"
+    " values (91, 2, 1011, 24, '@ANO@-03-01', 500.00, 'DA', 'Outro banco')",
+    "insert into VIEWLIQ_DADOS (PK_VIEWLIQ_DADOS, DB, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM, DOC, PRODU)"
+    " values (91, 2, 91, 1011, 0, '@ANO@-03-02', 500.00, 'NOTA', 'Outro banco')",
     // Order 5, which annulled sub-commitment 2 of commitment 1234567890, is tied to it; that
     // commitment's sub 3 and commitment 17's sub 4 annul sub 1 with no movement of their own;
     // order 71 returns an advance to commitment 17.
@@ -467,8 +473,8 @@ TEST_P(CommitmentYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
-// or other values) changes no file.
+// The fixture copied into three other entities (same codes, other values; one keeps the
+// commitment keys, one has lower keys) changes no file.
 TEST_P(CommitmentYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());

@@ -367,8 +367,8 @@ TEST_P(FiscalGoldens, FilesMatchTheExpectedBytes)
     confereComEsperados(false);
 }
 
-// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
-// or other values) changes no file.
+// The fixture copied into three other entities (same codes, other values; one keeps the
+// commitment keys, one has lower keys) changes no file.
 TEST_P(FiscalGoldens, ASecondEntityChangesNoFile)
 {
     confereComEsperados(true);

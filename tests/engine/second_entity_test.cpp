@@ -106,8 +106,8 @@ TEST_P(DemoOtherEntity, TheCityHallsPackageIsWrittenAsBefore)
 INSTANTIATE_TEST_SUITE_P(Copies, DemoOtherEntity,
     ::testing::Combine(::testing::Values(2023, 2024, 2025, 2026),
                        ::testing::Values(Variante{"SameCodes", {}},
-                                         Variante{"SameCommitmentKeys", {.empenhosIguais = true}},
-                                         Variante{"LowerKeys", {.chavesMenores = true}},
+                                         Variante{"SameCommitmentKeys", {.empenhosIguais = true, .outrosValores = true}},
+                                         Variante{"LowerKeys", {.chavesMenores = true, .outrosValores = true}},
                                          Variante{"OtherValues", {.outrosValores = true}})),
     [](const auto& info) {
         return std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).nome;

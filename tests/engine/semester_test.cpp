@@ -212,8 +212,8 @@ TEST_F(Semester, ClosingMonthWritesTheSecondSemesterAndLogsAMissingCnpj)
               "Clique em Alterar e Selecione o Campo \"Minha Entidade é\"!"_qs);
 }
 
-// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
-// or other values) changes neither semester's requirements file (the closing one with the
+// The fixture copied into three other entities (same codes, other values; one keeps the
+// commitment keys, one has lower keys) changes neither semester's requirements file (the closing one with the
 // entity's CNPJ missing, as above); the envelope file lists every entity.
 class SemesterSecondEntity : public Semester, public ::testing::WithParamInterface<int> {};
 

@@ -569,8 +569,8 @@ TEST_P(TenderYears, FilesMatchTheExpectedBytes)
     confereComEsperados();
 }
 
-// The fixture copied into three other entities (same codes; equal commitment keys, lower keys
-// or other values) changes no file.
+// The fixture copied into three other entities (same codes, other values; one keeps the
+// commitment keys, one has lower keys) changes no file.
 TEST_P(TenderYears, ASecondEntityChangesNoFile)
 {
     prepara(GetParam());
