@@ -4,6 +4,7 @@
 // hall's, record for record.
 #include "generator_fixture.h"
 
+#include "core/data/data_set.h"
 #include "core/dm.h"
 #include "core/startup.h"
 
@@ -173,5 +174,46 @@ INSTANTIATE_TEST_SUITE_P(Packages, DemoOwnPackage,
     [](const auto& info) {
         return std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) == kMarco ? "March" : "Closing");
     });
+
+// The demo's chamber keeps its own rows under the city hall's codes: its commitment settled and
+// paid in March reaches its package every year, and from 2026 its programme of the municipal
+// PPA (act 1, kept once by the city hall) and its allocation too. Without the chamber's rows
+// the city hall's package is the same, byte for byte, but for the files of every entity.
+class DemoChamber : public Demo, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoChamber, KeepsItsOwnRowsApart)
+{
+    const int ano = GetParam();
+    instalaDemo(ano);
+    abreNa(2, kMarco);
+    gera(m_saida.path() + u"/camara"_qs);
+    const QString pasta = m_saida.path() + u"/camara/MES03%1/"_qs.arg(ano);
+    for (const char* arquivo : {"Empenho.xml", "LiquidacaoEmpenho.xml", "PagamentoEmpenho.xml"})
+        EXPECT_EQ(valores(pasta + u"CONTÁBIL/"_qs + QLatin1String(arquivo), u"NumeroEmpenho"_qs),
+                  QStringList{QString::number(ano) + u"000000031"_qs})
+            << arquivo;
+    if (ano >= 2026) {
+        EXPECT_EQ(valores(pasta + u"ORÇAMENTO/ProgramaInicial.xml"_qs, u"Codigo"_qs), (QStringList{u"35492"_qs, u"0003"_qs}));
+        EXPECT_EQ(valores(pasta + u"ORÇAMENTO/ProgramaInicial.xml"_qs, u"Valor"_qs), QStringList{u"390000.00"_qs});
+        EXPECT_EQ(valores(pasta + u"CONTÁBIL/Programa.xml"_qs, u"NumeroAto"_qs), QStringList{u"4.512/2025"_qs});
+        EXPECT_EQ(valores(pasta + u"ORÇAMENTO/DotacaoInicial.xml"_qs, u"Valor"_qs), QStringList{u"90000.00"_qs});
+    }
+
+    abreNa(kPrefeitura, kMarco);
+    const QMap<QString, QByteArray> com = gera(m_saida.path() + u"/com"_qs);
+    for (data::DataSet t = DM->Conexao.query(
+             u"select f.rdb$relation_name from rdb$relation_fields f join rdb$relations r"
+             " on r.rdb$relation_name = f.rdb$relation_name where f.rdb$field_name = 'DB' and r.rdb$view_blr is null"
+             " and coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$relation_name not in ('TABEMPRESA', 'TABDB')"_qs);
+         !t.eof(); t.next())
+        DM->Conexao.execute(u"delete from "_qs + t.text(0).trimmed() + u" where DB = 2"_qs);
+    const QMap<QString, QByteArray> sem = gera(m_saida.path() + u"/sem"_qs);
+    EXPECT_EQ(com.keys(), sem.keys());
+    for (auto it = sem.cbegin(); it != sem.cend(); ++it)
+        if (!kArquivosDeTodasAsEntidades.contains(it.key().section(u'/', -1)))
+            EXPECT_TRUE(mesmosBytes(com.value(it.key()), it.value())) << it.key().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, DemoChamber, ::testing::Values(2023, 2024, 2025, 2026));
 
 } // namespace
