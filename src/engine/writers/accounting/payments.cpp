@@ -154,8 +154,7 @@ QString regras::juncaoDotacao(JuncaoDotacao juncao, const QString& despes, const
 {
     // "+ 0" leaves the foreign key's index out of the join, and with it the plan from DESDIS.
     const QString chave = despes + u".fk_desdis"_qs + (juncao == JuncaoDotacao::PelaChave ? u" + 0"_qs : QString());
-    return u" inner join DESDIS "_qs + desdis + u" on "_qs + desdis + u".pk_desdis = "_qs + chave + u" and "_qs + desdis
-        + u".db = "_qs + despes + u".db"_qs;
+    return u" inner join DESDIS "_qs + desdis + u" on "_qs + desdis + u".pk_desdis = "_qs + chave;
 }
 
 QString regras::fontePagamento(JuncaoDotacao juncao)
