@@ -315,6 +315,40 @@ TEST_P(BudgetAssetYears, ASecondEntityChangesNoFile)
     confereComEsperados(kArquivosDeTodasAsEntidades);
 }
 
+// The records of a law file, each from its opening to its closing tag.
+QList<QByteArray> registrosDe(const QByteArray& arquivo, const QByteArray& registro)
+{
+    QList<QByteArray> registros;
+    const QByteArray abre = '<' + registro + '>', fecha = "</" + registro + '>';
+    for (qsizetype i = arquivo.indexOf(abre); i >= 0; i = arquivo.indexOf(abre, i + 1))
+        registros << arquivo.mid(i, arquivo.indexOf(fecha, i) + fecha.size() - i);
+    return registros;
+}
+
+// The law register, the LDO targets and the transfer schedule are read own-first: the
+// authority's rows (DB 2), each the first by key, leave the city hall's records as they were and
+// give the authority's record its own.
+TEST_F(BudgetAssetFiles, TheMunicipalitysTablesAreReadOwnFirst)
+{
+    prepara(2026);
+    for (const char* sql : {
+             "insert into AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI, DTVIG, DTPUB) values (0, 2, '7.777/2025', 'PPA', '2025-01-05', '2025-01-06')",
+             "insert into LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA) values (0, 2, 2, 2026, 5.00)",
+             "insert into CROTRAN (PK_CROTRAN, DB, EMPRESA, TIPO, TOTAL) values (0, 2, 123456, 4, 1.00)"})
+        DM->Conexao.execute(QString::fromUtf8(sql));
+    ASSERT_TRUE(gera());
+    for (const char* nome : {"LeisOrcamentarias", "ProjetoLeisOrcamentarias"}) {
+        const QString arquivo = QString::fromLatin1(nome) + u".xml"_qs;
+        const QList<QByteArray> obtidos = registrosDe(conteudo(this->arquivo(arquivo)), nome);
+        const QList<QByteArray> esperados = registrosDe(conteudo(golden(arquivo)), nome);
+        ASSERT_EQ(obtidos.size(), 2) << nome;
+        EXPECT_TRUE(mesmosBytes(obtidos[0], esperados[0])) << nome;
+        EXPECT_TRUE(obtidos[1].contains("<ReceitaPrimariaPrevista>5.00</ReceitaPrimariaPrevista>")) << nome;
+        EXPECT_TRUE(obtidos[1].contains("<ValorPrevisaoRepasseDuodecimo>1.00</ValorPrevisaoRepasseDuodecimo>")) << nome;
+    }
+    EXPECT_EQ(valores(arquivo(u"LeisOrcamentarias.xml"_qs), u"NumeroPPA"_qs), (QStringList{u"4.512/2025"_qs, u"7.777/2025"_qs}));
+}
+
 // Vehicles, locations and movements name asset records of the same package.
 TEST_P(BudgetAssetYears, AssetKeysAgreeAcrossTheFiles)
 {
