@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // The tables the municipality keeps once for all its entities: the law register, the PPA cycle,
 // the guidelines law's targets and the transfer schedule. An entity may keep rows of its own in
@@ -17,6 +18,7 @@ inline const QStringList kTabelasDoMunicipio = {QStringLiteral("AUTORCAM"), QStr
 // sub-select: a join on it gives one row, never two, and drops the row only when none meets it.
 inline QString linhaPropria(const QString& tabela, const QString& condicao, const QString& db)
 {
+    Q_ASSERT(kTabelasDoMunicipio.contains(tabela));
     const QString chave = QStringLiteral("PROPRIA.PK_") + tabela;
     return QStringLiteral("(select first 1 ") + chave + QStringLiteral(" from ") + tabela + QStringLiteral(" PROPRIA where ")
         + condicao + QStringLiteral(" order by case PROPRIA.DB when ") + db
