@@ -22,12 +22,16 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <condition_variable>
 #include <ibase.h>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zumar {
@@ -110,11 +114,20 @@ QString caminhoComData(const QString& caminho, const QDateTime& quando)
 
 // A file with a lock of this program's taking: Firebird keeps a lock on every database file it
 // has open, so while this object holds the file no engine has it open, and none can open it.
+// Only a regular file is opened: a pipe would hold open() until a writer came, a device may act
+// on being opened.
 class ArquivoLivre {
 public:
     explicit ArquivoLivre(const QString& caminho)
-        : m_fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC))
     {
+        if (!arquivoComum(caminho))
+            return;
+        m_fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat dados {};
+        if (m_fd >= 0 && (::fstat(m_fd, &dados) != 0 || !S_ISREG(dados.st_mode))) {   // swapped since the look
+            ::close(m_fd);
+            m_fd = -1;
+        }
         m_livre = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
     }
     ~ArquivoLivre()
@@ -128,8 +141,14 @@ public:
     bool emUso() const { return m_fd >= 0 && !m_livre; }
     bool livre() const { return m_livre; }
 
+    static bool arquivoComum(const QString& caminho)
+    {
+        struct stat dados {};
+        return ::stat(QFile::encodeName(caminho).constData(), &dados) == 0 && S_ISREG(dados.st_mode);
+    }
+
 private:
-    int m_fd;
+    int m_fd = -1;
     bool m_livre = false;
 };
 
@@ -139,26 +158,114 @@ bool removeSeLivre(const QString& caminho)
     return arquivo.livre() && ::unlink(QFile::encodeName(caminho).constData()) == 0;
 }
 
+// What a path names when it is not a regular file, in words; empty for a regular file or none.
+QString tipoEspecial(const QString& caminho)
+{
+    struct stat dados {};
+    if (::stat(QFile::encodeName(caminho).constData(), &dados) != 0 || S_ISREG(dados.st_mode))
+        return {};
+    if (S_ISDIR(dados.st_mode))
+        return QStringLiteral("uma pasta");
+    if (S_ISFIFO(dados.st_mode))
+        return QStringLiteral("um pipe (FIFO)");
+    if (S_ISCHR(dados.st_mode) || S_ISBLK(dados.st_mode))
+        return QStringLiteral("um dispositivo");
+    return QStringLiteral("um arquivo especial");
+}
+
+// Only a regular file, or none yet, is a target: anything else is refused before any work.
+void recusaAlvoEspecial(const QString& alvo, const QString& pedido, const QString& operacao)
+{
+    if (const QString tipo = tipoEspecial(alvo); !tipo.isEmpty())
+        throw Error(QStringLiteral("%1 foi recusada: \"%2\" é %3, não um arquivo comum. Escolha um arquivo. Nada foi alterado.")
+                        .arg(operacao, QDir::toNativeSeparators(pedido), tipo));
+}
+
+std::chrono::milliseconds& prazoDaTrava()
+{
+    static std::chrono::milliseconds prazo = std::chrono::minutes(10);
+    return prazo;
+}
+
+} // namespace
+
+void setPrazoDaTravaDeOperacao(std::chrono::milliseconds prazo)
+{
+    prazoDaTrava() = prazo;
+}
+
+namespace {
+
 // One backup or restore per target at a time, across programs and computers that see the
-// folder: a lock file beside the target, held while the operation lasts (a lock left by a
-// program that ended is taken over). A folder where no lock file can be made (a server's folder
-// this computer cannot write) is left to the server.
+// folder: a lock file beside the target, held while the operation lasts and touched every tenth
+// of the lock's term, so that a lock nobody touched for the whole term (its program ended, on
+// this computer or another) is taken over. A folder where no lock file can be made (a server's
+// folder this computer cannot write) is left to the server.
 class OperacaoNoAlvo {
 public:
     OperacaoNoAlvo(const QString& alvo, const QString& nomeDoUsuario)
-        : m_trava(QFileInfo(alvo).absolutePath() + u'/' + nomeAoLado(QFileInfo(alvo).fileName(), QStringLiteral(".lock")))
+        : m_caminho(QFileInfo(alvo).absolutePath() + u'/' + nomeAoLado(QFileInfo(alvo).fileName(), QStringLiteral(".lock")))
+        , m_trava(m_caminho)
     {
-        m_trava.setStaleLockTime(0);   // an operation may last for hours: only a dead holder frees it
-        if (!QFileInfo(QFileInfo(alvo).absolutePath()).isDir() || m_trava.tryLock(0)
-            || m_trava.error() != QLockFile::LockFailedError)
+        if (!QFileInfo(QFileInfo(alvo).absolutePath()).isDir())
             return;
-        throw Error(QStringLiteral("Outra cópia de segurança ou restauração de \"%1\" está em andamento (neste ou em outro "
-                                   "programa); espere que ela termine e tente de novo. Nada foi alterado.")
-                        .arg(QDir::toNativeSeparators(nomeDoUsuario)));
+        if (const QString tipo = tipoEspecial(m_caminho); !tipo.isEmpty())
+            throw Error(QStringLiteral("O arquivo de trava \"%1\", que marca a cópia de segurança ou restauração de \"%2\" em "
+                                       "andamento, é %3. Remova-o e tente de novo. Nada foi alterado.")
+                            .arg(QDir::toNativeSeparators(m_caminho), QDir::toNativeSeparators(nomeDoUsuario), tipo));
+        m_trava.setStaleLockTime(prazoDaTrava());
+        if (m_trava.tryLock(0)) {
+            m_renova = std::thread([this] { renova(); });
+            return;
+        }
+        if (m_trava.error() != QLockFile::LockFailedError)
+            return;
+        qint64 pid = 0;
+        QString computador, programa;
+        const QString termo = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                  .toString(std::chrono::duration_cast<std::chrono::seconds>(prazoDaTrava()).count() / 60.0, 'g', 3);
+        if (!m_trava.getLockInfo(&pid, &computador, &programa))
+            throw Error(QStringLiteral("O arquivo de trava \"%1\", que marca a cópia de segurança ou restauração de \"%2\" em "
+                                       "andamento, está vazio ou danificado e não diz de que computador é. Ele deixa de valer %3 "
+                                       "minutos depois da última alteração; se nenhuma cópia ou restauração de \"%2\" estiver em "
+                                       "andamento, remova-o e tente de novo. Nada foi alterado.")
+                            .arg(QDir::toNativeSeparators(m_caminho), QDir::toNativeSeparators(nomeDoUsuario), termo));
+        throw Error(QStringLiteral("Outra cópia de segurança ou restauração de \"%1\" está em andamento no computador \"%2\" "
+                                   "(programa \"%3\", processo %4), segundo o arquivo de trava \"%5\"; espere que ela termine e "
+                                   "tente de novo. Se ela parou sem terminar, a trava deixa de valer %6 minutos depois da última "
+                                   "alteração do arquivo. Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario), computador, programa, QString::number(pid),
+                             QDir::toNativeSeparators(m_caminho), termo));
     }
+    ~OperacaoNoAlvo()
+    {
+        if (!m_renova.joinable())
+            return;
+        {
+            const std::lock_guard trava(m_mutex);
+            m_fim = true;
+        }
+        m_sinal.notify_one();
+        m_renova.join();
+    }
+    OperacaoNoAlvo(const OperacaoNoAlvo&) = delete;
+    OperacaoNoAlvo& operator=(const OperacaoNoAlvo&) = delete;
 
 private:
+    void renova()
+    {
+        const QByteArray caminho = QFile::encodeName(m_caminho);
+        std::unique_lock trava(m_mutex);
+        while (!m_sinal.wait_for(trava, prazoDaTrava() / 10, [this] { return m_fim; }))
+            ::utimensat(AT_FDCWD, caminho.constData(), nullptr, 0);
+    }
+
+    QString m_caminho;
     QLockFile m_trava;
+    std::thread m_renova;
+    std::mutex m_mutex;
+    std::condition_variable m_sinal;
+    bool m_fim = false;
 };
 
 QString tamanhoLegivel(qint64 bytes)
@@ -229,6 +336,15 @@ QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringLi
     if (!detalhe.isEmpty())
         mensagem += QStringLiteral("\rDetalhe: ") + detalhe;
     return mensagem;
+}
+
+// A file name may end in blanks; blanks before it are the typing's.
+QString semBrancosNoInicio(const QString& caminho)
+{
+    qsizetype inicio = 0;
+    while (inicio < caminho.size() && caminho[inicio].isSpace())
+        ++inicio;
+    return caminho.mid(inicio);
 }
 
 bool comandoCommit(const QString& comando)
@@ -515,10 +631,11 @@ bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgP
     pAvisosExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
-    const QString pedido = pathBackupFile.trimmed();
+    const QString pedido = semBrancosNoInicio(pathBackupFile);
     const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Backup, [&] {
         const QString alvo = arquivoNesteComputador(pedido);
+        recusaAlvoEspecial(alvo, pedido, QStringLiteral("A cópia de segurança"));
         const QString base = arquivoDaBase();
         recusaBackupSobreBase(alvo, base, pedido);
         const OperacaoNoAlvo operacao(alvo, pedido);
@@ -665,10 +782,12 @@ void TFDScripts::recusaBaseDoSistema() const
                 throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino é a que o sistema está usando."));
 }
 
-// Through a server whose folder this computer cannot see, only the server can tell: a database
-// that cannot be opened may be held by another engine, and is refused like one in use; one
-// that is not there yet is no refusal.
-void TFDScripts::recusaRestauracaoEmUso() const
+// Only the server can tell whether it has the database open: on a network folder (NFS, SMB) its
+// lock on its own disk never meets the one taken here. A database it cannot open may be held by
+// another engine, and is refused like one in use, unless this computer sees the file and no
+// engine holds it here (a damaged database, the usual reason to restore); one that is not
+// there yet is no refusal.
+void TFDScripts::recusaRestauracaoEmUso(bool arquivoVistoDaqui) const
 {
     data::Connection sonda(QStringLiteral("sondaRestauracao"));
     sonda.parameters() = _FDConnection.parameters();
@@ -681,6 +800,8 @@ void TFDScripts::recusaRestauracaoEmUso() const
     } catch (const data::DatabaseError& e) {
         if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
             return;   // no database there yet
+        if (arquivoVistoDaqui && !e.hasCode(isc_lock_timeout) && !e.hasCode(isc_already_opened))
+            return;
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino não pôde ser aberta para saber se "
                                    "está em uso (ela pode estar aberta por outro servidor ou programa).\r")
                     + e.message());
@@ -747,8 +868,24 @@ void TFDScripts::substitui(const QString& nova, const QString& destino, const QS
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados \"%1\" está em uso por outro programa ou servidor. "
                                    "Nada foi alterado.")
                         .arg(QDir::toNativeSeparators(nomeDoUsuario)));
+    mantemDonoEModo(nova, destino, nomeDoUsuario);
     if (::rename(QFile::encodeName(nova).constData(), QFile::encodeName(destino).constData()) != 0)
         throw Error(QStringLiteral("Não foi possível substituir \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario), motivoDoSistema(errno)));
+}
+
+// The new file takes the owner, group and permissions of the one it replaces. Without the right to
+// give a file away (not root), the new file stays the writer's, as any file it writes.
+void TFDScripts::mantemDonoEModo(const QString& nova, const QString& destino, const QString& nomeDoUsuario) const
+{
+    struct stat antigo {};
+    if (::stat(QFile::encodeName(destino).constData(), &antigo) != 0)
+        return;
+    const QByteArray caminho = QFile::encodeName(nova);
+    if ((::chown(caminho.constData(), antigo.st_uid, antigo.st_gid) != 0 && errno != EPERM)
+        || (::chmod(caminho.constData(), antigo.st_mode & 07777) != 0 && errno != EPERM))
+        throw Error(QStringLiteral("Não foi possível substituir \"%1\": o arquivo novo não pôde receber o dono e as permissões do "
+                                   "antigo (%2). Nada foi alterado.")
                         .arg(QDir::toNativeSeparators(nomeDoUsuario), motivoDoSistema(errno)));
 }
 
@@ -794,13 +931,14 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     pAvisosExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
-    const QString backup = pathBackupFile.trimmed();
+    const QString backup = semBrancosNoInicio(pathBackupFile);
     const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Restauracao, [&] {
         recusaBaseDoSistema();
         closeCnx();
         const QString alvo = arquivoDaBase();
         const QString& pedido = m_partes.database;
+        recusaAlvoEspecial(alvo, pedido, QStringLiteral("A restauração"));
         const OperacaoNoAlvo operacao(alvo, pedido);
         removeSobras(alvo, QStringLiteral("fdb"), vMemoLines);
         confereEspaco(alvo, std::max(QFileInfo(alvo).size(), 2 * QFileInfo(backup).size()), QStringLiteral("a restauração"),
@@ -818,6 +956,8 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
                 substituiPeloServidor(backup, nova, linha, vMemoLines);
                 return;
             }
+            if (m_partes.remoto)   // asked once the copy is sound: a failed restore never opens the target
+                recusaRestauracaoEmUso(true);
             substitui(nova, alvo, pedido);
         } catch (...) {
             anotaEspaco(nova);
@@ -833,7 +973,7 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
 void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
                                        QStringList* linhas)
 {
-    recusaRestauracaoEmUso();
+    recusaRestauracaoEmUso(false);
     removeCopia(nova);
     try {
         executor().restore(backup, m_partes.database, linha, true);

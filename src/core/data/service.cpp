@@ -196,7 +196,10 @@ void ServiceManager::validate(const QString& database, const Lines& line)
     fb::Status st;
     fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_repair);
     spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
-    spb->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    // check_db (gfix's -no_update) makes it a report: validate_db and full alone mend what they
+    // find (pointer pages rewritten, pages released), and a damaged page pointer can send that
+    // mending far past the file's end.
+    spb->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db);
     m_impl->start(spb.get());
     m_impl->drainLines(line);
 }

@@ -26,6 +26,7 @@ public:
     // Creates `database`, replacing a database there only when `replace` is set. A backup that
     // ends early stops the service without an error: the database it leaves is shut down.
     void restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line, bool replace = false);
+    // Reports what it finds and mends nothing.
     void validate(const QString& database, const Lines& line);
     void sweep(const QString& database, const Lines& line);
     QStringList users();
