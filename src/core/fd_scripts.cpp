@@ -303,14 +303,16 @@ long erroDoSistemaNasLinhas(const QStringList& linhasDeErro)
     return 0;
 }
 
-// The cause of a service failure in Portuguese, from the engine's codes; an engine that aborted
-// leaves none, and its folder tells whether the disk was full.
+// The cause of a service failure in Portuguese. The folder of the new copy, nearly full once it
+// failed, tells a full disk whatever the engine made of it (an abort, "invalid argument", an I/O
+// error); else the engine's codes tell.
 QString causaDaFalha(const Error& e, const QStringList& linhasDeErro, bool discoCheio)
 {
+    if (discoCheio)
+        return QStringLiteral("faltou espaço em disco");
     const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e);
     if (local && local->fim() == FalhaServicoLocal::Fim::Anormal)
-        return discoCheio ? QStringLiteral("faltou espaço em disco")
-                          : QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
+        return QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
     if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e)) {
         const long sistema = banco->systemError() != 0 ? banco->systemError() : erroDoSistemaNasLinhas(linhasDeErro);
         if (const QString causa = data::causaPorCodigo(banco->codes(), sistema); !causa.isEmpty())
@@ -830,6 +832,12 @@ void TFDScripts::recusaBackupSobreBase(const QString& alvo, const QString& base,
 // leaves it shut down. The validation must then find nothing.
 void TFDScripts::confereRestaurada(const QString& nova) const
 {
+    // The engine makes the new database once it has read the backup's first records: one that
+    // ends before them leaves none.
+    if (!QFileInfo::exists(nova) && QFileInfo(QFileInfo(nova).absolutePath()).isDir())
+        throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
+                                   "A base de dados de destino não foi alterada.")
+                    + (m_linhasDeErro.isEmpty() ? QString() : QStringLiteral("\rDetalhe: ") + m_linhasDeErro.join(u'\r')));
     int modo = modoDeParadaNoCabecalho(nova);
     if (modo < 0) {
         data::Connection copia(QStringLiteral("confereRestauracao"));

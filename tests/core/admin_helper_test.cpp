@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTest>
 #include <QThread>
@@ -241,23 +242,24 @@ protected:
     QByteArray m_antes;
 };
 
+// A backup cut anywhere, even before the engine has made the new database, is told as cut.
 TEST_F(FailedRestore, AnIncompleteBackupFailsLoudly)
 {
     QFile inteira(m_backup);
     ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
-    const QString metade = m_dir.filePath(u"metade.fbk"_qs);
-    QFile parte(metade);
-    ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
-    parte.write(inteira.readAll().chopped(inteira.size() / 2));
-    parte.close();
-
-    EXPECT_THROW(m_helper.execRestore(metade), Error);
-    // told by the helper, or by the engine's own lines when it wrote them
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração não chegou ao fim: "_qs));
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)
-                || m_helper.pErrorRestoreExec.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs))
-        << m_helper.pErrorRestoreExec.toStdString();
-    expectUntouched();
+    const QByteArray bytes = inteira.readAll();
+    for (const qsizetype corte : {qsizetype(20), bytes.size() / 2}) {
+        const QString metade = m_dir.filePath(u"metade.fbk"_qs);
+        test::escreve(metade, bytes.left(corte));
+        m_antes = digest(m_path);   // the last round's reading moved its header
+        EXPECT_THROW(m_helper.execRestore(metade), Error);
+        // told by the helper, or by the engine's own lines when it wrote them
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração não chegou ao fim: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)
+                    || m_helper.pErrorRestoreExec.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs))
+            << corte << " bytes: " << m_helper.pErrorRestoreExec.toStdString();
+        expectUntouched();
+    }
 }
 
 TEST_F(FailedRestore, ADatabaseThatAServerHoldsIsRefused)
@@ -650,12 +652,17 @@ struct Nomes {
     const char* caso;
     QString pasta, base, copia;
     bool comoOrigem;   // also backed up from and restored from
+    const char* ambiente = nullptr;   // the environment's locale (LC_ALL), when it is not this process's
 };
 
 class FileNames : public AdminHelper, public ::testing::WithParamInterface<Nomes> {};
 
 TEST_P(FileNames, BackupAndRestoreWork)
 {
+    const QByteArray ambienteAntes = qgetenv("LC_ALL");
+    if (GetParam().ambiente)
+        qputenv("LC_ALL", GetParam().ambiente);   // read by the tool, started after it
+    const auto volta = qScopeGuard([&] { ambienteAntes.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", ambienteAntes); });
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(GetParam().pasta));
     const QString pasta = m_dir.filePath(GetParam().pasta);
     const QString base = test::copyTemplate(u"krdo"_qs, pasta, GetParam().base);
@@ -684,6 +691,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, FileNames,
     ::testing::Values(Nomes{"BeyondAscii", u"ação"_qs, u"Ñandú ç.FDB"_qs, u"cópia.fbk"_qs, true},
                       Nomes{"DesktopFolder", u"Área de Trabalho/ação"_qs, u"KRDO2026.FDB"_qs, u"cópia.fbk"_qs, true},
+                      Nomes{"BeyondAsciiUnderTheCLocale", u"ação"_qs, u"Ñandú ç.FDB"_qs, u"cópia.fbk"_qs, true, "C"},
                       Nomes{"LongestNames", u"longos"_qs, QString(245, u'b') + u".FDB"_qs, QString(245, u'c') + u".FBK"_qs, false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
@@ -1005,6 +1013,23 @@ TEST_F(FailedRestore, AnIndexKeyTooLongForThePageSizeIsToldWithTheEnginesLines)
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"\rDetalhe: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"IX_CHAVES"_qs)) << m_helper.pErrorRestoreExec.toStdString();
     expectUntouched();
+}
+
+// A disk that fills up is told as such whatever the engine makes of it: on a few megabytes it
+// gives an I/O error, or "invalid argument".
+TEST_F(FailedRestore, AFullDiskIsToldAsAFullDiskWhateverTheEngineSays)
+{
+    for (const int megabytes : {4, 5}) {
+        test::SmallDisk disco(qint64(megabytes) << 20);
+        if (!disco.mounted())
+            GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make";
+        m_helper._paramsConfig.Server_Port_Database = disco.path() + u"NOVA.FDB"_qs;
+        m_helper.setParamsConfig();
+        EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco.\rDetalhe: "_qs))
+            << megabytes << " MB: " << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << megabytes << " MB";
+    }
 }
 
 // An engine that aborts on a full disk leaves no cause behind: the disk is told full all the
