@@ -595,14 +595,21 @@ void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario,
 }
 
 // The runner of a backup or restore: the tool in a process of its own for the embedded engine
-// (an engine that aborts ends that process, not this program), the services API for a server.
+// (an engine that aborts ends that process, not this program), the services API for a server on
+// a thread of its own (the program's stop must reach the wait).
 class TFDScripts::Executor {
 public:
     explicit Executor(const TFDScripts& dono) : m_dono(dono) {}
     void backup(const QString& base, const QString& arquivo, const std::function<void(const QString&)>& linha) const
     {
         if (m_dono.m_partes.remoto)
-            m_dono.servico(false)->backup(base, arquivo, linha);
+            executaServicoNoServidor(
+                [&](const auto& linhas, const auto& parar) {
+                    const auto servico = m_dono.servico(false);
+                    servico->setStop(parar);
+                    servico->backup(base, arquivo, linhas);
+                },
+                linha);
         else
             executaServicoLocal(m_dono._paramsConfig.User_Name.trimmed(), {QStringLiteral("backup"), base, arquivo}, linha);
     }
@@ -612,7 +619,13 @@ public:
     {
         const int pagina = (u'0' + m_dono._paramsConfig.PageSize.trimmed()).toInt();
         if (m_dono.m_partes.remoto)
-            m_dono.servico(false)->restore(arquivo, base, pagina, linha, substituir);
+            executaServicoNoServidor(
+                [&](const auto& linhas, const auto& parar) {
+                    const auto servico = m_dono.servico(false);
+                    servico->setStop(parar);
+                    servico->restore(arquivo, base, pagina, linhas, substituir);
+                },
+                linha);
         else
             executaServicoLocal(m_dono._paramsConfig.User_Name.trimmed(),
                                 {QStringLiteral("restore"), arquivo, base, QString::number(pagina)}, linha);
@@ -832,26 +845,29 @@ void TFDScripts::recusaBackupSobreBase(const QString& alvo, const QString& base,
 // leaves it shut down. The validation must then find nothing.
 void TFDScripts::confereRestaurada(const QString& nova) const
 {
-    // The engine makes the new database once it has read the backup's first records: one that
-    // ends before them leaves none.
-    if (!QFileInfo::exists(nova) && QFileInfo(QFileInfo(nova).absolutePath()).isDir())
-        throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
-                                   "A base de dados de destino não foi alterada.")
-                    + (m_linhasDeErro.isEmpty() ? QString() : QStringLiteral("\rDetalhe: ") + m_linhasDeErro.join(u'\r')));
+    const QString incompleta = QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
+                                              "A base de dados de destino não foi alterada.");
     int modo = modoDeParadaNoCabecalho(nova);
     if (modo < 0) {
         data::Connection copia(QStringLiteral("confereRestauracao"));
         copia.parameters() = _FDConnection.parameters();
         copia.parameters().database = enderecoNoServidor(nova);
-        modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
+        try {
+            modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
+        } catch (const data::DatabaseError& e) {
+            // the engine makes the new database once it has read the backup's first records: a
+            // backup that ends before them leaves none
+            if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
+                throw Error(incompleta + (m_linhasDeErro.isEmpty() ? QString() : QStringLiteral("\rDetalhe: ") + m_linhasDeErro.join(u'\r')));
+            throw;
+        }
     }
     if (modo != 0 && !m_linhasDeErro.isEmpty())   // the engine said why it stopped
         throw Error(QStringLiteral("A restauração não chegou ao fim: o Firebird parou de refazer a base pelos motivos do "
                                    "detalhe. A base de dados de destino não foi alterada.\rDetalhe: ")
                     + m_linhasDeErro.join(u'\r'));
     if (modo != 0)
-        throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
-                                   "A base de dados de destino não foi alterada."));
+        throw Error(incompleta);
     QStringList problemas;
     servico(false)->validate(nova, [&](const QString& l) {
         if (!l.trimmed().isEmpty())

@@ -19,6 +19,10 @@ public:
     ServiceManager(const ServiceManager&) = delete;
     ServiceManager& operator=(const ServiceManager&) = delete;
 
+    // Asked at least once a second while a service's lines are awaited: true ends the wait with
+    // a DatabaseError without codes (the service itself may run on in the server).
+    void setStop(std::function<bool()> stop);
+
     QString serverVersion();
     QString installationPath();
     // Each runs the action and hands every line the service writes to `line`.
