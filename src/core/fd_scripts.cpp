@@ -287,6 +287,29 @@ int modoDeParadaNoCabecalho(const QString& caminho)
     return (static_cast<unsigned char>(cabecalho[42]) | static_cast<unsigned char>(cabecalho[43]) << 8) & 0x1080;
 }
 
+// What a backup of a database this computer sees will take at most: its record and blob pages
+// (page types 5 and 8, the page size at byte 16 of the header), which is what a backup copies;
+// index pages, free pages and the rest it leaves out. The file's size when its pages cannot be
+// read here.
+qint64 tamanhoDoBackup(const QString& base)
+{
+    QFile arquivo(base);
+    if (!ArquivoLivre::arquivoComum(base) || !arquivo.open(QIODevice::ReadOnly))
+        return QFileInfo(base).size();
+    const QByteArray cabecalho = arquivo.read(18);
+    const qint64 pagina = cabecalho.size() == 18 && cabecalho[0] == 1
+        ? static_cast<unsigned char>(cabecalho[16]) | static_cast<unsigned char>(cabecalho[17]) << 8
+        : 0;
+    if (pagina < 1024 || !arquivo.seek(0))
+        return arquivo.size();
+    qint64 dados = 0;
+    for (QByteArray bloco; !(bloco = arquivo.read(128 * pagina)).isEmpty();)
+        for (qsizetype i = 0; i < bloco.size(); i += pagina)
+            if (bloco[i] == 5 || bloco[i] == 8)
+                dados += pagina;
+    return dados;
+}
+
 // Little enough room left that a write may have failed for it.
 constexpr qint64 kDiscoCheio = 1 << 20;
 
@@ -655,7 +678,8 @@ bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgP
         recusaBackupSobreBase(alvo, base, pedido);
         const OperacaoNoAlvo operacao(alvo, pedido);
         removeSobras(alvo, QStringLiteral("fbk"), vMemoLines);
-        confereEspaco(alvo, QFileInfo(base).size(), QStringLiteral("a cópia de segurança"), QStringLiteral("o tamanho atual da base"));
+        confereEspaco(alvo, tamanhoDoBackup(base), QStringLiteral("a cópia de segurança"),
+                      QStringLiteral("as páginas de registros da base, que a cópia leva"));
         if (m_partes.remoto && !pastaVisivel(alvo)) {
             // nothing made on the server could be renamed from here: a name of its own, which
             // puts no older backup at risk (the backup removes its file when it fails)

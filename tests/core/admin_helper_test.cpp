@@ -363,7 +363,7 @@ TEST_F(FailedRestore, ARealDiskThatFillsUpLeavesTheDatabase)
 // folder, the room needed and the room free.
 TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
 {
-    test::SmallDisk disco(QFileInfo(m_path).size() + (2 << 20));
+    test::SmallDisk disco(QFileInfo(m_path).size() + (5 << 20));
     if (!disco.mounted())
         GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make";
     const QString pasta = QDir::cleanPath(disco.path());
@@ -372,12 +372,16 @@ TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
     const QString antigo = disco.path() + u"copia.fbk"_qs;
     ASSERT_TRUE(QFile::copy(backup, antigo));
     const QString alvo = test::copyTemplate(u"krdo"_qs, disco.path(), u"ALVO.FDB"_qs);
+    disco.fillUntil(3 << 20);   // less than the database, more than its records
+    ASSERT_LT(disco.available(), QFileInfo(m_path).size());
+    EXPECT_TRUE(m_helper.execBackup(antigo)) << m_helper.pErrorBackupExec.toStdString();
     disco.fillUntil(1 << 20);
     const QByteArray alvoAntes = digest(alvo), antigoAntes = digest(antigo);
 
-    EXPECT_THROW(m_helper.execBackup(antigo), Error);   // a backup needs the database's size
-    const QRegularExpression semEspaco(u"^Não há espaço para a cópia de segurança na pasta \"%1\": são necessários 5,9 MB "
-                                       "\\(o tamanho atual da base\\) e há (1(,0)? MB|1\\.0\\d\\d,\\d kB) livres\\. Nada foi alterado\\.$"_qs
+    EXPECT_THROW(m_helper.execBackup(antigo), Error);   // a backup needs room for the database's records
+    const QRegularExpression semEspaco(u"^Não há espaço para a cópia de segurança na pasta \"%1\": são necessários 1,3 MB "
+                                       "\\(as páginas de registros da base, que a cópia leva\\) e há (1(,0)? MB|1\\.0\\d\\d,\\d kB) livres\\. "
+                                       "Nada foi alterado\\.$"_qs
                                            .arg(QRegularExpression::escape(pasta)));
     EXPECT_TRUE(semEspaco.match(m_helper.pErrorBackupExec).hasMatch()) << m_helper.pErrorBackupExec.toStdString();
 
