@@ -576,8 +576,8 @@ TEST_F(AdminHelper, AnalysisOfADamagedDatabaseChangesNothing)
         data::Connection c;
         c.parameters().database = m_path;
         c.executeDirect(u"create table DANO (A varchar(200))"_qs);
-        for (int i = 0; i < 200; ++i)
-            c.execute(u"insert into DANO values (?)"_qs, {u"ZDANO"_qs + QString::number(i).repeated(20)});
+        c.executeDirect(u"execute block as declare i int = 0; begin while (i < 2000) do begin "
+                         "insert into DANO values ('ZDANO' || hash(:i) || 'x' || :i); i = i + 1; end end"_qs);
     }
     const qsizetype pagina = 8192;
     QFile arquivo(m_path);
