@@ -356,7 +356,12 @@ QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringLi
             .arg(operacao);
     if (!(banco && banco->fromFirebird()) && !local)
         return e.message();
-    const QString detalhe = (linhasDeErro + QStringList{e.message().trimmed()}).join(u'\r').trimmed();
+    QStringList linhas;   // one engine line a line: the engine's own text holds several
+    for (const QString& texto : linhasDeErro + QStringList{e.message()})
+        for (const QString& linha : texto.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            if (!linha.trimmed().isEmpty())
+                linhas << linha.trimmed();
+    const QString detalhe = linhas.join(u'\r');
     QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e, linhasDeErro, discoCheio));
     if (!detalhe.isEmpty())
         mensagem += QStringLiteral("\rDetalhe: ") + detalhe;

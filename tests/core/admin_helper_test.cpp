@@ -1020,7 +1020,7 @@ TEST_F(FailedRestore, AnIndexKeyTooLongForThePageSizeIsToldWithTheEnginesLines)
 }
 
 // A disk that fills up is told as such whatever the engine makes of it: on a few megabytes it
-// gives an I/O error, or "invalid argument".
+// gives an I/O error, or "invalid argument". The engine's lines come one a line.
 TEST_F(FailedRestore, AFullDiskIsToldAsAFullDiskWhateverTheEngineSays)
 {
     for (const int megabytes : {4, 5}) {
@@ -1032,6 +1032,7 @@ TEST_F(FailedRestore, AFullDiskIsToldAsAFullDiskWhateverTheEngineSays)
         EXPECT_THROW(m_helper.execRestore(m_backup), Error);
         EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco.\rDetalhe: "_qs))
             << megabytes << " MB: " << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_FALSE(m_helper.pErrorRestoreExec.contains(u'\n')) << "engine lines not one a line: " << m_helper.pErrorRestoreExec.toStdString();
         EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << megabytes << " MB";
     }
 }
