@@ -310,6 +310,15 @@ qint64 tamanhoDoBackup(const QString& base)
     return dados;
 }
 
+// Whether the service's error lines only say that the backup ended early (the engine's own words;
+// whether the line arrives at all depends on timing).
+bool soOCorte(const QStringList& linhasDeErro)
+{
+    return std::all_of(linhasDeErro.begin(), linhasDeErro.end(), [](const QString& linha) {
+        return linha.section(QStringLiteral("ERROR:"), 1).trimmed() == QLatin1String("Backup incomplete");
+    });
+}
+
 // Little enough room left that a write may have failed for it.
 constexpr qint64 kDiscoCheio = 1 << 20;
 
@@ -609,6 +618,13 @@ void TFDScripts::executaServico(Servico servico, Passo&& passo)
 
 void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha)
 {
+    // the engine at times writes an error line without its end, glued to the next one
+    static const QRegularExpression juncao(QStringLiteral("(?<=\\S)(?=gbak:)"));
+    if (linha.contains(juncao)) {
+        for (const QString& parte : linha.split(juncao))
+            mostraProgressoServico(linhas, mostraUsuario, parte);
+        return;
+    }
     if (linha.trimmed().isEmpty())
         return;
     QString texto = linha;
@@ -875,7 +891,8 @@ void TFDScripts::recusaBackupSobreBase(const QString& alvo, const QString& base,
 void TFDScripts::confereRestaurada(const QString& nova) const
 {
     const QString incompleta = QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
-                                              "A base de dados de destino não foi alterada.");
+                                              "A base de dados de destino não foi alterada.")
+        + (m_linhasDeErro.isEmpty() ? QString() : QStringLiteral("\rDetalhe: ") + m_linhasDeErro.join(u'\r'));
     int modo = modoDeParadaNoCabecalho(nova);
     if (modo < 0) {
         data::Connection copia(QStringLiteral("confereRestauracao"));
@@ -887,11 +904,11 @@ void TFDScripts::confereRestaurada(const QString& nova) const
             // the engine makes the new database once it has read the backup's first records: a
             // backup that ends before them leaves none
             if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
-                throw Error(incompleta + (m_linhasDeErro.isEmpty() ? QString() : QStringLiteral("\rDetalhe: ") + m_linhasDeErro.join(u'\r')));
+                throw Error(incompleta);
             throw;
         }
     }
-    if (modo != 0 && !m_linhasDeErro.isEmpty())   // the engine said why it stopped
+    if (modo != 0 && !m_linhasDeErro.isEmpty() && !soOCorte(m_linhasDeErro))   // the engine said why it stopped
         throw Error(QStringLiteral("A restauração não chegou ao fim: o Firebird parou de refazer a base pelos motivos do "
                                    "detalhe. A base de dados de destino não foi alterada.\rDetalhe: ")
                     + m_linhasDeErro.join(u'\r'));

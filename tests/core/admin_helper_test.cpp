@@ -253,10 +253,8 @@ TEST_F(FailedRestore, AnIncompleteBackupFailsLoudly)
         test::escreve(metade, bytes.left(corte));
         m_antes = digest(m_path);   // the last round's reading moved its header
         EXPECT_THROW(m_helper.execRestore(metade), Error);
-        // told by the helper, or by the engine's own lines when it wrote them
-        EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração não chegou ao fim: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
-        EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)
-                    || m_helper.pErrorRestoreExec.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs))
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(
+            u"A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. A base de dados de destino não foi alterada."_qs))
             << corte << " bytes: " << m_helper.pErrorRestoreExec.toStdString();
         expectUntouched();
     }
@@ -1016,6 +1014,35 @@ TEST_F(FailedRestore, AnIndexKeyTooLongForThePageSizeIsToldWithTheEnginesLines)
     EXPECT_FALSE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)) << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"\rDetalhe: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"IX_CHAVES"_qs)) << m_helper.pErrorRestoreExec.toStdString();
+    expectUntouched();
+}
+
+// Whether the engine's line for a cut backup arrives depends on timing; when it does, it comes
+// glued to the next line. The message is the same either way, the glued lines come apart.
+// (A stand-in tool writes that line and leaves a database shut down, as the engine does.)
+TEST_F(FailedRestore, ACutBackupIsToldTheSameWhenTheEnginesLineArrives)
+{
+    const QString parada = m_dir.filePath(u"parada.fdb"_qs);
+    ASSERT_TRUE(QFile::copy(m_path, parada));
+    QFile arquivo(parada);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    arquivo.seek(42);
+    const char bandeiras = arquivo.read(1).at(0);
+    arquivo.seek(42);
+    arquivo.write(QByteArray(1, static_cast<char>(bandeiras | 0x80)));   // shut down
+    arquivo.close();
+    const QString ferramenta = m_dir.filePath(u"zumar-servico"_qs);
+    test::escreve(ferramenta, u"#!/bin/sh\necho 'gbak:    restoring table CADCLI'\n"
+                              "echo 'gbak: ERROR: Backup incompletegbak:    restoring column PKEMP'\ncp '%1' \"$5\"\n"_qs.arg(parada).toUtf8());
+    QFile::setPermissions(ferramenta, QFile::ReadOwner | QFile::ExeOwner);
+    setFerramentaServicoLocal(ferramenta);
+    QStringList linhas;
+    EXPECT_THROW(m_helper.execRestore(m_backup, false, &linhas), Error);
+    setFerramentaServicoLocal(QStringLiteral(ZUMAR_SERVICE_TOOL));
+    EXPECT_EQ(m_helper.pErrorRestoreExec, u"A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
+                                          "A base de dados de destino não foi alterada.\rDetalhe: gbak: ERROR: Backup incomplete"_qs);
+    EXPECT_EQ(linhas, (QStringList{u"gbak:    restoring table CADCLI"_qs, u"gbak: ERROR: Backup incomplete"_qs,
+                                   u"gbak:    restoring column PKEMP"_qs}));
     expectUntouched();
 }
 
