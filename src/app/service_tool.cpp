@@ -9,13 +9,17 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    // Qt's start gives the process a UTF-8 locale, which the engine needs to take file names
-    // beyond ASCII ("Área de Trabalho").
+    // The engine takes file names beyond ASCII ("Área de Trabalho") only under a UTF-8 locale,
+    // which it reads from the environment: set here, whatever the environment says (C, POSIX).
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
     const QCoreApplication aplicacao(argc, argv);
     const QStringList a = QCoreApplication::arguments().mid(1);
     const bool backup = a.size() == 5 && a[2] == QLatin1String("backup");

@@ -22,12 +22,16 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <condition_variable>
 #include <ibase.h>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zumar {
@@ -110,11 +114,20 @@ QString caminhoComData(const QString& caminho, const QDateTime& quando)
 
 // A file with a lock of this program's taking: Firebird keeps a lock on every database file it
 // has open, so while this object holds the file no engine has it open, and none can open it.
+// Only a regular file is opened: a pipe would hold open() until a writer came, a device may act
+// on being opened.
 class ArquivoLivre {
 public:
     explicit ArquivoLivre(const QString& caminho)
-        : m_fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC))
     {
+        if (!arquivoComum(caminho))
+            return;
+        m_fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat dados {};
+        if (m_fd >= 0 && (::fstat(m_fd, &dados) != 0 || !S_ISREG(dados.st_mode))) {   // swapped since the look
+            ::close(m_fd);
+            m_fd = -1;
+        }
         m_livre = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
     }
     ~ArquivoLivre()
@@ -128,8 +141,14 @@ public:
     bool emUso() const { return m_fd >= 0 && !m_livre; }
     bool livre() const { return m_livre; }
 
+    static bool arquivoComum(const QString& caminho)
+    {
+        struct stat dados {};
+        return ::stat(QFile::encodeName(caminho).constData(), &dados) == 0 && S_ISREG(dados.st_mode);
+    }
+
 private:
-    int m_fd;
+    int m_fd = -1;
     bool m_livre = false;
 };
 
@@ -139,26 +158,114 @@ bool removeSeLivre(const QString& caminho)
     return arquivo.livre() && ::unlink(QFile::encodeName(caminho).constData()) == 0;
 }
 
+// What a path names when it is not a regular file, in words; empty for a regular file or none.
+QString tipoEspecial(const QString& caminho)
+{
+    struct stat dados {};
+    if (::stat(QFile::encodeName(caminho).constData(), &dados) != 0 || S_ISREG(dados.st_mode))
+        return {};
+    if (S_ISDIR(dados.st_mode))
+        return QStringLiteral("uma pasta");
+    if (S_ISFIFO(dados.st_mode))
+        return QStringLiteral("um pipe (FIFO)");
+    if (S_ISCHR(dados.st_mode) || S_ISBLK(dados.st_mode))
+        return QStringLiteral("um dispositivo");
+    return QStringLiteral("um arquivo especial");
+}
+
+// Only a regular file, or none yet, is a target: anything else is refused before any work.
+void recusaAlvoEspecial(const QString& alvo, const QString& pedido, const QString& operacao)
+{
+    if (const QString tipo = tipoEspecial(alvo); !tipo.isEmpty())
+        throw Error(QStringLiteral("%1 foi recusada: \"%2\" é %3, não um arquivo comum. Escolha um arquivo. Nada foi alterado.")
+                        .arg(operacao, QDir::toNativeSeparators(pedido), tipo));
+}
+
+std::chrono::milliseconds& prazoDaTrava()
+{
+    static std::chrono::milliseconds prazo = std::chrono::minutes(10);
+    return prazo;
+}
+
+} // namespace
+
+void setPrazoDaTravaDeOperacao(std::chrono::milliseconds prazo)
+{
+    prazoDaTrava() = prazo;
+}
+
+namespace {
+
 // One backup or restore per target at a time, across programs and computers that see the
-// folder: a lock file beside the target, held while the operation lasts (a lock left by a
-// program that ended is taken over). A folder where no lock file can be made (a server's folder
-// this computer cannot write) is left to the server.
+// folder: a lock file beside the target, held while the operation lasts and touched every tenth
+// of the lock's term, so that a lock nobody touched for the whole term (its program ended, on
+// this computer or another) is taken over. A folder where no lock file can be made (a server's
+// folder this computer cannot write) is left to the server.
 class OperacaoNoAlvo {
 public:
     OperacaoNoAlvo(const QString& alvo, const QString& nomeDoUsuario)
-        : m_trava(QFileInfo(alvo).absolutePath() + u'/' + nomeAoLado(QFileInfo(alvo).fileName(), QStringLiteral(".lock")))
+        : m_caminho(QFileInfo(alvo).absolutePath() + u'/' + nomeAoLado(QFileInfo(alvo).fileName(), QStringLiteral(".lock")))
+        , m_trava(m_caminho)
     {
-        m_trava.setStaleLockTime(0);   // an operation may last for hours: only a dead holder frees it
-        if (!QFileInfo(QFileInfo(alvo).absolutePath()).isDir() || m_trava.tryLock(0)
-            || m_trava.error() != QLockFile::LockFailedError)
+        if (!QFileInfo(QFileInfo(alvo).absolutePath()).isDir())
             return;
-        throw Error(QStringLiteral("Outra cópia de segurança ou restauração de \"%1\" está em andamento (neste ou em outro "
-                                   "programa); espere que ela termine e tente de novo. Nada foi alterado.")
-                        .arg(QDir::toNativeSeparators(nomeDoUsuario)));
+        if (const QString tipo = tipoEspecial(m_caminho); !tipo.isEmpty())
+            throw Error(QStringLiteral("O arquivo de trava \"%1\", que marca a cópia de segurança ou restauração de \"%2\" em "
+                                       "andamento, é %3. Remova-o e tente de novo. Nada foi alterado.")
+                            .arg(QDir::toNativeSeparators(m_caminho), QDir::toNativeSeparators(nomeDoUsuario), tipo));
+        m_trava.setStaleLockTime(prazoDaTrava());
+        if (m_trava.tryLock(0)) {
+            m_renova = std::thread([this] { renova(); });
+            return;
+        }
+        if (m_trava.error() != QLockFile::LockFailedError)
+            return;
+        qint64 pid = 0;
+        QString computador, programa;
+        const QString termo = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                  .toString(std::chrono::duration_cast<std::chrono::seconds>(prazoDaTrava()).count() / 60.0, 'g', 3);
+        if (!m_trava.getLockInfo(&pid, &computador, &programa))
+            throw Error(QStringLiteral("O arquivo de trava \"%1\", que marca a cópia de segurança ou restauração de \"%2\" em "
+                                       "andamento, está vazio ou danificado e não diz de que computador é. Ele deixa de valer %3 "
+                                       "minutos depois da última alteração; se nenhuma cópia ou restauração de \"%2\" estiver em "
+                                       "andamento, remova-o e tente de novo. Nada foi alterado.")
+                            .arg(QDir::toNativeSeparators(m_caminho), QDir::toNativeSeparators(nomeDoUsuario), termo));
+        throw Error(QStringLiteral("Outra cópia de segurança ou restauração de \"%1\" está em andamento no computador \"%2\" "
+                                   "(programa \"%3\", processo %4), segundo o arquivo de trava \"%5\"; espere que ela termine e "
+                                   "tente de novo. Se ela parou sem terminar, a trava deixa de valer %6 minutos depois da última "
+                                   "alteração do arquivo. Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario), computador, programa, QString::number(pid),
+                             QDir::toNativeSeparators(m_caminho), termo));
     }
+    ~OperacaoNoAlvo()
+    {
+        if (!m_renova.joinable())
+            return;
+        {
+            const std::lock_guard trava(m_mutex);
+            m_fim = true;
+        }
+        m_sinal.notify_one();
+        m_renova.join();
+    }
+    OperacaoNoAlvo(const OperacaoNoAlvo&) = delete;
+    OperacaoNoAlvo& operator=(const OperacaoNoAlvo&) = delete;
 
 private:
+    void renova()
+    {
+        const QByteArray caminho = QFile::encodeName(m_caminho);
+        std::unique_lock trava(m_mutex);
+        while (!m_sinal.wait_for(trava, prazoDaTrava() / 10, [this] { return m_fim; }))
+            ::utimensat(AT_FDCWD, caminho.constData(), nullptr, 0);
+    }
+
+    QString m_caminho;
     QLockFile m_trava;
+    std::thread m_renova;
+    std::mutex m_mutex;
+    std::condition_variable m_sinal;
+    bool m_fim = false;
 };
 
 QString tamanhoLegivel(qint64 bytes)
@@ -180,6 +287,38 @@ int modoDeParadaNoCabecalho(const QString& caminho)
     return (static_cast<unsigned char>(cabecalho[42]) | static_cast<unsigned char>(cabecalho[43]) << 8) & 0x1080;
 }
 
+// What a backup of a database this computer sees will take at most: its record and blob pages
+// (page types 5 and 8, the page size at byte 16 of the header), which is what a backup copies;
+// index pages, free pages and the rest it leaves out. The file's size when its pages cannot be
+// read here.
+qint64 tamanhoDoBackup(const QString& base)
+{
+    QFile arquivo(base);
+    if (!ArquivoLivre::arquivoComum(base) || !arquivo.open(QIODevice::ReadOnly))
+        return QFileInfo(base).size();
+    const QByteArray cabecalho = arquivo.read(18);
+    const qint64 pagina = cabecalho.size() == 18 && cabecalho[0] == 1
+        ? static_cast<unsigned char>(cabecalho[16]) | static_cast<unsigned char>(cabecalho[17]) << 8
+        : 0;
+    if (pagina < 1024 || !arquivo.seek(0))
+        return arquivo.size();
+    qint64 dados = 0;
+    for (QByteArray bloco; !(bloco = arquivo.read(128 * pagina)).isEmpty();)
+        for (qsizetype i = 0; i < bloco.size(); i += pagina)
+            if (bloco[i] == 5 || bloco[i] == 8)
+                dados += pagina;
+    return dados;
+}
+
+// Whether the service's error lines only say that the backup ended early (the engine's own words;
+// whether the line arrives at all depends on timing).
+bool soOCorte(const QStringList& linhasDeErro)
+{
+    return std::all_of(linhasDeErro.begin(), linhasDeErro.end(), [](const QString& linha) {
+        return linha.section(QStringLiteral("ERROR:"), 1).trimmed() == QLatin1String("Backup incomplete");
+    });
+}
+
 // Little enough room left that a write may have failed for it.
 constexpr qint64 kDiscoCheio = 1 << 20;
 
@@ -196,14 +335,16 @@ long erroDoSistemaNasLinhas(const QStringList& linhasDeErro)
     return 0;
 }
 
-// The cause of a service failure in Portuguese, from the engine's codes; an engine that aborted
-// leaves none, and its folder tells whether the disk was full.
+// The cause of a service failure in Portuguese. The folder of the new copy, nearly full once it
+// failed, tells a full disk whatever the engine made of it (an abort, "invalid argument", an I/O
+// error); else the engine's codes tell.
 QString causaDaFalha(const Error& e, const QStringList& linhasDeErro, bool discoCheio)
 {
+    if (discoCheio)
+        return QStringLiteral("faltou espaço em disco");
     const auto* local = dynamic_cast<const FalhaServicoLocal*>(&e);
     if (local && local->fim() == FalhaServicoLocal::Fim::Anormal)
-        return discoCheio ? QStringLiteral("faltou espaço em disco")
-                          : QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
+        return QStringLiteral("o processo do Firebird que a executava terminou de forma anormal");
     if (const auto* banco = dynamic_cast<const data::DatabaseError*>(&e)) {
         const long sistema = banco->systemError() != 0 ? banco->systemError() : erroDoSistemaNasLinhas(linhasDeErro);
         if (const QString causa = data::causaPorCodigo(banco->codes(), sistema); !causa.isEmpty())
@@ -224,11 +365,25 @@ QString mensagemDeFalha(const QString& operacao, const Error& e, const QStringLi
             .arg(operacao);
     if (!(banco && banco->fromFirebird()) && !local)
         return e.message();
-    const QString detalhe = (linhasDeErro + QStringList{e.message().trimmed()}).join(u'\r').trimmed();
+    QStringList linhas;   // one engine line a line: the engine's own text holds several
+    for (const QString& texto : linhasDeErro + QStringList{e.message()})
+        for (const QString& linha : texto.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            if (!linha.trimmed().isEmpty())
+                linhas << linha.trimmed();
+    const QString detalhe = linhas.join(u'\r');
     QString mensagem = QStringLiteral("%1 falhou: %2.").arg(operacao, causaDaFalha(e, linhasDeErro, discoCheio));
     if (!detalhe.isEmpty())
         mensagem += QStringLiteral("\rDetalhe: ") + detalhe;
     return mensagem;
+}
+
+// A file name may end in blanks; blanks before it are the typing's.
+QString semBrancosNoInicio(const QString& caminho)
+{
+    qsizetype inicio = 0;
+    while (inicio < caminho.size() && caminho[inicio].isSpace())
+        ++inicio;
+    return caminho.mid(inicio);
 }
 
 bool comandoCommit(const QString& comando)
@@ -463,6 +618,13 @@ void TFDScripts::executaServico(Servico servico, Passo&& passo)
 
 void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario, const QString& linha)
 {
+    // the engine at times writes an error line without its end, glued to the next one
+    static const QRegularExpression juncao(QStringLiteral("(?<=\\S)(?=gbak:)"));
+    if (linha.contains(juncao)) {
+        for (const QString& parte : linha.split(juncao))
+            mostraProgressoServico(linhas, mostraUsuario, parte);
+        return;
+    }
     if (linha.trimmed().isEmpty())
         return;
     QString texto = linha;
@@ -477,14 +639,21 @@ void TFDScripts::mostraProgressoServico(QStringList* linhas, bool mostraUsuario,
 }
 
 // The runner of a backup or restore: the tool in a process of its own for the embedded engine
-// (an engine that aborts ends that process, not this program), the services API for a server.
+// (an engine that aborts ends that process, not this program), the services API for a server on
+// a thread of its own (the program's stop must reach the wait).
 class TFDScripts::Executor {
 public:
     explicit Executor(const TFDScripts& dono) : m_dono(dono) {}
     void backup(const QString& base, const QString& arquivo, const std::function<void(const QString&)>& linha) const
     {
         if (m_dono.m_partes.remoto)
-            m_dono.servico(false)->backup(base, arquivo, linha);
+            executaServicoNoServidor(
+                [&](const auto& linhas, const auto& parar) {
+                    const auto servico = m_dono.servico(false);
+                    servico->setStop(parar);
+                    servico->backup(base, arquivo, linhas);
+                },
+                linha);
         else
             executaServicoLocal(m_dono._paramsConfig.User_Name.trimmed(), {QStringLiteral("backup"), base, arquivo}, linha);
     }
@@ -494,7 +663,13 @@ public:
     {
         const int pagina = (u'0' + m_dono._paramsConfig.PageSize.trimmed()).toInt();
         if (m_dono.m_partes.remoto)
-            m_dono.servico(false)->restore(arquivo, base, pagina, linha, substituir);
+            executaServicoNoServidor(
+                [&](const auto& linhas, const auto& parar) {
+                    const auto servico = m_dono.servico(false);
+                    servico->setStop(parar);
+                    servico->restore(arquivo, base, pagina, linhas, substituir);
+                },
+                linha);
         else
             executaServicoLocal(m_dono._paramsConfig.User_Name.trimmed(),
                                 {QStringLiteral("restore"), arquivo, base, QString::number(pagina)}, linha);
@@ -515,15 +690,17 @@ bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgP
     pAvisosExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
-    const QString pedido = pathBackupFile.trimmed();
+    const QString pedido = semBrancosNoInicio(pathBackupFile);
     const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Backup, [&] {
         const QString alvo = arquivoNesteComputador(pedido);
+        recusaAlvoEspecial(alvo, pedido, QStringLiteral("A cópia de segurança"));
         const QString base = arquivoDaBase();
         recusaBackupSobreBase(alvo, base, pedido);
         const OperacaoNoAlvo operacao(alvo, pedido);
         removeSobras(alvo, QStringLiteral("fbk"), vMemoLines);
-        confereEspaco(alvo, QFileInfo(base).size(), QStringLiteral("a cópia de segurança"), QStringLiteral("o tamanho atual da base"));
+        confereEspaco(alvo, tamanhoDoBackup(base), QStringLiteral("a cópia de segurança"),
+                      QStringLiteral("as páginas de registros da base, que a cópia leva"));
         if (m_partes.remoto && !pastaVisivel(alvo)) {
             // nothing made on the server could be renamed from here: a name of its own, which
             // puts no older backup at risk (the backup removes its file when it fails)
@@ -665,10 +842,12 @@ void TFDScripts::recusaBaseDoSistema() const
                 throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino é a que o sistema está usando."));
 }
 
-// Through a server whose folder this computer cannot see, only the server can tell: a database
-// that cannot be opened may be held by another engine, and is refused like one in use; one
-// that is not there yet is no refusal.
-void TFDScripts::recusaRestauracaoEmUso() const
+// Only the server can tell whether it has the database open: on a network folder (NFS, SMB) its
+// lock on its own disk never meets the one taken here. A database it cannot open may be held by
+// another engine, and is refused like one in use, unless this computer sees the file and no
+// engine holds it here (a damaged database, the usual reason to restore); one that is not
+// there yet is no refusal.
+void TFDScripts::recusaRestauracaoEmUso(bool arquivoVistoDaqui) const
 {
     data::Connection sonda(QStringLiteral("sondaRestauracao"));
     sonda.parameters() = _FDConnection.parameters();
@@ -681,6 +860,8 @@ void TFDScripts::recusaRestauracaoEmUso() const
     } catch (const data::DatabaseError& e) {
         if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
             return;   // no database there yet
+        if (arquivoVistoDaqui && !e.hasCode(isc_lock_timeout) && !e.hasCode(isc_already_opened))
+            return;
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados de destino não pôde ser aberta para saber se "
                                    "está em uso (ela pode estar aberta por outro servidor ou programa).\r")
                     + e.message());
@@ -709,20 +890,30 @@ void TFDScripts::recusaBackupSobreBase(const QString& alvo, const QString& base,
 // leaves it shut down. The validation must then find nothing.
 void TFDScripts::confereRestaurada(const QString& nova) const
 {
+    const QString incompleta = QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
+                                              "A base de dados de destino não foi alterada.")
+        + (m_linhasDeErro.isEmpty() ? QString() : QStringLiteral("\rDetalhe: ") + m_linhasDeErro.join(u'\r'));
     int modo = modoDeParadaNoCabecalho(nova);
     if (modo < 0) {
         data::Connection copia(QStringLiteral("confereRestauracao"));
         copia.parameters() = _FDConnection.parameters();
         copia.parameters().database = enderecoNoServidor(nova);
-        modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
+        try {
+            modo = copia.query(QStringLiteral("SELECT MON$SHUTDOWN_MODE AS MODO FROM MON$DATABASE")).asInteger(QStringLiteral("MODO"));
+        } catch (const data::DatabaseError& e) {
+            // the engine makes the new database once it has read the backup's first records: a
+            // backup that ends before them leaves none
+            if (e.systemError() == ENOENT || (e.systemError() == 0 && e.hasCode(isc_io_open_err)))
+                throw Error(incompleta);
+            throw;
+        }
     }
-    if (modo != 0 && !m_linhasDeErro.isEmpty())   // the engine said why it stopped
+    if (modo != 0 && !m_linhasDeErro.isEmpty() && !soOCorte(m_linhasDeErro))   // the engine said why it stopped
         throw Error(QStringLiteral("A restauração não chegou ao fim: o Firebird parou de refazer a base pelos motivos do "
                                    "detalhe. A base de dados de destino não foi alterada.\rDetalhe: ")
                     + m_linhasDeErro.join(u'\r'));
     if (modo != 0)
-        throw Error(QStringLiteral("A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
-                                   "A base de dados de destino não foi alterada."));
+        throw Error(incompleta);
     QStringList problemas;
     servico(false)->validate(nova, [&](const QString& l) {
         if (!l.trimmed().isEmpty())
@@ -747,8 +938,24 @@ void TFDScripts::substitui(const QString& nova, const QString& destino, const QS
         throw Error(QStringLiteral("A restauração foi recusada: a base de dados \"%1\" está em uso por outro programa ou servidor. "
                                    "Nada foi alterado.")
                         .arg(QDir::toNativeSeparators(nomeDoUsuario)));
+    mantemDonoEModo(nova, destino, nomeDoUsuario);
     if (::rename(QFile::encodeName(nova).constData(), QFile::encodeName(destino).constData()) != 0)
         throw Error(QStringLiteral("Não foi possível substituir \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(nomeDoUsuario), motivoDoSistema(errno)));
+}
+
+// The new file takes the owner, group and permissions of the one it replaces. Without the right to
+// give a file away (not root), the new file stays the writer's, as any file it writes.
+void TFDScripts::mantemDonoEModo(const QString& nova, const QString& destino, const QString& nomeDoUsuario) const
+{
+    struct stat antigo {};
+    if (::stat(QFile::encodeName(destino).constData(), &antigo) != 0)
+        return;
+    const QByteArray caminho = QFile::encodeName(nova);
+    if ((::chown(caminho.constData(), antigo.st_uid, antigo.st_gid) != 0 && errno != EPERM)
+        || (::chmod(caminho.constData(), antigo.st_mode & 07777) != 0 && errno != EPERM))
+        throw Error(QStringLiteral("Não foi possível substituir \"%1\": o arquivo novo não pôde receber o dono e as permissões do "
+                                   "antigo (%2). Nada foi alterado.")
                         .arg(QDir::toNativeSeparators(nomeDoUsuario), motivoDoSistema(errno)));
 }
 
@@ -794,13 +1001,14 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     pAvisosExec.clear();
     if (pathBackupFile.trimmed().isEmpty())
         return false;
-    const QString backup = pathBackupFile.trimmed();
+    const QString backup = semBrancosNoInicio(pathBackupFile);
     const auto linha = [&](const QString& l) { mostraProgressoServico(vMemoLines, showUserNameMsgProgress, l); };
     executaServico(Servico::Restauracao, [&] {
         recusaBaseDoSistema();
         closeCnx();
         const QString alvo = arquivoDaBase();
         const QString& pedido = m_partes.database;
+        recusaAlvoEspecial(alvo, pedido, QStringLiteral("A restauração"));
         const OperacaoNoAlvo operacao(alvo, pedido);
         removeSobras(alvo, QStringLiteral("fdb"), vMemoLines);
         confereEspaco(alvo, std::max(QFileInfo(alvo).size(), 2 * QFileInfo(backup).size()), QStringLiteral("a restauração"),
@@ -818,6 +1026,8 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
                 substituiPeloServidor(backup, nova, linha, vMemoLines);
                 return;
             }
+            if (m_partes.remoto)   // asked once the copy is sound: a failed restore never opens the target
+                recusaRestauracaoEmUso(true);
             substitui(nova, alvo, pedido);
         } catch (...) {
             anotaEspaco(nova);
@@ -833,7 +1043,7 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
 void TFDScripts::substituiPeloServidor(const QString& backup, const QString& nova, const std::function<void(const QString&)>& linha,
                                        QStringList* linhas)
 {
-    recusaRestauracaoEmUso();
+    recusaRestauracaoEmUso(false);
     removeCopia(nova);
     try {
         executor().restore(backup, m_partes.database, linha, true);

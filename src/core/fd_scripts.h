@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -100,12 +101,13 @@ private:
     class Executor;
     Executor executor() const;
     void recusaBaseDoSistema() const;
-    void recusaRestauracaoEmUso() const;
+    void recusaRestauracaoEmUso(bool arquivoVistoDaqui) const;
     void recusaBackupSobreBase(const QString& alvo, const QString& base, const QString& pedido) const;
     QString arquivoNesteComputador(const QString& caminho) const;
     QString arquivoDaBase() const;
     void confereRestaurada(const QString& nova) const;
     void substitui(const QString& nova, const QString& destino, const QString& nomeDoUsuario) const;
+    void mantemDonoEModo(const QString& nova, const QString& destino, const QString& nomeDoUsuario) const;
     void anotaEspaco(const QString& nova);
     void removeCopia(const QString& nova) const;
     void removeSobras(const QString& alvo, const QString& extensao, QStringList* linhas);
@@ -125,6 +127,10 @@ private:
     QPair<QString, QString> m_copia;   // the running operation's new copy, and the file the user named
     bool m_discoCheio = false;
 };
+
+// How long a backup's or restore's lock file beside its target holds when nobody touches it (ten
+// minutes); the operation that holds it touches it every tenth of that. For the tests.
+void setPrazoDaTravaDeOperacao(std::chrono::milliseconds prazo);
 
 // Joins the rows of connected computers and programs, one per line, "..." after a full page.
 QString listaProcessos(const QList<QPair<QString, QString>>& ipProcesso, int limite);

@@ -7,8 +7,12 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include <atomic>
 #include <csignal>
+#include <exception>
+#include <thread>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace zumar {
 
@@ -20,11 +24,14 @@ QString& ferramenta()
     return caminho;
 }
 
-// The child takes the usual ways to be stopped whatever this program blocks, and dies with it.
-void preparaFilho()
+// The child takes the usual ways to be stopped whatever this program blocks, and dies with it:
+// a parent that died before the request was made is no longer its parent.
+void preparaFilho(pid_t pai)
 {
     liberaSinaisDeTermino();
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != pai)
+        ::_exit(127);
 }
 
 const QByteArray kMarcaCodigos = QByteArrayLiteral("#codigos");
@@ -72,7 +79,7 @@ void executaServicoLocal(const QString& usuario, const QStringList& acao, const 
     filho.setProgram(ferramenta().isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/zumar-servico") : ferramenta());
     filho.setArguments(QStringList{data::fb::clientLibraryName(), usuario} + acao);
     filho.setStandardInputFile(QProcess::nullDevice());
-    filho.setChildProcessModifier(preparaFilho);
+    filho.setChildProcessModifier([pai = ::getpid()] { preparaFilho(pai); });
     QByteArray recebido;
     const auto entregaLinhas = [&] {
         recebido += filho.readAllStandardOutput();
@@ -111,6 +118,37 @@ void executaServicoLocal(const QString& usuario, const QStringList& acao, const 
         throw FalhaServicoLocal(QString::fromUtf8(erro).trimmed(), FalhaServicoLocal::Fim::Anormal);
     if (filho.exitCode() != 0)
         throw falhaDoErro(erro);
+}
+
+void executaServicoNoServidor(const ServicoNoServidor& servico, const std::function<void(const QString&)>& linha)
+{
+    QEventLoop laco;
+    std::atomic<bool> terminou{false}, parar{false};
+    std::exception_ptr falha;
+    std::thread trabalho([&] {
+        try {
+            servico(
+                [&laco, linha](const QString& texto) {
+                    if (linha)
+                        QMetaObject::invokeMethod(&laco, [linha, texto] { linha(texto); }, Qt::QueuedConnection);
+                },
+                [&parar] { return parar.load(); });
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        terminou = true;
+        QMetaObject::invokeMethod(&laco, [&laco] { laco.exit(0); }, Qt::QueuedConnection);
+    });
+    laco.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!terminou) {   // the program was asked to stop
+        parar = true;
+        trabalho.join();
+        throw FalhaServicoLocal(QString(), FalhaServicoLocal::Fim::Parado);
+    }
+    trabalho.join();
+    QCoreApplication::sendPostedEvents(&laco);   // the last lines
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 } // namespace zumar

@@ -31,7 +31,19 @@ private:
 // password). Each progress line goes to `linha`; a failure throws FalhaServicoLocal. The wait
 // ends when the event loops of the calling thread are told to end (the program was asked to
 // stop): the tool is then stopped too.
+// The wait is a nested event loop: user input waits, but timers, queued calls and a window's
+// close request from the desktop are delivered while the caller is on the stack. The first
+// screen that calls it must not let itself be closed or freed meanwhile (ignore its close
+// request until the call returns), as the generator screen does with a run.
 void executaServicoLocal(const QString& usuario, const QStringList& acao, const std::function<void(const QString&)>& linha);
+
+// A backup or restore through a server, run on a thread of its own and waited for as
+// executaServicoLocal waits (the same warning holds): `servico` runs it, handing `linhas` and
+// `parar` to its ServiceManager; the lines reach `linha` on the calling thread. The program's
+// stop ends the wait, and the worker's within a second, and throws FalhaServicoLocal(Parado);
+// the service's own errors are thrown here as they were.
+using ServicoNoServidor = std::function<void(const std::function<void(const QString&)>& linhas, const std::function<bool()>& parar)>;
+void executaServicoNoServidor(const ServicoNoServidor& servico, const std::function<void(const QString&)>& linha);
 
 // Where the tool is, for programs that do not run beside it (the tests).
 void setFerramentaServicoLocal(const QString& caminho);

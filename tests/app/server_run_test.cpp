@@ -1,7 +1,10 @@
 // The demo month produced through a Firebird server that the test starts, and what a run does
-// when that server goes away in the middle of it.
+// when that server goes away in the middle of it; the program asked to stop while it waits for
+// a restore through that server.
 #include "core/app_exception.h"
+#include "app/termination.h"
 #include "core/dm.h"
+#include "core/fd_scripts.h"
 #include "core/installation.h"
 #include "core/startup.h"
 #include "engine/generator_screen.h"
@@ -9,8 +12,12 @@
 #include "support/firebird_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
+#include "support/test_databases.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -21,6 +28,12 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zumar;
 using zumar::test::FirebirdServer;
@@ -136,6 +149,56 @@ TEST_F(ServerRun, AServerStoppedMidRunEndsTheRunAndKeepsThePreviousFiles)
     geraObras();
     EXPECT_EQ(m_mensagens.texts(), QStringList{u"Arquivos gerados com sucesso!"_qs});
     EXPECT_TRUE(DM->Conexao.connected());
+}
+
+// The program asked to stop (SIGTERM) while a restore through a server waits for the server:
+// the wait ends within moments, the restore is told as stopped, the database stays as it was.
+// (The server reads the backup from a pipe that the test keeps open and silent.)
+TEST(ProgramStop, EndsTheWaitForARestoreThroughAServer)
+{
+    FirebirdServer servidor;
+    const QString base = test::copyTemplate(u"krdo"_qs, servidor.dataFolder(), u"KRDO2026.FDB"_qs);
+    const QString fila = servidor.dataFolder() + u"fila.fbk"_qs;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0666), 0);
+    const auto resumo = [&] {
+        QFile arquivo(base);
+        return arquivo.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(arquivo.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    };
+    const QByteArray antes = resumo();
+    TFDScripts helper;
+    helper._paramsConfig.Server_Port_Database = servidor.address(base);
+    helper._paramsConfig.User_Name = FirebirdServer::user();
+    helper._paramsConfig.Password = FirebirdServer::password();
+    helper.setParamsConfig();
+    app::retemSinaisDeTermino();
+    app::EncerramentoPorSinal sinais({});
+    QElapsedTimer desdeOSinal;
+    std::atomic<bool> sinalEnviado{false}, acabou{false}, preso{false};
+    std::thread vigia([&] {
+        int escrita = -1;   // opens once the server reads the pipe
+        for (const QDeadlineTimer prazo(20000); escrita < 0 && !prazo.hasExpired();)
+            escrita = ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (escrita < 0)
+            return;
+        desdeOSinal.start();
+        ::kill(::getpid(), SIGTERM);
+        sinalEnviado = true;
+        for (const QDeadlineTimer limite(10000); !acabou && !limite.hasExpired();)
+            std::this_thread::yield();
+        preso = !acabou;   // a wait that did not end: the pipe is closed so that the test fails instead of hanging
+        ::close(escrita);
+    });
+    EXPECT_THROW(helper.execRestore(fila), Error);
+    const qint64 ateOFim = desdeOSinal.elapsed();
+    acabou = true;
+    vigia.join();
+    ASSERT_TRUE(sinalEnviado);
+    EXPECT_TRUE(sinais.recebido());
+    EXPECT_FALSE(preso);
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ateOFim));
+    EXPECT_LT(ateOFim, 3000);
+    EXPECT_TRUE(helper.pErrorRestoreExec.startsWith(u"A restauração foi interrompida: "_qs)) << helper.pErrorRestoreExec.toStdString();
+    EXPECT_EQ(resumo(), antes);
 }
 
 } // namespace

@@ -11,16 +11,21 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -237,23 +242,22 @@ protected:
     QByteArray m_antes;
 };
 
+// A backup cut anywhere, even before the engine has made the new database, is told as cut.
 TEST_F(FailedRestore, AnIncompleteBackupFailsLoudly)
 {
     QFile inteira(m_backup);
     ASSERT_TRUE(inteira.open(QIODevice::ReadOnly));
-    const QString metade = m_dir.filePath(u"metade.fbk"_qs);
-    QFile parte(metade);
-    ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
-    parte.write(inteira.readAll().chopped(inteira.size() / 2));
-    parte.close();
-
-    EXPECT_THROW(m_helper.execRestore(metade), Error);
-    // told by the helper, or by the engine's own lines when it wrote them
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração não chegou ao fim: "_qs));
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"incompleta ou danificada"_qs)
-                || m_helper.pErrorRestoreExec.contains(u"\rDetalhe: ERROR: Backup incomplete"_qs))
-        << m_helper.pErrorRestoreExec.toStdString();
-    expectUntouched();
+    const QByteArray bytes = inteira.readAll();
+    for (const qsizetype corte : {qsizetype(20), bytes.size() / 2}) {
+        const QString metade = m_dir.filePath(u"metade.fbk"_qs);
+        test::escreve(metade, bytes.left(corte));
+        m_antes = digest(m_path);   // the last round's reading moved its header
+        EXPECT_THROW(m_helper.execRestore(metade), Error);
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(
+            u"A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. A base de dados de destino não foi alterada."_qs))
+            << corte << " bytes: " << m_helper.pErrorRestoreExec.toStdString();
+        expectUntouched();
+    }
 }
 
 TEST_F(FailedRestore, ADatabaseThatAServerHoldsIsRefused)
@@ -357,7 +361,7 @@ TEST_F(FailedRestore, ARealDiskThatFillsUpLeavesTheDatabase)
 // folder, the room needed and the room free.
 TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
 {
-    test::SmallDisk disco(QFileInfo(m_path).size() + (2 << 20));
+    test::SmallDisk disco(QFileInfo(m_path).size() + (5 << 20));
     if (!disco.mounted())
         GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make";
     const QString pasta = QDir::cleanPath(disco.path());
@@ -366,12 +370,16 @@ TEST_F(AdminHelper, AFolderWithoutRoomIsRefusedBeforeAnything)
     const QString antigo = disco.path() + u"copia.fbk"_qs;
     ASSERT_TRUE(QFile::copy(backup, antigo));
     const QString alvo = test::copyTemplate(u"krdo"_qs, disco.path(), u"ALVO.FDB"_qs);
+    disco.fillUntil(3 << 20);   // less than the database, more than its records
+    ASSERT_LT(disco.available(), QFileInfo(m_path).size());
+    EXPECT_TRUE(m_helper.execBackup(antigo)) << m_helper.pErrorBackupExec.toStdString();
     disco.fillUntil(1 << 20);
     const QByteArray alvoAntes = digest(alvo), antigoAntes = digest(antigo);
 
-    EXPECT_THROW(m_helper.execBackup(antigo), Error);   // a backup needs the database's size
-    const QRegularExpression semEspaco(u"^Não há espaço para a cópia de segurança na pasta \"%1\": são necessários 5,9 MB "
-                                       "\\(o tamanho atual da base\\) e há (1(,0)? MB|1\\.0\\d\\d,\\d kB) livres\\. Nada foi alterado\\.$"_qs
+    EXPECT_THROW(m_helper.execBackup(antigo), Error);   // a backup needs room for the database's records
+    const QRegularExpression semEspaco(u"^Não há espaço para a cópia de segurança na pasta \"%1\": são necessários 1,3 MB "
+                                       "\\(as páginas de registros da base, que a cópia leva\\) e há (1(,0)? MB|1\\.0\\d\\d,\\d kB) livres\\. "
+                                       "Nada foi alterado\\.$"_qs
                                            .arg(QRegularExpression::escape(pasta)));
     EXPECT_TRUE(semEspaco.match(m_helper.pErrorBackupExec).hasMatch()) << m_helper.pErrorBackupExec.toStdString();
 
@@ -522,6 +530,88 @@ TEST_F(AdminHelper, ALinkedTargetReplacesTheFileItPointsTo)
     EXPECT_EQ(cidade(real), u"NOVA COPIA"_qs);
 }
 
+// The file a backup or restore replaces keeps its owner, group and permissions (owner and group
+// only where this process may give a file away: root); a name that ends in a blank is that
+// file's name, not the one without it.
+TEST_F(AdminHelper, AReplacedFileKeepsItsOwnerGroupModeAndName)
+{
+    const QString backup = m_dir.filePath(u"copia.fbk"_qs);
+    ASSERT_TRUE(m_helper.execBackup(backup));
+    const QString alvo = test::copyTemplate(u"krdo"_qs, m_dir.path(), u"ALVO.FDB"_qs);
+    const bool root = ::geteuid() == 0;
+    const uid_t dono = root ? 65534 : ::geteuid();   // nobody
+    const gid_t grupo = root ? 65534 : ::getegid();
+    for (const auto& [arquivo, modo] : {std::pair{alvo, 0604}, std::pair{backup, 0640}}) {
+        ASSERT_EQ(::chown(QFile::encodeName(arquivo).constData(), dono, grupo), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), modo), 0);
+    }
+    ASSERT_TRUE(m_helper.execBackup(backup)) << m_helper.pErrorBackupExec.toStdString();
+    m_helper._paramsConfig.Server_Port_Database = alvo;
+    m_helper.setParamsConfig();
+    ASSERT_TRUE(m_helper.execRestore(backup)) << m_helper.pErrorRestoreExec.toStdString();
+    for (const auto& [arquivo, modo] : {std::pair{alvo, 0604}, std::pair{backup, 0640}}) {
+        struct stat dados {};
+        ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &dados), 0);
+        EXPECT_EQ(dados.st_mode & 07777, static_cast<mode_t>(modo)) << arquivo.toStdString();
+        EXPECT_EQ(dados.st_uid, dono) << arquivo.toStdString();
+        EXPECT_EQ(dados.st_gid, grupo) << arquivo.toStdString();
+    }
+
+    m_helper._paramsConfig.Server_Port_Database = m_path;
+    m_helper.setParamsConfig();
+    const QByteArray antes = digest(backup);
+    ASSERT_TRUE(m_helper.execBackup(backup + u"  "_qs)) << m_helper.pErrorBackupExec.toStdString();
+    EXPECT_EQ(digest(backup), antes);
+    EXPECT_TRUE(QFileInfo(backup + u"  "_qs).isFile());
+}
+
+// An analysis reports and mends nothing: a damaged pointer page that sends the engine's mending
+// far past the file's end leaves every page as it was (but the header and the transaction
+// inventory, which any attachment that reads moves), and the message blames no disk.
+TEST_F(AdminHelper, AnalysisOfADamagedDatabaseChangesNothing)
+{
+    {
+        data::Connection c;
+        c.parameters().database = m_path;
+        c.executeDirect(u"create table DANO (A varchar(200))"_qs);
+        c.executeDirect(u"execute block as declare i int = 0; begin while (i < 2000) do begin "
+                         "insert into DANO values ('ZDANO' || hash(:i) || 'x' || :i); i = i + 1; end end"_qs);
+    }
+    const qsizetype pagina = 8192;
+    QFile arquivo(m_path);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    QByteArray bytes = arquivo.readAll();
+    const quint16 relacao = rows(m_path, u"select RDB$RELATION_ID from RDB$RELATIONS where RDB$RELATION_NAME = 'DANO'"_qs).value(0).toUShort();
+    qsizetype ponteiros = -1;   // the table's pointer page (type 4): its slots start at byte 32
+    for (qsizetype p = 0; p + pagina <= bytes.size() && ponteiros < 0; p += pagina)
+        if (bytes[p] == 4 && qFromLittleEndian<quint16>(bytes.constData() + p + 26) == relacao)
+            ponteiros = p;
+    ASSERT_GT(ponteiros, 0);
+    const quint16 paginas = qFromLittleEndian<quint16>(bytes.constData() + ponteiros + 24);
+    ASSERT_GT(paginas, 0);
+    qToLittleEndian<quint32>(0x7ff00000, bytes.data() + ponteiros + 32 + 4 * (paginas - 1));   // a data page 17 TB away
+    arquivo.seek(ponteiros);
+    arquivo.write(bytes.mid(ponteiros, pagina));
+    arquivo.close();
+
+    QStringList linhas;
+    try {
+        m_helper.execAnalyze(false, &linhas);
+    } catch (const Error&) {
+    }
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray depois = arquivo.readAll();
+    EXPECT_EQ(depois.size(), bytes.size());
+    QStringList mudadas;   // page number and type, but the header and the transaction inventory
+    for (qsizetype p = 0; p < std::min(depois.size(), bytes.size()); p += pagina)
+        if (bytes[p] != 1 && bytes[p] != 3 && depois.mid(p, pagina) != bytes.mid(p, pagina))
+            mudadas << u"%1:%2"_qs.arg(p / pagina).arg(int(bytes[p]));
+    EXPECT_EQ(mudadas, QStringList()) << "the analysis changed the database";
+    const QString relato = linhas.join(u'\n') + u'\n' + m_helper.pErrorValidateExec;
+    EXPECT_FALSE(relato.contains(u"espaço"_qs)) << relato.toStdString();
+    EXPECT_FALSE(relato.trimmed().isEmpty());
+}
+
 struct Dano {
     const char* nome;
     qint64 tamanho;   // bytes kept of the database; -1: random bytes instead
@@ -564,12 +654,17 @@ struct Nomes {
     const char* caso;
     QString pasta, base, copia;
     bool comoOrigem;   // also backed up from and restored from
+    const char* ambiente = nullptr;   // the environment's locale (LC_ALL), when it is not this process's
 };
 
 class FileNames : public AdminHelper, public ::testing::WithParamInterface<Nomes> {};
 
 TEST_P(FileNames, BackupAndRestoreWork)
 {
+    const QByteArray ambienteAntes = qgetenv("LC_ALL");
+    if (GetParam().ambiente)
+        qputenv("LC_ALL", GetParam().ambiente);   // read by the tool, started after it
+    const auto volta = qScopeGuard([&] { ambienteAntes.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", ambienteAntes); });
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(GetParam().pasta));
     const QString pasta = m_dir.filePath(GetParam().pasta);
     const QString base = test::copyTemplate(u"krdo"_qs, pasta, GetParam().base);
@@ -598,14 +693,200 @@ INSTANTIATE_TEST_SUITE_P(
     Names, FileNames,
     ::testing::Values(Nomes{"BeyondAscii", u"ação"_qs, u"Ñandú ç.FDB"_qs, u"cópia.fbk"_qs, true},
                       Nomes{"DesktopFolder", u"Área de Trabalho/ação"_qs, u"KRDO2026.FDB"_qs, u"cópia.fbk"_qs, true},
+                      Nomes{"BeyondAsciiUnderTheCLocale", u"ação"_qs, u"Ñandú ç.FDB"_qs, u"cópia.fbk"_qs, true, "C"},
                       Nomes{"LongestNames", u"longos"_qs, QString(245, u'b') + u".FDB"_qs, QString(245, u'c') + u".FBK"_qs, false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
+// A pipe never holds the helper: whoever still waits on one past the deadline is released (the
+// test then fails instead of hanging), and told so.
+class DesprendeFilas {
+public:
+    explicit DesprendeFilas(QStringList filas) : m_filas(std::move(filas))
+    {
+        m_linha = std::thread([this] {
+            for (const QDeadlineTimer prazo(10000); !m_fim;) {
+                if (!prazo.hasExpired()) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                for (const QString& fila : m_filas) {
+                    const int fd = ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        m_preso = true;
+                        ::close(fd);
+                    }
+                }
+            }
+        });
+    }
+    ~DesprendeFilas() { fim(); }
+    // Whether someone had to be released.
+    bool fim()
+    {
+        m_fim = true;
+        if (m_linha.joinable())
+            m_linha.join();
+        return m_preso;
+    }
+
+private:
+    QStringList m_filas;
+    std::atomic<bool> m_fim{false}, m_preso{false};
+    std::thread m_linha;
+};
+
+// What a target path may name that is no regular file.
+enum class Especial { Fila, Pasta, Dispositivo };
+
+struct AlvoEspecial {
+    const char* caso;
+    Especial tipo;
+    bool restauracao;   // the database's path, else the backup's
+    const char* palavras;
+};
+
+class SpecialTarget : public FailedRestore, public ::testing::WithParamInterface<AlvoEspecial> {};
+
+int tipoDoArquivo(const QString& caminho)
+{
+    struct stat dados {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &dados) == 0 ? static_cast<int>(dados.st_mode & S_IFMT) : -1;
+}
+
+// Only a regular file, or none yet, is replaced: a pipe, a folder or a device named as target is
+// refused at once, before the operation runs, and stays what it was.
+TEST_P(SpecialTarget, IsRefusedBeforeTheOperationRuns)
+{
+    const AlvoEspecial caso = GetParam();
+    const QString alvo = m_dir.filePath(caso.restauracao ? u"ALVO.FDB"_qs : u"alvo.fbk"_qs);
+    const QByteArray nome = QFile::encodeName(alvo);
+    switch (caso.tipo) {
+    case Especial::Fila:
+        ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0);
+        break;
+    case Especial::Pasta:
+        ASSERT_TRUE(QDir().mkdir(alvo));
+        break;
+    case Especial::Dispositivo:
+        if (::mknod(nome.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)   // the null device
+            GTEST_SKIP() << "making a device node needs root";
+        break;
+    }
+    const int tipo = tipoDoArquivo(alvo);
+    DesprendeFilas filas({alvo});
+    QStringList linhas;
+    if (caso.restauracao) {
+        m_helper._paramsConfig.Server_Port_Database = alvo;
+        m_helper.setParamsConfig();
+        EXPECT_THROW(m_helper.execRestore(m_backup, false, &linhas), Error);
+    } else {
+        EXPECT_THROW(m_helper.execBackup(alvo, false, &linhas), Error);
+    }
+    EXPECT_FALSE(filas.fim()) << "stuck opening the pipe";
+    const QString& erro = caso.restauracao ? m_helper.pErrorRestoreExec : m_helper.pErrorBackupExec;
+    EXPECT_EQ(erro, u"%1 foi recusada: \"%2\" é %3, não um arquivo comum. Escolha um arquivo. Nada foi alterado."_qs.arg(
+                        caso.restauracao ? u"A restauração"_qs : u"A cópia de segurança"_qs, alvo, QString::fromUtf8(caso.palavras)));
+    EXPECT_EQ(linhas, QStringList());   // nothing ran
+    EXPECT_EQ(tipoDoArquivo(alvo), tipo);
+    expectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialTarget,
+    ::testing::Values(AlvoEspecial{"BackupIntoAPipe", Especial::Fila, false, "um pipe (FIFO)"},
+                      AlvoEspecial{"BackupIntoAFolder", Especial::Pasta, false, "uma pasta"},
+                      AlvoEspecial{"BackupIntoADevice", Especial::Dispositivo, false, "um dispositivo"},
+                      AlvoEspecial{"RestoreOverAPipe", Especial::Fila, true, "um pipe (FIFO)"},
+                      AlvoEspecial{"RestoreOverAFolder", Especial::Pasta, true, "uma pasta"},
+                      AlvoEspecial{"RestoreOverADevice", Especial::Dispositivo, true, "um dispositivo"}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// A pipe beside the target named like the helper's leftovers, or like its lock file, holds
+// nothing: the leftover is not the helper's and stays; the lock is refused and named.
+TEST_F(FailedRestore, PipesNamedLikeTheHelpersOwnFilesHoldNothing)
+{
+    const QString sobra = m_dir.filePath(u".KRDO2026.FDB.0123abcd.fdb"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(sobra).constData(), 0600), 0);
+    const QString trava = m_dir.filePath(u".KRDO2026.FDB.lock"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(trava).constData(), 0600), 0);
+    {
+        DesprendeFilas filas({sobra, trava});
+        EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+        EXPECT_FALSE(filas.fim()) << "stuck opening a pipe";
+    }
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"O arquivo de trava \"%1\", que marca a cópia de segurança ou restauração de "
+                                                      "\"%2\" em andamento, é um pipe (FIFO). Remova-o"_qs.arg(trava, m_path)))
+        << m_helper.pErrorRestoreExec.toStdString();
+    expectUntouched();
+
+    ASSERT_TRUE(QFile::remove(trava));
+    mudaCidade(m_path, u"DEPOIS"_qs);
+    DesprendeFilas filas({sobra});
+    EXPECT_TRUE(m_helper.execRestore(m_backup)) << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_FALSE(filas.fim()) << "stuck opening a pipe";
+    EXPECT_NE(cidade(m_path), u"DEPOIS"_qs);
+    EXPECT_EQ(tipoDoArquivo(sobra), S_IFIFO);
+}
+
+// A lock file beside the target that another computer's program left (it crashed), or that a
+// power cut left empty or garbled: refused while it is younger than the lock's term, naming the
+// file and its computer; taken over once older.
+struct TravaDeixada {
+    const char* caso;
+    QByteArray conteudo;
+    int idadeEmMinutos;
+    const char* mensagem;   // the refusal's start; none: taken over
+};
+
+class LeftLock : public FailedRestore, public ::testing::WithParamInterface<TravaDeixada> {};
+
+TEST_P(LeftLock, IsNamedWhileYoungAndTakenOverOnceOld)
+{
+    const TravaDeixada caso = GetParam();
+    const QString trava = m_dir.filePath(u".KRDO2026.FDB.lock"_qs);
+    test::escreve(trava, caso.conteudo);
+    QFile arquivo(trava);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(-60 * caso.idadeEmMinutos), QFileDevice::FileModificationTime));
+    arquivo.close();
+    mudaCidade(m_path, u"DEPOIS"_qs);
+
+    if (caso.mensagem == nullptr) {
+        EXPECT_TRUE(m_helper.execRestore(m_backup)) << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_NE(cidade(m_path), u"DEPOIS"_qs);
+        EXPECT_FALSE(QFile::exists(trava));
+        return;
+    }
+    m_antes = digest(m_path);
+    EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(QString::fromUtf8(caso.mensagem).arg(m_path, trava)))
+        << m_helper.pErrorRestoreExec.toStdString();
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"deixa de valer 10 minutos depois da última alteração"_qs))
+        << m_helper.pErrorRestoreExec.toStdString();
+    expectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LeftLock,
+    ::testing::Values(TravaDeixada{"OtherComputerRecent", "4242\nzumar\noutro-pc\n\n", 2,
+                                   "Outra cópia de segurança ou restauração de \"%1\" está em andamento no computador \"outro-pc\" "
+                                   "(programa \"zumar\", processo 4242), segundo o arquivo de trava \"%2\""},
+                      TravaDeixada{"OtherComputerOld", "4242\nzumar\noutro-pc\n\n", 11, nullptr},
+                      TravaDeixada{"EmptyRecent", "", 2,
+                                   "O arquivo de trava \"%2\", que marca a cópia de segurança ou restauração de \"%1\" em andamento, "
+                                   "está vazio ou danificado e não diz de que computador é."},
+                      TravaDeixada{"EmptyOld", "", 11, nullptr},
+                      TravaDeixada{"GarbledOld", QByteArray("\xff\x00\x13garbage", 10), 11, nullptr}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
 // Two operations on one target: while the first runs (its tool held at a gate before it
-// starts the engine), a second restore of the same target is refused and touches nothing; the
-// first then ends well. (Without the refusal the second runs through and replaces the target.)
+// starts the engine), a second restore of the same target is refused, naming the lock file and
+// this computer, and touches nothing; the first then ends well. (Without the refusal the second
+// runs through and replaces the target.) The first keeps its lock fresh while it runs: a lock
+// file made to look older than the lock's term is touched again before the second comes.
 TEST_F(FailedRestore, ASecondOperationOnTheSameTargetIsRefusedWhileTheFirstRuns)
 {
+    setPrazoDaTravaDeOperacao(std::chrono::seconds(2));
     mudaCidade(m_path, u"DA PRIMEIRA"_qs);
     ASSERT_TRUE(m_helper.execBackup(m_backup));
     mudaCidade(m_path, u"ANTES"_qs);
@@ -632,11 +913,22 @@ TEST_F(FailedRestore, ASecondOperationOnTheSameTargetIsRefusedWhileTheFirstRuns)
     linha->start();
     QFile aberto(portao);
     ASSERT_TRUE(aberto.open(QIODevice::WriteOnly));   // returns once the first operation's tool waits at the gate
+    const QString trava = m_dir.filePath(u".KRDO2026.FDB.lock"_qs);
+    {
+        QFile arquivo(trava);
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(trava).lastModified().secsTo(QDateTime::currentDateTime()) < 60; }, 3000))
+        << "the running operation did not touch its lock file";
 
     const QString outra = m_dir.filePath(u"outra.fbk"_qs);
     ASSERT_TRUE(QFile::copy(m_backup, outra));
     EXPECT_THROW(m_helper.execRestore(outra), Error);
-    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"Outra cópia de segurança ou restauração de \"%1\" está em andamento"_qs.arg(m_path)))
+    EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"Outra cópia de segurança ou restauração de \"%1\" está em andamento no "
+                                                      "computador \"%2\" (programa \"%3\", processo %4), segundo o arquivo de trava \"%5\""_qs
+                                                          .arg(m_path, QSysInfo::machineHostName(), QCoreApplication::applicationName(),
+                                                               QString::number(QCoreApplication::applicationPid()), trava)))
         << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_EQ(cidade(m_path), u"ANTES"_qs);
 
@@ -645,6 +937,7 @@ TEST_F(FailedRestore, ASecondOperationOnTheSameTargetIsRefusedWhileTheFirstRuns)
     EXPECT_TRUE(linha->wait(QDeadlineTimer(60000)));
     delete linha;
     setFerramentaServicoLocal(QStringLiteral(ZUMAR_SERVICE_TOOL));
+    setPrazoDaTravaDeOperacao(std::chrono::minutes(10));
     EXPECT_TRUE(primeiraOk) << primeira.pErrorRestoreExec.toStdString();
     EXPECT_EQ(cidade(m_path), u"DA PRIMEIRA"_qs);
     EXPECT_EQ(hiddenFiles(m_dir.path()), QStringList());
@@ -722,6 +1015,53 @@ TEST_F(FailedRestore, AnIndexKeyTooLongForThePageSizeIsToldWithTheEnginesLines)
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"\rDetalhe: "_qs)) << m_helper.pErrorRestoreExec.toStdString();
     EXPECT_TRUE(m_helper.pErrorRestoreExec.contains(u"IX_CHAVES"_qs)) << m_helper.pErrorRestoreExec.toStdString();
     expectUntouched();
+}
+
+// Whether the engine's line for a cut backup arrives depends on timing; when it does, it comes
+// glued to the next line. The message is the same either way, the glued lines come apart.
+// (A stand-in tool writes that line and leaves a database shut down, as the engine does.)
+TEST_F(FailedRestore, ACutBackupIsToldTheSameWhenTheEnginesLineArrives)
+{
+    const QString parada = m_dir.filePath(u"parada.fdb"_qs);
+    ASSERT_TRUE(QFile::copy(m_path, parada));
+    QFile arquivo(parada);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    arquivo.seek(42);
+    const char bandeiras = arquivo.read(1).at(0);
+    arquivo.seek(42);
+    arquivo.write(QByteArray(1, static_cast<char>(bandeiras | 0x80)));   // shut down
+    arquivo.close();
+    const QString ferramenta = m_dir.filePath(u"zumar-servico"_qs);
+    test::escreve(ferramenta, u"#!/bin/sh\necho 'gbak:    restoring table CADCLI'\n"
+                              "echo 'gbak: ERROR: Backup incompletegbak:    restoring column PKEMP'\ncp '%1' \"$5\"\n"_qs.arg(parada).toUtf8());
+    QFile::setPermissions(ferramenta, QFile::ReadOwner | QFile::ExeOwner);
+    setFerramentaServicoLocal(ferramenta);
+    QStringList linhas;
+    EXPECT_THROW(m_helper.execRestore(m_backup, false, &linhas), Error);
+    setFerramentaServicoLocal(QStringLiteral(ZUMAR_SERVICE_TOOL));
+    EXPECT_EQ(m_helper.pErrorRestoreExec, u"A restauração não chegou ao fim: a cópia de segurança está incompleta ou danificada. "
+                                          "A base de dados de destino não foi alterada.\rDetalhe: gbak: ERROR: Backup incomplete"_qs);
+    EXPECT_EQ(linhas, (QStringList{u"gbak:    restoring table CADCLI"_qs, u"gbak: ERROR: Backup incomplete"_qs,
+                                   u"gbak:    restoring column PKEMP"_qs}));
+    expectUntouched();
+}
+
+// A disk that fills up is told as such whatever the engine makes of it: on a few megabytes it
+// gives an I/O error, or "invalid argument". The engine's lines come one a line.
+TEST_F(FailedRestore, AFullDiskIsToldAsAFullDiskWhateverTheEngineSays)
+{
+    for (const int megabytes : {4, 5}) {
+        test::SmallDisk disco(qint64(megabytes) << 20);
+        if (!disco.mounted())
+            GTEST_SKIP() << "a real full disk needs a tmpfs mount, which only root may make";
+        m_helper._paramsConfig.Server_Port_Database = disco.path() + u"NOVA.FDB"_qs;
+        m_helper.setParamsConfig();
+        EXPECT_THROW(m_helper.execRestore(m_backup), Error);
+        EXPECT_TRUE(m_helper.pErrorRestoreExec.startsWith(u"A restauração falhou: faltou espaço em disco.\rDetalhe: "_qs))
+            << megabytes << " MB: " << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_FALSE(m_helper.pErrorRestoreExec.contains(u'\n')) << "engine lines not one a line: " << m_helper.pErrorRestoreExec.toStdString();
+        EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << megabytes << " MB";
+    }
 }
 
 // An engine that aborts on a full disk leaves no cause behind: the disk is told full all the

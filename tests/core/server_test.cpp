@@ -306,6 +306,47 @@ TEST_F(FailedServerRestore, ARealDiskThatFillsUp)
     EXPECT_EQ(hiddenFiles(disco.path()), QStringList());
 }
 
+// A server on another computer whose folder this one sees (NFS, SMB): nothing here meets its
+// hold on the database, so only the server can tell that it has the target open. (Here: the
+// server sees a file of its own at the target's path.) A restore refuses it and leaves the
+// file as it was; once the server has let it go, the same restore replaces it.
+TEST(RemoteServer, ARestoreAsksTheServerWhetherItHasTheTargetOpen)
+{
+    std::unique_ptr<FirebirdServer> servidor;
+    try {
+        servidor = std::make_unique<FirebirdServer>(u"KRDO2026.FDB"_qs);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "this machine lets no server have a mount of its own (needs root or user namespaces): " << e.what();
+    }
+    const QString alvo = servidor->dataFolder() + u"KRDO2026.FDB"_qs;
+    QFile modelo(test::templateDatabase(u"krdo"_qs));
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = modelo.readAll();
+    test::escreve(alvo, bytes);   // written in place: a new file would take the server's mount away
+    test::escreve(servidor->ownFile(), bytes);
+    TFDScripts helper;
+    helper._paramsConfig.Server_Port_Database = servidor->address(alvo);
+    helper._paramsConfig.User_Name = FirebirdServer::user();
+    helper._paramsConfig.Password = FirebirdServer::password();
+    helper.setParamsConfig();
+    const QString backup = servidor->dataFolder() + u"copia.fbk"_qs;
+    ASSERT_TRUE(helper.execBackup(backup)) << helper.pErrorBackupExec.toStdString();
+    const QByteArray antes = digest(alvo);
+
+    {
+        data::Connection aberta;
+        aberta.parameters().database = servidor->address(alvo);
+        aberta.parameters().password = FirebirdServer::password();
+        aberta.open();
+        EXPECT_THROW(helper.execRestore(backup), Error);
+        EXPECT_EQ(helper.pErrorRestoreExec, u"A restauração foi recusada: a base de dados de destino está em uso por outra conexão."_qs);
+        EXPECT_EQ(digest(alvo), antes);
+    }
+    EXPECT_TRUE(helper.execRestore(backup)) << helper.pErrorRestoreExec.toStdString();
+    EXPECT_NE(digest(alvo), antes);
+    EXPECT_EQ(QDir(servidor->dataFolder()).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 // A server whose data folder this computer cannot see (here: the server's own mount). Nothing
 // it writes can be renamed from here, so nothing may be left to rename.
 class HiddenServerFolder : public ::testing::Test {

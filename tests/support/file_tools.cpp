@@ -75,7 +75,7 @@ void SmallDisk::fillUntil(qint64 bytes)
 {
     const int fd = ::open(QFile::encodeName(path() + QStringLiteral("enchimento")).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::posix_fallocate(fd, 0, available() - bytes), 0);
+    ASSERT_EQ(::posix_fallocate(fd, ::lseek(fd, 0, SEEK_END), available() - bytes), 0);   // more of it on a later call
     ::close(fd);
 }
 

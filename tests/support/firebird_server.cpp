@@ -47,7 +47,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // Runs in the server's process before it starts: a mount namespace of its own (inside a user
-// namespace without root) in which its data folder is the hidden one.
+// namespace without root) in which `data` (a folder or a file) is `hidden`.
 bool hideDataFolder(const QByteArray& hidden, const QByteArray& data)
 {
     if (::geteuid() != 0) {
@@ -78,6 +78,20 @@ QString FirebirdServer::password()
 
 FirebirdServer::FirebirdServer(DataFolder folders) : m_hidden(folders == DataFolder::Hidden)
 {
+    prepare(m_hidden ? QFile::encodeName(folder() + QStringLiteral("oculta/")) : QByteArray(), QFile::encodeName(dataFolder()));
+}
+
+FirebirdServer::FirebirdServer(const QString& name) : m_ownFile(name)
+{
+    QDir().mkpath(dataFolder());
+    QDir().mkpath(folder() + QStringLiteral("oculta"));
+    writeFile(dataFolder() + name, {});
+    writeFile(ownFile(), {});
+    prepare(QFile::encodeName(ownFile()), QFile::encodeName(dataFolder() + name));
+}
+
+void FirebirdServer::prepare(const QByteArray& hidden, const QByteArray& data)
+{
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the server");
     m_port = freeLoopbackPort();
@@ -107,8 +121,6 @@ FirebirdServer::FirebirdServer(DataFolder folders) : m_hidden(folders == DataFol
     m_process.setStandardErrorFile(folder() + QStringLiteral("server.log"), QIODevice::Append);
     // A test that crashes must not leave its server behind. Past a file-size limit a write
     // fails as on a full disk instead of killing the server.
-    const QByteArray hidden = m_hidden ? QFile::encodeName(dataFiles()) : QByteArray();
-    const QByteArray data = QFile::encodeName(dataFolder());
     m_process.setChildProcessModifier([hidden, data] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::signal(SIGXFSZ, SIG_IGN);

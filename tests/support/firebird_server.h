@@ -16,6 +16,10 @@ public:
     enum class DataFolder { Shared, Hidden };
 
     explicit FirebirdServer(DataFolder folders = DataFolder::Shared);   // starts it; throws when it does not listen
+    // The data folder shared, but the file `name` in it is, for the server, a file of its own
+    // (ownFile()): as a server on another computer whose folder this one sees (NFS, SMB), where
+    // the server's locks on the file never meet this computer's. Both files start empty.
+    explicit FirebirdServer(const QString& name);
     ~FirebirdServer();
     FirebirdServer(const FirebirdServer&) = delete;
     FirebirdServer& operator=(const FirebirdServer&) = delete;
@@ -35,14 +39,18 @@ public:
     // are for this process (the same folder unless hidden).
     QString dataFolder() const { return folder() + QStringLiteral("dados/"); }
     QString dataFiles() const { return m_hidden ? folder() + QStringLiteral("oculta/") : dataFolder(); }
+    QString ownFile() const { return folder() + QStringLiteral("oculta/") + m_ownFile; }
     static QString user() { return QStringLiteral("SYSDBA"); }
     static QString password();
 
 private:
+    void prepare(const QByteArray& hidden, const QByteArray& data);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
     bool m_hidden = false;
+    QString m_ownFile;
 };
 
 } // namespace zumar::test

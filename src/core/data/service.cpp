@@ -65,6 +65,7 @@ private:
 struct ServiceManager::Impl {
     bool local = false;
     fb::Ref<IService> service;
+    std::function<bool()> stop;
 
     void start(IXpbBuilder* spb)
     {
@@ -72,13 +73,16 @@ struct ServiceManager::Impl {
         service->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st));
     }
 
-    // Asks for one item and answers the raw buffer.
-    std::vector<unsigned char> query(unsigned char item)
+    // Asks for one item and answers the raw buffer; with `espera`, the answer comes within a
+    // second, with or without the item.
+    std::vector<unsigned char> query(unsigned char item, bool espera = false)
     {
         fb::Status st;
         std::vector<unsigned char> buffer(32000);   // the service API counts the length in 16 bits
         const unsigned char items[] = {item};
-        service->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
+        const unsigned char prazo[] = {isc_info_svc_timeout, 4, 0, 1, 0, 0, 0};
+        service->query(&st, espera ? sizeof prazo : 0, espera ? prazo : nullptr, sizeof items, items,
+                       static_cast<unsigned>(buffer.size()), buffer.data());
         return buffer;
     }
 
@@ -98,9 +102,11 @@ struct ServiceManager::Impl {
     {
         std::optional<DatabaseError> falha;
         for (;;) {
+            if (stop && stop())
+                throw DatabaseError(QStringLiteral("A espera pelo serviço foi interrompida."));
             std::vector<unsigned char> answer;
             try {
-                answer = query(isc_info_svc_line);
+                answer = query(isc_info_svc_line, static_cast<bool>(stop));
             } catch (const DatabaseError& e) {
                 if (falha)
                     break;   // a second error: nothing more will come
@@ -108,6 +114,9 @@ struct ServiceManager::Impl {
                 continue;
             }
             const unsigned char* p = answer.data();
+            const auto ainda = [](unsigned char c) { return c == isc_info_svc_timeout || c == isc_info_data_not_ready; };
+            if (ainda(*p) || (*p == isc_info_svc_line && (p[1] | p[2]) == 0 && ainda(p[3])))
+                continue;   // no line within the second: the service goes on
             if (*p++ != isc_info_svc_line || (p[0] | p[1]) == 0)
                 break;   // no line, or an empty one: the service has finished
             const QString text = readText(p);
@@ -155,6 +164,11 @@ ServiceManager::~ServiceManager()
     }
 }
 
+void ServiceManager::setStop(std::function<bool()> stop)
+{
+    m_impl->stop = std::move(stop);
+}
+
 QString ServiceManager::serverVersion()
 {
     return m_impl->textItem(isc_info_svc_server_version);
@@ -196,7 +210,10 @@ void ServiceManager::validate(const QString& database, const Lines& line)
     fb::Status st;
     fb::Ref<IXpbBuilder> spb = m_impl->action(isc_action_svc_repair);
     spb->insertString(&st, isc_spb_dbname, database.toUtf8().constData());
-    spb->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+    // check_db (gfix's -no_update) makes it a report: validate_db and full alone mend what they
+    // find (pointer pages rewritten, pages released), and a damaged page pointer can send that
+    // mending far past the file's end.
+    spb->insertInt(&st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db);
     m_impl->start(spb.get());
     m_impl->drainLines(line);
 }

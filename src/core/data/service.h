@@ -19,6 +19,10 @@ public:
     ServiceManager(const ServiceManager&) = delete;
     ServiceManager& operator=(const ServiceManager&) = delete;
 
+    // Asked at least once a second while a service's lines are awaited: true ends the wait with
+    // a DatabaseError without codes (the service itself may run on in the server).
+    void setStop(std::function<bool()> stop);
+
     QString serverVersion();
     QString installationPath();
     // Each runs the action and hands every line the service writes to `line`.
@@ -26,6 +30,7 @@ public:
     // Creates `database`, replacing a database there only when `replace` is set. A backup that
     // ends early stops the service without an error: the database it leaves is shut down.
     void restore(const QString& backupFile, const QString& database, int pageSize, const Lines& line, bool replace = false);
+    // Reports what it finds and mends nothing.
     void validate(const QString& database, const Lines& line);
     void sweep(const QString& database, const Lines& line);
     QStringList users();
