@@ -6,9 +6,11 @@
 #include "core/installation.h"
 #include "core/local_service.h"
 #include "core/startup.h"
+#include "core/stop_signals.h"
 #include "engine/generator_screen.h"
 #include "engine/log/report_preview.h"
 #include "support/file_tools.h"
+#include "support/firebird_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
 
@@ -328,6 +330,80 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
 INSTANTIATE_TEST_SUITE_P(Signals, SignalOnIdle, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
 
+// The signals of kind `campo` ("SigBlk:", "SigIgn:", "SigCgt:") of a status text.
+quint64 sinaisDoStatus(const QByteArray& status, const char* campo)
+{
+    for (const QByteArray& linha : status.split('\n'))
+        if (linha.startsWith(campo))
+            return linha.mid(7).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+quint64 bit(int sinal) { return 1ULL << (sinal - 1); }
+
+// A program started with SIGINT ignored (a background job of a non-interactive shell) keeps
+// ignoring it, after the client library's attaches too, as the convention is; SIGTERM still ends
+// it in order. Before, the program caught SIGINT whatever it inherited.
+TEST_F(EndToEnd, AnInheritedIgnoredSigintStaysIgnored)
+{
+    finalizaModulos();
+    QProcess zumar;
+    zumar.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+    ASSERT_TRUE(iniciaCopia(zumar, m_dir.path()));
+    QByteArray host;
+    while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
+        host += m_host.readAllStandardOutput();
+    ASSERT_TRUE(host.contains("pedido")) << zumar.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
+
+    QFile status(u"/proc/%1/status"_qs.arg(zumar.processId()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray texto = status.readAll();
+    EXPECT_EQ(sinaisDoStatus(texto, "SigIgn:") & bit(SIGINT), bit(SIGINT)) << texto.constData();
+    EXPECT_EQ(sinaisDoStatus(texto, "SigCgt:") & bit(SIGTERM), bit(SIGTERM)) << texto.constData();
+    ASSERT_TRUE(terminaCom(zumar, SIGTERM));
+    EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zumar.exitCode(), 0);
+}
+
+// Regression: KRDO.INI naming a server that accepts the connection and never answers (a hung
+// server, a lost network) held the program in its first attach: SIGTERM and SIGINT waited for
+// the client's connect timeout, three minutes, with every thread holding both back. Now no
+// thread holds them back, and the program ends on either within a second, in order (status 0).
+class SignalDuringAttach : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalDuringAttach, EndsTheProgramWithinASecond)
+{
+    test::SilentServer servidor(20000);
+    QTemporaryDir pasta;
+    escreve(pasta.filePath(u"KRDO.INI"_qs), "[KRDO]\r\nAno=2026\r\nServidor=" + servidor.host().toUtf8()
+                                              + "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/dados/KRDO_8/\r\n"
+                                                "Diretorio_Servidor=/dados/KRDO_8/\r\n");
+    QProcess zumar;
+    ASSERT_TRUE(iniciaCopia(zumar, pasta.path()));
+    ASSERT_TRUE(servidor.waitForRequest(30000)) << zumar.readAllStandardError().toStdString();
+
+    const QString tarefas = u"/proc/%1/task"_qs.arg(zumar.processId());
+    for (const QString& tarefa : QDir(tarefas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tarefas + u'/' + tarefa + u"/status"_qs);
+        if (status.open(QIODevice::ReadOnly))
+            EXPECT_EQ(sinaisDoStatus(status.readAll(), "SigBlk:") & (bit(SIGTERM) | bit(SIGINT)), 0u) << "thread " << tarefa.toStdString();
+    }
+
+    QElapsedTimer desdeOSinal;
+    desdeOSinal.start();
+    const bool terminou = terminaCom(zumar, GetParam());
+    const qint64 ms = desdeOSinal.elapsed();
+    ASSERT_TRUE(terminou);
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ms));
+    EXPECT_LT(ms, 1000);
+    EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zumar.exitCode(), 0) << zumar.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAttach, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
+
 // Regression: a start-up box ("O arquivo KRDO.INI não foi encontrado...", here in an empty
 // folder) left both signals pending and unread, and only SIGKILL ended the program.
 class SignalOnStartupBox : public ::testing::TestWithParam<int> {};
@@ -358,7 +434,7 @@ TEST_P(ProgramsStarted, TakeBothSignals)
 {
     QTemporaryDir pasta;
     const QString saida = pasta.filePath(u"status"_qs);
-    app::retemSinaisDeTermino();   // as the program's main does
+    retemSinaisDeTermino();   // as the program's main does
     app::EncerramentoPorSinal sinais({});
     const auto iniciaQProcess = [&](bool destacado) {
         QProcess filho;
@@ -422,7 +498,7 @@ TEST(ProgramStop, EndsTheWaitForTheBackupTool)
     QTemporaryDir pasta;
     const QString fila = pasta.filePath(u"fila.fbk"_qs);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it
-    app::retemSinaisDeTermino();
+    retemSinaisDeTermino();
     app::EncerramentoPorSinal sinais({});
     QElapsedTimer desdeOSinal;
     bool sinalEnviado = false, preso = false;

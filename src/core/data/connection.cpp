@@ -298,11 +298,17 @@ void Connection::attach(bool create)
     dpb->insertInt(&st, isc_dpb_sql_dialect, kDialect);
     if (m_params.pageBuffers > 0)
         dpb->insertInt(&st, isc_dpb_num_buffers, m_params.pageBuffers);
-    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    const unsigned char* buffer = dpb->getBuffer(&st);
+    const std::vector<unsigned char> parameters(buffer, buffer + dpb->getBufferLength(&st));
     const QByteArray name = m_params.database.toUtf8();
     const fb::KeepProcessSignals keptSignals;
-    m_impl->attachment.reset(create ? provider->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
-                                    : provider->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
+    m_impl->attachment.reset(static_cast<IAttachment*>(fb::attachUnlessStopped([create, name, parameters]() -> IReferenceCounted* {
+        fb::Status status;
+        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+        const auto length = static_cast<unsigned>(parameters.size());
+        return create ? provider->createDatabase(&status, name.constData(), length, parameters.data())
+                      : provider->attachDatabase(&status, name.constData(), length, parameters.data());
+    })));
 }
 
 void Connection::drop()
