@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <cerrno>
 #include <ibase.h>
 #include <new>
 
@@ -286,7 +287,11 @@ bool faltaDeMemoria(const std::exception& e)
     if (dynamic_cast<const std::bad_alloc*>(&e))
         return true;
     const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
-    return banco && banco->hasCode(isc_virmemexh);
+    if (!banco)
+        return false;
+    // A thread the engine could not start (its lock manager's, at an attach) had no memory for its stack.
+    const bool linhaNaoIniciada = banco->systemError() == EAGAIN && banco->message().contains(QLatin1String("pthread_create"));
+    return banco->hasCode(isc_virmemexh) || banco->systemError() == ENOMEM || linhaNaoIniciada;
 }
 
 QString textoDoErro(const std::exception& e)

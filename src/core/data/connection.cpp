@@ -283,6 +283,21 @@ void Connection::create()
     attach(true);
 }
 
+namespace {
+
+std::function<void(const QString&)>& attachFault()
+{
+    static std::function<void(const QString&)> fault;
+    return fault;
+}
+
+} // namespace
+
+void Connection::setAttachFault(std::function<void(const QString& database)> fault)
+{
+    attachFault() = std::move(fault);
+}
+
 void Connection::attach(bool create)
 {
     if (m_beforeConnect)
@@ -302,7 +317,9 @@ void Connection::attach(bool create)
     const std::vector<unsigned char> parameters(buffer, buffer + dpb->getBufferLength(&st));
     const QByteArray name = m_params.database.toUtf8();
     const fb::KeepProcessSignals keptSignals;
-    m_impl->attachment.reset(static_cast<IAttachment*>(fb::attachUnlessStopped([create, name, parameters]() -> IReferenceCounted* {
+    m_impl->attachment.reset(static_cast<IAttachment*>(fb::attachUnlessStopped([create, name, parameters, fault = attachFault()]() -> IReferenceCounted* {
+        if (fault)
+            fault(QString::fromUtf8(name));
         fb::Status status;
         fb::Ref<IProvider> provider(fb::master()->getDispatcher());
         const auto length = static_cast<unsigned>(parameters.size());
