@@ -302,6 +302,22 @@ bool esperaNoLaco(qint64 pid, quint64 descritores = 2)
     return poll && campos.value(2).toULongLong(nullptr, 16) >= descritores;
 }
 
+// Starts a copy of the program on the demo folder `pasta` and waits until, after the hand-off
+// that `host` answers, its main window waits in the message loop.
+::testing::AssertionResult iniciaOcioso(QProcess& zumar, QProcess& host, const QString& pasta)
+{
+    if (!iniciaCopia(zumar, pasta))
+        return ::testing::AssertionFailure() << "the program did not start";
+    QByteArray saida;
+    while (!saida.contains("pedido") && host.waitForReadyRead(30000))
+        saida += host.readAllStandardOutput();
+    if (!saida.contains("pedido"))
+        return ::testing::AssertionFailure() << "no hand-off: " << zumar.readAllStandardError().toStdString();
+    if (!QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000))
+        return ::testing::AssertionFailure() << "the program never waited in its message loop";
+    return ::testing::AssertionSuccess();
+}
+
 // The real program, idle and alone on the demo database: SIGTERM and SIGINT end it within a
 // couple of seconds, with status 0. (A signal handler that had run in the process left the
 // engine's detach of the last attachment spinning for a minute and more.)
@@ -312,13 +328,7 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
     finalizaModulos();   // the test's own attachment would keep the database open
     const QString base = QFileInfo(m_dir.path() + u"/KRDO_8/ARQ2026/KRDO2026.FDB"_qs).canonicalFilePath();
     QProcess zumar;
-    ASSERT_TRUE(iniciaCopia(zumar, m_dir.path()));
-    QByteArray host;
-    while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
-        host += m_host.readAllStandardOutput();
-    ASSERT_TRUE(host.contains("pedido")) << zumar.readAllStandardError().toStdString();
-    // after the hand-off the main window opens and the program waits in its message loop
-    ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
+    ASSERT_TRUE(iniciaOcioso(zumar, m_host, m_dir.path()));
     ASSERT_TRUE(mantemAberto(zumar.processId(), base));
 
     // It takes half a second here; the margin is for a loaded two-core machine, the fault a minute.
@@ -349,12 +359,7 @@ TEST_F(EndToEnd, AnInheritedIgnoredSigintStaysIgnored)
     finalizaModulos();
     QProcess zumar;
     zumar.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
-    ASSERT_TRUE(iniciaCopia(zumar, m_dir.path()));
-    QByteArray host;
-    while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
-        host += m_host.readAllStandardOutput();
-    ASSERT_TRUE(host.contains("pedido")) << zumar.readAllStandardError().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
+    ASSERT_TRUE(iniciaOcioso(zumar, m_host, m_dir.path()));
 
     QFile status(u"/proc/%1/status"_qs.arg(zumar.processId()));
     ASSERT_TRUE(status.open(QIODevice::ReadOnly));

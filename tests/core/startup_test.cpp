@@ -1,11 +1,11 @@
 #include "core/app_exception.h"
-#include "core/data/connection.h"
 #include "core/data/firebird_client.h"
 #include "core/dm.h"
 #include "core/installation.h"
 #include "core/startup.h"
 #include "support/installed_program.h"
 #include "support/recording_messages.h"
+#include "support/test_databases.h"
 
 #include "support/qt_printers.h"
 
@@ -187,7 +187,6 @@ INSTANTIATE_TEST_SUITE_P(Causes, StartupFailure, ::testing::Values(
                 "\"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Its message reaches the user through the global handler, with no driver text after it.
 // Regression: memory that ran out while the accounting database opened was blamed on the file
 // ("KRDO2026.FDB não pôde ser aberta: o arquivo não pode ser lido...") when the engine said it,
 // and ended the program with std::bad_alloc and no message when our own allocation met it. Both
@@ -202,13 +201,7 @@ class MemoryAtStart : public Startup, public ::testing::WithParamInterface<Memor
 
 TEST_P(MemoryAtStart, IsToldOnceAsMemoryAndEndsTheStart)
 {
-    struct SemFalha {
-        ~SemFalha() { data::Connection::setAttachFault({}); }
-    } semFalha;
-    data::Connection::setAttachFault([esgota = GetParam().esgota](const QString& base) {
-        if (base.endsWith(u"KRDO2026.FDB"_qs))
-            esgota();
-    });
+    const test::FalhaAoAbrir falha(u"KRDO2026.FDB"_qs, GetParam().esgota);
     iniciaModulos({u"zumar"_qs});
     ASSERT_EQ(m_messages.texts().size(), 1) << m_messages.texts().join(u'\n').toStdString();
     EXPECT_TRUE(m_messages.texts()[0].startsWith(u"Falta de memória no computador"_qs)) << m_messages.texts()[0].toStdString();
@@ -220,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtStart, ::testing::Values(
     MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Its message reaches the user through the global handler, with no driver text after it.
 TEST_F(Startup, MissingEventsDatabaseShowsItsMessageButDoesNotEndTheProgram)
 {
     QFile::remove(m_program.eventsDatabase());

@@ -1,7 +1,7 @@
 #include "generator_fixture.h"
 
 #include "controls/date_edit.h"
-#include "core/data/connection.h"
+#include "core/data/database_error.h"
 #include "core/dm.h"
 #include "core/stop_signals.h"
 #include "core/folder_dialog.h"
@@ -10,6 +10,7 @@
 #include "engine/engine_2025.h"
 #include "engine/engine_2026.h"
 #include "engine/file_boxes.h"
+#include "support/test_databases.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -301,13 +302,7 @@ class MemoryAtTheEventsDatabase : public GeneratorScreen, public ::testing::With
 TEST_P(MemoryAtTheEventsDatabase, IsToldAsMemoryAndTheScreenCloses)
 {
     instala(2026);
-    struct SemFalha {
-        ~SemFalha() { data::Connection::setAttachFault({}); }
-    } semFalha;
-    data::Connection::setAttachFault([esgota = GetParam().esgota](const QString& base) {
-        if (base.endsWith(u"TCE_PCASP.FDB"_qs))
-            esgota();
-    });
+    const test::FalhaAoAbrir falha(u"TCE_PCASP.FDB"_qs, GetParam().esgota);
     abreTela();
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(m_messages.texts().size(), 1) << m_messages.texts().join(u'\n').toStdString();
