@@ -22,13 +22,15 @@ using MasterFunction = Firebird::IMaster* (*)();
 using ShutdownCallbackFunction = ISC_STATUS (*)(ISC_STATUS*, FB_SHUTDOWN_CALLBACK, int, void*);
 
 std::atomic<int> g_stopChannel{-1};
+std::atomic<bool> g_ownStopHandling{false};
 std::atomic<int> g_abandonedAttaches{0};
 
-// The library's handler of SIGTERM and SIGINT asks for a shutdown of the whole library; while the
-// program's own handler stands it is refused, or every later attach would fail.
+// The library's handler of SIGTERM and SIGINT asks for a shutdown of the whole library, on a
+// thread of its own and at any later moment: a program that ends itself on those signals refuses
+// it, or every later attach and detach would fail.
 int refuseSignalShutdown(const int reason, const int, void*)
 {
-    return reason == fb_shutrsn_signal && g_stopChannel >= 0 ? 1 : 0;
+    return reason == fb_shutrsn_signal && g_ownStopHandling ? 1 : 0;
 }
 
 struct ClientLibrary {
@@ -135,6 +137,8 @@ DatabaseError toError(const Firebird::IStatus* status)
 void setStopChannel(int fd)
 {
     g_stopChannel = fd;
+    if (fd >= 0)
+        g_ownStopHandling = true;
 }
 
 namespace {

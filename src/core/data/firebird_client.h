@@ -40,8 +40,8 @@ public:
 
 // The read end of the channel the program's signal handler writes a stop request into, or -1
 // when the program has no handler of its own. While one is set, an attach waits for a stop
-// request as well as for the server, and the client library's own shutdown on SIGTERM or SIGINT
-// is refused, so that the program ends in its own order.
+// request as well as for the server. Once one has been set, the client library's own shutdown on
+// SIGTERM or SIGINT is refused for good, so that the program ends in its own order.
 void setStopChannel(int fd);
 
 // Runs `attach` on a thread of its own while this one waits for it or for a stop request (then
