@@ -388,12 +388,19 @@ TEST_P(SignalDuringAttach, EndsTheProgramWithinASecond)
     ASSERT_TRUE(iniciaCopia(zumar, pasta.path()));
     ASSERT_TRUE(servidor.waitForRequest(30000)) << zumar.readAllStandardError().toStdString();
 
+    // (a thread being created holds every signal for a moment: only a lasting hold counts)
     const QString tarefas = u"/proc/%1/task"_qs.arg(zumar.processId());
-    for (const QString& tarefa : QDir(tarefas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tarefas + u'/' + tarefa + u"/status"_qs);
-        if (status.open(QIODevice::ReadOnly))
-            EXPECT_EQ(sinaisDoStatus(status.readAll(), "SigBlk:") & (bit(SIGTERM) | bit(SIGINT)), 0u) << "thread " << tarefa.toStdString();
-    }
+    QStringList retendo;
+    const auto retem = [&] {
+        retendo.clear();
+        for (const QString& tarefa : QDir(tarefas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(tarefas + u'/' + tarefa + u"/status"_qs);
+            if (status.open(QIODevice::ReadOnly) && sinaisDoStatus(status.readAll(), "SigBlk:") & (bit(SIGTERM) | bit(SIGINT)))
+                retendo << tarefa;
+        }
+        return !retendo.isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !retem(); }, 2000)) << "threads holding the signals: " << retendo.join(u' ').toStdString();
 
     QElapsedTimer desdeOSinal;
     desdeOSinal.start();
