@@ -248,6 +248,15 @@ void pintaCombo(QPainter& p, const QStyleOptionComboBox* c, const QWidget* w, co
     const bool quente = ligado(c, QStyle::State_MouseOver) && (!c->editable || sobreSeta);
     const bool pressionado = ligado(c, QStyle::State_Sunken);
     DrawArrowButton(p, seta, ligado(c, QStyle::State_Enabled), quente, pressionado, Direcao::Baixo, 1, clWindow(c));
+    // A list that takes the keys says so with a dotted frame in its field, as Windows draws it,
+    // whether the focus came by key or by mouse.
+    if (!c->editable && ligado(c, QStyle::State_HasFocus)) {
+        const QRect campo = estilo->subControlRect(QStyle::CC_ComboBox, c, QStyle::SC_ComboBoxEditField, w);
+        p.save();
+        p.setPen(QPen(c->palette.color(QPalette::Text), 1, Qt::DotLine));
+        p.drawRect(campo.adjusted(0, 0, -1, -1));
+        p.restore();
+    }
 }
 
 void pintaPainelAbas(QPainter& p, const QStyleOption* o)

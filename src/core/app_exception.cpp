@@ -1,6 +1,7 @@
 #include "core/app_exception.h"
 
 #include "core/data/connection.h"
+#include "core/data/firebird_client.h"
 #include "core/dm.h"
 #include "core/ini_file.h"
 #include "core/installation.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <cerrno>
 #include <ibase.h>
 #include <new>
 
@@ -285,7 +287,11 @@ bool faltaDeMemoria(const std::exception& e)
     if (dynamic_cast<const std::bad_alloc*>(&e))
         return true;
     const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
-    return banco && banco->hasCode(isc_virmemexh);
+    if (!banco)
+        return false;
+    // A thread the engine could not start (its lock manager's, at an attach) had no memory for its stack.
+    const bool linhaNaoIniciada = banco->systemError() == EAGAIN && banco->message().contains(QLatin1String("pthread_create"));
+    return banco->hasCode(isc_virmemexh) || banco->systemError() == ENOMEM || linhaNaoIniciada;
 }
 
 QString textoDoErro(const std::exception& e)
@@ -299,6 +305,8 @@ QString textoDoErro(const std::exception& e)
 
 void AppException(const std::exception& e)
 {
+    if (dynamic_cast<const data::fb::StopRequested*>(&e))
+        return;   // the program was asked to stop while it waited for a server: it ends, nothing to tell
     try {
         if (const auto* informado = dynamic_cast<const ErroInformado*>(&e))
             recupera(*informado);
@@ -315,6 +323,8 @@ void AppException(const std::exception& e)
             outroErro(textoDoErro(e));
     } catch (const BaseIndisponivel& novo) {
         caixaMensagem(QStringLiteral("Erro na Base de Dados"), novo.message(), MsgTipo::Erro);
+    } catch (const data::fb::StopRequested&) {
+        // a reconnect that a stop request gave up on
     } catch (const std::exception& novo) {
         // a reconnect that fails: its error is shown in turn, once
         informa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + textoDoErro(novo));

@@ -27,7 +27,8 @@ void AppException(const std::exception& e);
 // Message for a Firebird status code of the table; false (nothing shown) for other codes.
 bool traduzErroIB(const data::DatabaseError& e);
 
-// Memory ran out: the program's own allocation (std::bad_alloc) or the database engine's.
+// Memory ran out: the program's own allocation (std::bad_alloc) or the database engine's, or
+// the system's when the engine asked it for memory or for a thread (whose stack is memory).
 bool faltaDeMemoria(const std::exception& e);
 // An error's text for the user: its own message; for memory of our own that ran out, which has
 // none but a type name, the Portuguese "falta de memória no computador".

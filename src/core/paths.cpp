@@ -248,6 +248,8 @@ SituacaoBase verificaBase(const QString& file, const QString& kind)
         probe.close();
         return SituacaoBase::Aberta;
     } catch (const data::DatabaseError& e) {
+        if (faltaDeMemoria(e))
+            throw;   // the computer's memory, not the file: told as such
         if (e.hasCode(kAbertaPorOutraInstancia))
             return SituacaoBase::EmUso;
         if (e.hasCode(isc_network_error))

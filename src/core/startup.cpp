@@ -57,7 +57,9 @@ void iniciaModulos(const QStringList& arguments)
     modulo() = std::make_unique<TDM>();
     try {
         modulo()->DataModuleCreate();
-    } catch (const Error& e) {
+    } catch (const data::fb::StopRequested&) {
+        // a stop signal came while the database's server kept us waiting: the program ends on it
+    } catch (const std::exception& e) {
         // the later steps still run; the program ends when the message loop would start
         AppException(e);
         solicitaTermino();

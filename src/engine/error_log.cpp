@@ -54,10 +54,12 @@ QString fraseDaParada(const QString& como, const QString& arquivo, int concluido
         .arg(como, onde, QString::number(concluidos), QString::number(total));
 }
 
+// The bar goes, as on a finished row: the list shows its cell again whenever it lays it out.
 void marcaParada(QTreeWidget& lista, QTreeWidgetItem& linha, const QString& status)
 {
     if (QWidget* celula = lista.itemWidget(&linha, ColStatus))
-        celula->hide();
+        if (auto* barra = celula->findChild<QProgressBar*>())
+            barra->hide();
     marcaStatus(linha, status, StatusArquivo::ErrosImpeditivos, 4);
 }
 

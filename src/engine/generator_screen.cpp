@@ -1,6 +1,7 @@
 #include "engine/generator_screen.h"
 
 #include "controls/date_edit.h"
+#include "core/app_exception.h"
 #include "core/dm.h"
 #include "core/folder_dialog.h"
 #include "core/helpers.h"
@@ -372,7 +373,13 @@ void TFrmGerador::showEvent(QShowEvent* event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    FormShow();
+    try {
+        FormShow();
+    } catch (const std::exception& e) {
+        // a screen that could not be built is not left open: it closes behind the message that says why
+        QMetaObject::invokeMethod(this, &TFrmGerador::fechaTela, Qt::QueuedConnection);
+        AppException(e);   // no exception crosses the event loop
+    }
 }
 
 void TFrmGerador::FormShow()

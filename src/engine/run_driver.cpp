@@ -1,5 +1,6 @@
 #include "core/app_exception.h"
 #include "core/data/error.h"
+#include "core/data/firebird_client.h"
 #include "core/dm.h"
 #include "core/folder_lock.h"
 #include "core/helpers.h"
@@ -88,6 +89,9 @@ bool MotorGerador::botaoGerarArquivos()
     }
     try {
         geraGrupos();
+    } catch (const data::fb::StopRequested&) {
+        encerraExecucao(FimExecucao::Cancelada);   // the program is ending on a signal: as a cancel
+        throw;
     } catch (const std::exception& e) {
         encerraExecucao(FimExecucao::Interrompida, &e);
         throw ErroInformado(std::current_exception());

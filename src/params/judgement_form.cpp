@@ -313,6 +313,8 @@ bool TfrmJulgamento_Contas::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() != QEvent::KeyPress || !m_editores.contains(qobject_cast<QWidget*>(objeto)))
         return QDialog::eventFilter(objeto, evento);
     const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->modifiers() & Qt::AltModifier && (tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Up))
+        return false;   // Alt+Down opens the vote list, as on any list
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

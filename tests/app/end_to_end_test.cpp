@@ -6,9 +6,11 @@
 #include "core/installation.h"
 #include "core/local_service.h"
 #include "core/startup.h"
+#include "core/stop_signals.h"
 #include "engine/generator_screen.h"
 #include "engine/log/report_preview.h"
 #include "support/file_tools.h"
+#include "support/firebird_server.h"
 #include "support/qt_printers.h"
 #include "support/recording_messages.h"
 
@@ -300,6 +302,22 @@ bool esperaNoLaco(qint64 pid, quint64 descritores = 2)
     return poll && campos.value(2).toULongLong(nullptr, 16) >= descritores;
 }
 
+// Starts a copy of the program on the demo folder `pasta` and waits until, after the hand-off
+// that `host` answers, its main window waits in the message loop.
+::testing::AssertionResult iniciaOcioso(QProcess& zumar, QProcess& host, const QString& pasta)
+{
+    if (!iniciaCopia(zumar, pasta))
+        return ::testing::AssertionFailure() << "the program did not start";
+    QByteArray saida;
+    while (!saida.contains("pedido") && host.waitForReadyRead(30000))
+        saida += host.readAllStandardOutput();
+    if (!saida.contains("pedido"))
+        return ::testing::AssertionFailure() << "no hand-off: " << zumar.readAllStandardError().toStdString();
+    if (!QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000))
+        return ::testing::AssertionFailure() << "the program never waited in its message loop";
+    return ::testing::AssertionSuccess();
+}
+
 // The real program, idle and alone on the demo database: SIGTERM and SIGINT end it within a
 // couple of seconds, with status 0. (A signal handler that had run in the process left the
 // engine's detach of the last attachment spinning for a minute and more.)
@@ -310,13 +328,7 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
     finalizaModulos();   // the test's own attachment would keep the database open
     const QString base = QFileInfo(m_dir.path() + u"/KRDO_8/ARQ2026/KRDO2026.FDB"_qs).canonicalFilePath();
     QProcess zumar;
-    ASSERT_TRUE(iniciaCopia(zumar, m_dir.path()));
-    QByteArray host;
-    while (!host.contains("pedido") && m_host.waitForReadyRead(30000))
-        host += m_host.readAllStandardOutput();
-    ASSERT_TRUE(host.contains("pedido")) << zumar.readAllStandardError().toStdString();
-    // after the hand-off the main window opens and the program waits in its message loop
-    ASSERT_TRUE(QTest::qWaitFor([&] { return esperaNoLaco(zumar.processId()); }, 30000));
+    ASSERT_TRUE(iniciaOcioso(zumar, m_host, m_dir.path()));
     ASSERT_TRUE(mantemAberto(zumar.processId(), base));
 
     // It takes half a second here; the margin is for a loaded two-core machine, the fault a minute.
@@ -326,6 +338,82 @@ TEST_P(SignalOnIdle, EndsTheProgramInOrderAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalOnIdle, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
+
+// The signals of kind `campo` ("SigBlk:", "SigIgn:", "SigCgt:") of a status text.
+quint64 sinaisDoStatus(const QByteArray& status, const char* campo)
+{
+    for (const QByteArray& linha : status.split('\n'))
+        if (linha.startsWith(campo))
+            return linha.mid(7).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+quint64 bit(int sinal) { return 1ULL << (sinal - 1); }
+
+// A program started with SIGINT ignored (a background job of a non-interactive shell) keeps
+// ignoring it, after the client library's attaches too, as the convention is; SIGTERM still ends
+// it in order. Before, the program caught SIGINT whatever it inherited.
+TEST_F(EndToEnd, AnInheritedIgnoredSigintStaysIgnored)
+{
+    finalizaModulos();
+    QProcess zumar;
+    zumar.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+    ASSERT_TRUE(iniciaOcioso(zumar, m_host, m_dir.path()));
+
+    QFile status(u"/proc/%1/status"_qs.arg(zumar.processId()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray texto = status.readAll();
+    EXPECT_EQ(sinaisDoStatus(texto, "SigIgn:") & bit(SIGINT), bit(SIGINT)) << texto.constData();
+    EXPECT_EQ(sinaisDoStatus(texto, "SigCgt:") & bit(SIGTERM), bit(SIGTERM)) << texto.constData();
+    ASSERT_TRUE(terminaCom(zumar, SIGTERM));
+    EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zumar.exitCode(), 0);
+}
+
+// Regression: KRDO.INI naming a server that accepts the connection and never answers (a hung
+// server, a lost network) held the program in its first attach: SIGTERM and SIGINT waited for
+// the client's connect timeout, three minutes, with every thread holding both back. Now no
+// thread holds them back, and the program ends on either within a second, in order (status 0).
+class SignalDuringAttach : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalDuringAttach, EndsTheProgramWithinASecond)
+{
+    test::SilentServer servidor(20000);
+    QTemporaryDir pasta;
+    escreve(pasta.filePath(u"KRDO.INI"_qs), "[KRDO]\r\nAno=2026\r\nServidor=" + servidor.host().toUtf8()
+                                              + "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/dados/KRDO_8/\r\n"
+                                                "Diretorio_Servidor=/dados/KRDO_8/\r\n");
+    QProcess zumar;
+    ASSERT_TRUE(iniciaCopia(zumar, pasta.path()));
+    ASSERT_TRUE(servidor.waitForRequest(30000)) << zumar.readAllStandardError().toStdString();
+
+    // (a thread being created holds every signal for a moment: only a lasting hold counts)
+    const QString tarefas = u"/proc/%1/task"_qs.arg(zumar.processId());
+    QStringList retendo;
+    const auto retem = [&] {
+        retendo.clear();
+        for (const QString& tarefa : QDir(tarefas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(tarefas + u'/' + tarefa + u"/status"_qs);
+            if (status.open(QIODevice::ReadOnly) && sinaisDoStatus(status.readAll(), "SigBlk:") & (bit(SIGTERM) | bit(SIGINT)))
+                retendo << tarefa;
+        }
+        return !retendo.isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !retem(); }, 2000)) << "threads holding the signals: " << retendo.join(u' ').toStdString();
+
+    QElapsedTimer desdeOSinal;
+    desdeOSinal.start();
+    const bool terminou = terminaCom(zumar, GetParam());
+    const qint64 ms = desdeOSinal.elapsed();
+    ASSERT_TRUE(terminou);
+    RecordProperty("msFromSignalToEnd", static_cast<int>(ms));
+    EXPECT_LT(ms, 1000);
+    EXPECT_EQ(zumar.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zumar.exitCode(), 0) << zumar.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAttach, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
 
 // Regression: a start-up box ("O arquivo KRDO.INI não foi encontrado...", here in an empty
@@ -358,7 +446,7 @@ TEST_P(ProgramsStarted, TakeBothSignals)
 {
     QTemporaryDir pasta;
     const QString saida = pasta.filePath(u"status"_qs);
-    app::retemSinaisDeTermino();   // as the program's main does
+    retemSinaisDeTermino();   // as the program's main does
     app::EncerramentoPorSinal sinais({});
     const auto iniciaQProcess = [&](bool destacado) {
         QProcess filho;
@@ -422,7 +510,7 @@ TEST(ProgramStop, EndsTheWaitForTheBackupTool)
     QTemporaryDir pasta;
     const QString fila = pasta.filePath(u"fila.fbk"_qs);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);   // the restore waits on it
-    app::retemSinaisDeTermino();
+    retemSinaisDeTermino();
     app::EncerramentoPorSinal sinais({});
     QElapsedTimer desdeOSinal;
     bool sinalEnviado = false, preso = false;

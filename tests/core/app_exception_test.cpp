@@ -9,6 +9,7 @@
 #include "support/test_databases.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <functional>
 #include <new>
 
@@ -127,6 +128,9 @@ struct MemoryCase {
 };
 void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
 
+const char* const kLinhaNaoIniciada = "lock manager error\n-operating system directive pthread_create failed\n"
+                                      "-Resource temporarily unavailable\n-blocking thread failed to start";
+
 class OutOfMemory : public ::testing::TestWithParam<MemoryCase> {};
 
 TEST_P(OutOfMemory, IsToldInPortugueseWithTheEnginesTextAsDetail)
@@ -154,8 +158,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OutOfMemory, ::testing::Values(
     MemoryCase{"OurOwnAllocation", [] { ::operator delete(::operator new(std::size_t{1} << 60)); }, ""},
     MemoryCase{"TheDatabaseEngine",
                [] { throw DatabaseError(u"unable to allocate memory from operating system"_qs, {335544430}); },
-               "unable to allocate memory from operating system"}),
+               "unable to allocate memory from operating system"},
+    // what the embedded engine says, under a memory limit, when its lock manager's thread cannot start
+    MemoryCase{"AThreadTheEngineCouldNotStart",
+               [] { throw DatabaseError(QString::fromLatin1(kLinhaNaoIniciada), {335544432, 335544373, 335544382}, EAGAIN); },
+               kLinhaNaoIniciada}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same system answer to another call is no memory: a lock another program holds.
+TEST(OutOfMemory, AnotherCallThatMustWaitIsNotMemory)
+{
+    const QString texto = QString::fromLatin1(kLinhaNaoIniciada).replace(u"pthread_create"_qs, u"fcntl"_qs);
+    EXPECT_FALSE(faltaDeMemoria(DatabaseError(texto, {335544432, 335544373, 335544382}, EAGAIN)));
+    EXPECT_TRUE(faltaDeMemoria(DatabaseError(texto, {335544432, 335544373}, ENOMEM)));
+}
 
 class Reconnect : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "support/installed_program.h"
 #include "support/recording_messages.h"
+#include "support/test_databases.h"
 
 #include "support/qt_printers.h"
 
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
+#include <ibase.h>
+#include <new>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@ protected:
     void TearDown() override
     {
         finalizaModulos();
+        limpaTermino();
         data::fb::setClientLibraryName(QStringLiteral("fbclient"));
     }
 
@@ -181,6 +185,32 @@ INSTANTIATE_TEST_SUITE_P(Causes, StartupFailure, ::testing::Values(
                 "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dlll) !!! "
                 "\r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador automático e marque a opção "
                 "\"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Regression: memory that ran out while the accounting database opened was blamed on the file
+// ("KRDO2026.FDB não pôde ser aberta: o arquivo não pode ser lido...") when the engine said it,
+// and ended the program with std::bad_alloc and no message when our own allocation met it. Both
+// are told once as memory, and the start ends.
+struct MemoryCase {
+    const char* name;
+    void (*esgota)();
+};
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+class MemoryAtStart : public Startup, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(MemoryAtStart, IsToldOnceAsMemoryAndEndsTheStart)
+{
+    const test::FalhaAoAbrir falha(u"KRDO2026.FDB"_qs, GetParam().esgota);
+    iniciaModulos({u"zumar"_qs});
+    ASSERT_EQ(m_messages.texts().size(), 1) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_messages.texts()[0].startsWith(u"Falta de memória no computador"_qs)) << m_messages.texts()[0].toStdString();
+    EXPECT_TRUE(terminoSolicitado());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtStart, ::testing::Values(
+    MemoryCase{"TheDatabaseEngine", [] { throw data::DatabaseError(u"unable to allocate memory from operating system"_qs, {isc_virmemexh}); }},
+    MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Its message reaches the user through the global handler, with no driver text after it.

@@ -4,6 +4,7 @@
 
 #include "core/data/database_error.h"
 #include "core/data/error.h"
+#include "core/data/firebird_client.h"
 #include "core/dm.h"
 #include "core/safe_file.h"
 #include "engine/log/log_file.h"
@@ -268,6 +269,36 @@ TEST_F(ErrorLogRun, ACancelledRunLeavesThePreviousLogAndSaysItWasCancelled)
         << m_messages.texts().front().toStdString();
     EXPECT_EQ(conteudo(errorlog::getCaminhoLogXML()), anterior);
     EXPECT_EQ(m_relatorios, 1);
+}
+
+// A stop signal that came while a writer waited for its database (the events database opens on
+// first use; its server may not answer) ends the run as a cancel does: no outcome is told (it was
+// told as an interrupted run whose cause read "stop requested during an attach"), the previous
+// log stays and the files not written say so; the program's stop handling then closes the screen.
+TEST_F(ErrorLogRun, AStopWhileAWriterWaitsForItsDatabaseEndsTheRunAsACancel)
+{
+    prepara({kProcessoVazio}, {});
+    ASSERT_TRUE(gera());
+    const QByteArray anterior = conteudo(errorlog::getCaminhoLogXML());
+    MotorGerador& m = *motor();
+    m_tela->findChild<QCheckBox*>(u"chkObra"_qs)->setChecked(true);   // a file after the stop
+    m.escritoresDeTeste = [&m] {
+        if (m.Tipo_Arq == u"COMPRAS")
+            throw data::fb::StopRequested();
+    };
+    m_messages.clear();
+
+    EXPECT_THROW(gera(), data::fb::StopRequested);
+
+    EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(conteudo(errorlog::getCaminhoLogXML()), anterior);
+    const auto* lista = m_tela->findChild<QTreeWidget*>(u"lstArqs"_qs);
+    QStringList paradas;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(ColStatus).startsWith(u"Não Gerado"_qs))
+            paradas << lista->topLevelItem(i)->text(ColStatus);
+    ASSERT_FALSE(paradas.isEmpty());
+    EXPECT_EQ(paradas.filter(u"geração cancelada"_qs), paradas);
 }
 
 // Regression: a cancel that came once the last file was written turned the finished run into a

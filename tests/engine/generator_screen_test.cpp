@@ -1,13 +1,16 @@
 #include "generator_fixture.h"
 
 #include "controls/date_edit.h"
+#include "core/data/database_error.h"
 #include "core/dm.h"
+#include "core/stop_signals.h"
 #include "core/folder_dialog.h"
 #include "engine/engine_2023.h"
 #include "engine/engine_2024.h"
 #include "engine/engine_2025.h"
 #include "engine/engine_2026.h"
 #include "engine/file_boxes.h"
+#include "support/test_databases.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <ibase.h>
+#include <sys/resource.h>
 #include <typeindex>
 
 using namespace zumar;
@@ -279,6 +284,76 @@ TEST_F(GeneratorScreen, ChamberBoxFollowsTheEntityNameInCapitals)
     box("chkModulo_II")->click();
     box("chkModulo_II")->click();
     EXPECT_FALSE(conjugar->isChecked());   // a disabled box keeps its state through the cascade
+}
+
+// Regression: with memory short, opening the screen blamed the events database ("TCE_PCASP.FDB
+// não pôde ser aberta: o arquivo não pode ser lido ou não é uma base de dados") and left an
+// unusable screen open, its month and entity lists empty. Memory that runs out while that
+// database opens, in the engine or in our own allocation, is told once as memory, and the screen
+// closes.
+struct MemoryCase {
+    const char* name;
+    void (*esgota)();
+};
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+class MemoryAtTheEventsDatabase : public GeneratorScreen, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(MemoryAtTheEventsDatabase, IsToldAsMemoryAndTheScreenCloses)
+{
+    instala(2026);
+    const test::FalhaAoAbrir falha(u"TCE_PCASP.FDB"_qs, GetParam().esgota);
+    abreTela();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(m_messages.texts().size(), 1) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_messages.texts()[0].startsWith(u"Falta de memória no computador"_qs)) << m_messages.texts()[0].toStdString();
+    EXPECT_TRUE(m_tela.isNull() || !m_tela->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtTheEventsDatabase, ::testing::Values(
+    MemoryCase{"TheDatabaseEngine", [] { throw data::DatabaseError(u"unable to allocate memory from operating system"_qs, {isc_virmemexh}); }},
+    MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The process may map only `folga` bytes more than it maps now while this lives: no thread
+// stack (8 MB) fits, small allocations still do.
+class LimiteDeMemoria {
+public:
+    explicit LimiteDeMemoria(rlim_t folga)
+    {
+        ::getrlimit(RLIMIT_AS, &m_antes);
+        QFile status(u"/proc/self/status"_qs);
+        status.open(QIODevice::ReadOnly);
+        const QByteArray texto = status.readAll();
+        const qsizetype linha = texto.indexOf("VmSize:");
+        const rlim_t mapeado = texto.mid(linha + 7, texto.indexOf('\n', linha) - linha - 7).trimmed().split(' ').value(0).toULongLong() * 1024;
+        rlimit limite = m_antes;
+        limite.rlim_cur = mapeado + folga;
+        ::setrlimit(RLIMIT_AS, &limite);
+    }
+    ~LimiteDeMemoria() { ::setrlimit(RLIMIT_AS, &m_antes); }
+
+private:
+    rlimit m_antes {};
+};
+
+// An attach waits on a thread of its own while the program's stop handling stands (as in the
+// program). A thread that cannot start for want of memory is told as memory, once, and the screen
+// closes; before, the attach ran without one and the file was blamed, or the screen stayed open.
+TEST_F(GeneratorScreen, AThreadThatCannotStartWhenTheEventsDatabaseOpensIsToldAsMemory)
+{
+    instala(2026);
+    retemSinaisDeTermino();
+    m_tela = new engine::TFrmGerador;
+    {
+        const LimiteDeMemoria limite(2u << 20);
+        m_tela->show();
+    }
+    liberaSinaisDeTermino();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(m_messages.texts().size(), 1) << m_messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_messages.texts()[0].startsWith(u"Falta de memória no computador"_qs)) << m_messages.texts()[0].toStdString();
+    EXPECT_TRUE(m_tela.isNull() || !m_tela->isVisible());
 }
 
 TEST_F(GeneratorScreen, CancelWithoutARunClosesTheScreen)

@@ -428,6 +428,48 @@ TEST_F(PackageRun, CancellingMidRunLeavesOnlyFinishedFilesAndTheInputsUsable)
     EXPECT_EQ(m_tela->findChild<QProgressBar*>(u"p3"_qs)->text(), u"100%"_qs);
 }
 
+// Regression: the row of the file being written when the run was cancelled kept its progress
+// bar (full, or frozen at "33%") over "Não Gerado: geração cancelada" once the list laid its
+// cells out again. Only the status shows there, as on every row the run did not finish.
+TEST_F(PackageRun, TheFileCancelledWhileWrittenShowsItsStatusNotItsBar)
+{
+    prepara(2026);
+    const BombaACadaArquivo bombaACadaArquivo;
+    engine::MotorGerador& m = *m_tela->motor();
+    m.escritoresDeTeste = [&m] {   // a file of five rows, the screen served at each
+        if (m.Tipo_Arq != u"OBRAS" || !m.iniciaArquivo(m.Tipo_Arq, u"Indicio.xml"_qs))
+            return;
+        m.abreConsulta(u"select EMPRESA from TABEMPRESA"_qs, false);
+        while (!m.CdsGeral.eof() && !m.Cancelar)
+            m.proximoRegistro();
+    };
+    const auto barra = [this](int linha) {
+        QWidget* celula = lista()->itemWidget(lista()->topLevelItem(linha), ColStatus);
+        return celula ? celula->findChild<QProgressBar*>() : nullptr;
+    };
+    int cancelada = -1;
+    QTimer bomba;
+    bomba.setInterval(0);
+    QObject::connect(&bomba, &QTimer::timeout, [&] {
+        const int ultima = lista()->topLevelItemCount() - 1;
+        if (cancelada < 0 && ultima >= 0 && lista()->topLevelItem(ultima)->text(ColArquivo) == u"Indicio.xml"_qs && barra(ultima)
+            && barra(ultima)->value() > 0) {
+            cancelada = ultima;
+            m_tela->findChild<QPushButton*>(u"RzBitBtn2"_qs)->click();
+        }
+    });
+    bomba.start();
+    m_tela->RzBitBtn1Click();
+    bomba.stop();
+
+    ASSERT_GE(cancelada, 0);
+    lista()->resize(lista()->size() + QSize(1, 1));   // the list lays its cells out again
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lista()->topLevelItem(cancelada)->text(ColStatus), u"Não Gerado: geração cancelada"_qs);
+    for (int i = 0; i < lista()->topLevelItemCount(); ++i)
+        EXPECT_FALSE(barra(i) && barra(i)->isVisibleTo(lista())) << i;
+}
+
 // Regression: a cancel that came after a file was finished named that file ("cancelada em
 // "LiquidacaoEmpenho.xml""), which read as if it were broken. The message names the first file
 // not written, and the row of the finished one keeps its status.

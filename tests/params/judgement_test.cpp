@@ -3,6 +3,7 @@
 #include "controls/month_calendar.h"
 #include "core/cad_cli.h"
 #include "params/data_edits.h"
+#include "controls/xp_style.h"
 #include "params/judgement_form.h"
 #include "params_fixture.h"
 
@@ -231,6 +232,10 @@ TEST_F(JulgamentoContas, VoteResultIsChosenFromItsListByClickOrKeys)
     EXPECT_EQ(DM->cdsJulgamento_Contas.value(u"RESULTADO_VOTACAO"_qs).toInt(), 3);
 
     combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);   // regression: Alt+Down moved on instead
+    ASSERT_TRUE(combo->view()->isVisible());
+    EXPECT_TRUE(combo->hasFocus() || combo->view()->hasFocus());
+    combo->hidePopup();
     QTest::keyClick(combo, Qt::Key_F4);
     ASSERT_TRUE(combo->view()->isVisible());
     QTest::keyClick(combo->view(), Qt::Key_Up);
@@ -244,6 +249,27 @@ TEST_F(JulgamentoContas, VoteResultIsChosenFromItsListByClickOrKeys)
     QTest::mouseClick(m_tela->BtnOk, Qt::LeftButton);
     EXPECT_TRUE(m_mensagens.shown().empty()) << m_mensagens.texts().join(u'\n').toStdString();
     EXPECT_EQ(gravado(2025, "RESULTADO_VOTACAO"), u"1"_qs);
+}
+
+// Regression: the vote list showed nothing when it had the focus, so a user could not tell
+// that its keys (F4, Alt+Down) would reach it. It is drawn otherwise with the focus than without.
+TEST_F(JulgamentoContas, TheVoteListShowsWhenItHasTheFocus)
+{
+    abre();
+    QTest::mouseClick(m_tela->BtnIncluir, Qt::LeftButton);
+    DBComboBox* combo = m_tela->CbResultVotacao;
+    controls::TEvXPStyle estilo;   // the program's look
+    combo->setStyle(&estilo);
+    struct Devolve {
+        QWidget* w;
+        ~Devolve() { w->setStyle(nullptr); }
+    } devolve{combo};
+    m_tela->EdtResolDecisao->setFocus();
+    ASSERT_FALSE(combo->hasFocus());
+    const QImage semFoco = combo->grab().toImage();
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    EXPECT_NE(combo->grab().toImage(), semFoco);
 }
 
 // The screen is modal: its date edits' calendar once took no click there and outlived

@@ -5,8 +5,13 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <vector>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
@@ -166,6 +171,62 @@ void FirebirdServer::stop()
 {
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+SilentServer::SilentServer(int limitMs)
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(m_listener, 8) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("the silent server cannot listen");
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this, limitMs] { serve(limitMs); });
+}
+
+SilentServer::~SilentServer()
+{
+    m_stop = true;
+    m_thread.join();
+    ::close(m_listener);
+}
+
+bool SilentServer::waitForRequest(int ms) const
+{
+    for (const QDeadlineTimer deadline(ms); !deadline.hasExpired(); QThread::msleep(5))
+        if (m_requests > 0)
+            return true;
+    return m_requests > 0;
+}
+
+// Accepts, reads what the clients send and answers nothing, polling in short steps so that the
+// destructor is never kept waiting.
+void SilentServer::serve(int limitMs)
+{
+    const QDeadlineTimer limit(limitMs);
+    std::vector<pollfd> sockets{{m_listener, POLLIN, 0}};
+    while (!m_stop && !limit.hasExpired()) {
+        if (::poll(sockets.data(), sockets.size(), 20) <= 0)
+            continue;
+        if (sockets[0].revents & POLLIN)
+            if (const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+                sockets.push_back({client, POLLIN, 0});
+        for (std::size_t i = sockets.size() - 1; i >= 1; --i)
+            if (sockets[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+                char bytes[512];
+                if (::read(sockets[i].fd, bytes, sizeof bytes) > 0) {
+                    ++m_requests;
+                } else {   // the client went away
+                    ::close(sockets[i].fd);
+                    sockets.erase(sockets.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            }
+    }
+    for (std::size_t i = 1; i < sockets.size(); ++i)
+        ::close(sockets[i].fd);
 }
 
 } // namespace zumar::test

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 namespace zumar::test {
 
@@ -51,6 +53,30 @@ private:
     int m_port = 0;
     bool m_hidden = false;
     QString m_ownFile;
+};
+
+// A database server that accepts connections and never answers: a hung server, a lost network.
+// It holds each connection until `limitMs` have passed since it started, then closes it, so that
+// a client waiting for an answer ends within a test's time even when nothing else ends it.
+class SilentServer {
+public:
+    explicit SilentServer(int limitMs = 30000);   // throws when it cannot listen
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    QString host() const { return QStringLiteral("127.0.0.1/") + QString::number(m_port); }
+    // Whether a client has connected and sent its first request, waiting at most `ms`.
+    bool waitForRequest(int ms) const;
+
+private:
+    void serve(int limitMs);
+
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_requests{0};
+    std::thread m_thread;
 };
 
 } // namespace zumar::test

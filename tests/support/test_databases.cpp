@@ -45,4 +45,17 @@ void KrdoDatabase::TearDown()
     m_conexao.close();
 }
 
+FalhaAoAbrir::FalhaAoAbrir(const QString& arquivo, void (*falha)())
+{
+    data::Connection::setAttachFault([arquivo, falha](const QString& base) {
+        if (base.endsWith(arquivo))
+            falha();
+    });
+}
+
+FalhaAoAbrir::~FalhaAoAbrir()
+{
+    data::Connection::setAttachFault({});
+}
+
 } // namespace zumar::test

@@ -30,4 +30,14 @@ protected:
     data::Connection m_conexao{QStringLiteral("Conexao")};
 };
 
+// While it lives, an attach to a database whose file name ends in `arquivo` fails as `falha`
+// throws (memory the engine could not get, an allocation of our own that failed).
+class FalhaAoAbrir {
+public:
+    FalhaAoAbrir(const QString& arquivo, void (*falha)());
+    ~FalhaAoAbrir();
+    FalhaAoAbrir(const FalhaAoAbrir&) = delete;
+    FalhaAoAbrir& operator=(const FalhaAoAbrir&) = delete;
+};
+
 } // namespace zumar::test

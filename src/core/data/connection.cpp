@@ -283,6 +283,21 @@ void Connection::create()
     attach(true);
 }
 
+namespace {
+
+std::function<void(const QString&)>& attachFault()
+{
+    static std::function<void(const QString&)> fault;
+    return fault;
+}
+
+} // namespace
+
+void Connection::setAttachFault(std::function<void(const QString& database)> fault)
+{
+    attachFault() = std::move(fault);
+}
+
 void Connection::attach(bool create)
 {
     if (m_beforeConnect)
@@ -298,11 +313,19 @@ void Connection::attach(bool create)
     dpb->insertInt(&st, isc_dpb_sql_dialect, kDialect);
     if (m_params.pageBuffers > 0)
         dpb->insertInt(&st, isc_dpb_num_buffers, m_params.pageBuffers);
-    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    const unsigned char* buffer = dpb->getBuffer(&st);
+    const std::vector<unsigned char> parameters(buffer, buffer + dpb->getBufferLength(&st));
     const QByteArray name = m_params.database.toUtf8();
     const fb::KeepProcessSignals keptSignals;
-    m_impl->attachment.reset(create ? provider->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
-                                    : provider->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
+    m_impl->attachment.reset(static_cast<IAttachment*>(fb::attachUnlessStopped([create, name, parameters, fault = attachFault()]() -> IReferenceCounted* {
+        if (fault)
+            fault(QString::fromUtf8(name));
+        fb::Status status;
+        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+        const auto length = static_cast<unsigned>(parameters.size());
+        return create ? provider->createDatabase(&status, name.constData(), length, parameters.data())
+                      : provider->attachDatabase(&status, name.constData(), length, parameters.data());
+    })));
 }
 
 void Connection::drop()

@@ -38,6 +38,9 @@ public:
     Parameters& parameters() { return m_params; }
     const Parameters& parameters() const { return m_params; }
     void setBeforeConnect(std::function<void(Connection&)> hook) { m_beforeConnect = std::move(hook); }
+    // Tests: what `fault` throws for a database is its attach's failure, on the attaching thread
+    // (memory the engine could not get, a thread that could not start).
+    static void setAttachFault(std::function<void(const QString& database)> fault);
     // Sees every query before it runs (the benchmarks time the same queries bare).
     using QueryObserver = std::function<void(const QString& sql, const QVariantList& params)>;
     void setQueryObserver(QueryObserver observer) { m_queryObserver = std::move(observer); }

@@ -5,6 +5,7 @@
 #include <firebird/Interface.h>
 
 #include <csignal>
+#include <functional>
 
 namespace zumar::data::fb {
 
@@ -30,11 +31,32 @@ public:
 
 DatabaseError toError(const Firebird::IStatus* status);
 
-// Around every attach: the client library installs SIGTERM and SIGINT handlers of its own at
-// its first attach, which shut the engine down instead of ending the process (a tool that hangs
-// or ends as "connection shutdown", a program whose own handling is bypassed). While it lives,
-// both signals wait in this thread; the destructor puts back the actions the process had
-// chosen and lets a waiting signal through.
+// The program was asked to stop while an attach waited for its server: the attach is given up.
+// Not an Error: there is nothing to tell the user, the program's own stop handling ends it.
+class StopRequested : public std::exception {
+public:
+    const char* what() const noexcept override { return "stop requested during an attach"; }
+};
+
+// The read end of the channel the program's signal handler writes a stop request into, or -1
+// when the program has no handler of its own. While one is set, an attach waits for a stop
+// request as well as for the server. Once one has been set, the client library's own shutdown on
+// SIGTERM or SIGINT is refused for good, so that the program ends in its own order.
+void setStopChannel(int fd);
+
+// Runs `attach` on a thread of its own while this one waits for it or for a stop request (then
+// StopRequested; the attachment, if one still comes, is released by that thread). `attach` must
+// own what it uses: the caller's stack may be gone when it returns. Without a stop channel it
+// simply runs here.
+Firebird::IReferenceCounted* attachUnlessStopped(std::function<Firebird::IReferenceCounted*()> attach);
+// An attach given up on is still waiting inside the client library. The library's exit handler
+// would wait for it (as long as the connect timeout): a program ending now ends with _exit.
+bool abandonedAttachRunning();
+
+// Around every attach: the client library installs SIGTERM and SIGINT handlers of its own at its
+// first attach (they call the program's handler, then shut the library down unless refused).
+// The destructor puts back the actions the process had chosen; nothing is blocked meanwhile, so
+// no thread the library starts holds the signals back.
 class KeepProcessSignals {
 public:
     KeepProcessSignals();
@@ -45,7 +67,6 @@ public:
 private:
     struct sigaction m_term {};
     struct sigaction m_int {};
-    sigset_t m_mask {};
 };
 
 // Owns one reference of a Firebird interface. Firebird 3: commit(), detach(), close() and

@@ -145,10 +145,15 @@ ServiceManager::ServiceManager(const QString& host, const QString& user, const Q
     if (!password.isEmpty())
         spb->insertString(&st, isc_spb_password, password.toUtf8().constData());
     const QByteArray name = (host.isEmpty() ? QString() : host + u':').toUtf8() + "service_mgr";
-    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    const unsigned char* buffer = spb->getBuffer(&st);
+    const std::vector<unsigned char> parameters(buffer, buffer + spb->getBufferLength(&st));
     m_impl->local = host.isEmpty();
     const fb::KeepProcessSignals keptSignals;
-    m_impl->service.reset(provider->attachServiceManager(&st, name.constData(), spb->getBufferLength(&st), spb->getBuffer(&st)));
+    m_impl->service.reset(static_cast<IService*>(fb::attachUnlessStopped([name, parameters]() -> IReferenceCounted* {
+        fb::Status status;
+        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+        return provider->attachServiceManager(&status, name.constData(), static_cast<unsigned>(parameters.size()), parameters.data());
+    })));
 }
 
 ServiceManager::~ServiceManager()
