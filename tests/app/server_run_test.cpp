@@ -170,7 +170,6 @@ TEST(ProgramStop, EndsTheWaitForARestoreThroughAServer)
     helper._paramsConfig.User_Name = FirebirdServer::user();
     helper._paramsConfig.Password = FirebirdServer::password();
     helper.setParamsConfig();
-    app::retemSinaisDeTermino();
     app::EncerramentoPorSinal sinais({});
     QElapsedTimer desdeOSinal;
     std::atomic<bool> sinalEnviado{false}, acabou{false}, preso{false};
