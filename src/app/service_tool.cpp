@@ -10,9 +10,37 @@
 #include <QStringList>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <pthread.h>
 #include <unistd.h>
+
+namespace {
+
+// The client library's own handler, in place while it attaches, would turn SIGTERM or SIGINT
+// into a failed attach (told as an error, not as a stop): both wait until the attach is done,
+// then end the tool with their default action, as the helper expects.
+class SinaisEsperamOAttach {
+public:
+    SinaisEsperamOAttach()
+    {
+        sigset_t termino;
+        sigemptyset(&termino);
+        sigaddset(&termino, SIGTERM);
+        sigaddset(&termino, SIGINT);
+        ::pthread_sigmask(SIG_BLOCK, &termino, &m_antes);
+    }
+    ~SinaisEsperamOAttach() { ::pthread_sigmask(SIG_SETMASK, &m_antes, nullptr); }
+    SinaisEsperamOAttach(const SinaisEsperamOAttach&) = delete;
+    SinaisEsperamOAttach& operator=(const SinaisEsperamOAttach&) = delete;
+
+private:
+    sigset_t m_antes {};
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,13 +63,15 @@ int main(int argc, char** argv)
     int codigo = 0;
     try {
         zumar::data::fb::setClientLibraryName(a[0]);
+        std::optional<zumar::data::ServiceManager> servico;
         {
-            zumar::data::ServiceManager servico({}, a[1], {});
-            if (backup)
-                servico.backup(a[3], a[4], linha);
-            else
-                servico.restore(a[3], a[4], a[5].toInt(), linha);
+            const SinaisEsperamOAttach esperam;
+            servico.emplace(QString(), a[1], QString());
         }
+        if (backup)
+            servico->backup(a[3], a[4], linha);
+        else
+            servico->restore(a[3], a[4], a[5].toInt(), linha);
     } catch (const zumar::data::DatabaseError& e) {
         std::fputs(zumar::linhaDeCodigos(e).constData(), stderr);
         std::fputs(e.message().toUtf8().constData(), stderr);
