@@ -4,11 +4,13 @@
 #include "core/app_exception.h"
 #include "core/application.h"
 #include "core/data/firebird_client.h"
+#include "core/pool_threads.h"
 #include "core/portuguese_texts.h"
 #include "core/startup.h"
 #include "core/stop_signals.h"
 #include "telemetry/facade.h"
 
+#include <QThreadPool>
 #include <cstdio>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
     });
     int status = 1;
     try {
+        zumar::mantemLinhas(*QThreadPool::globalInstance());   // while memory is there: painting needs them
         zumar::controls::instalaEvXPStyle1();
         zumar::instalaTextosPortugues();
         zumar::iniciaModulos(QCoreApplication::arguments());
@@ -51,7 +54,8 @@ int main(int argc, char** argv)
     }
     zumar::telemetry::liberaAnalytics();
     zumar::finalizaModulos();
-    if (zumar::data::fb::abandonedAttachRunning()) {   // the client library's exit handler would wait for it
+    // the client library's exit handler would wait for the attach; Qt's, for the thread that never started
+    if (zumar::data::fb::abandonedAttachRunning() || zumar::poolComLinhaPerdida()) {
         std::fflush(nullptr);
         ::_exit(status);
     }

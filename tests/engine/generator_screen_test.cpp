@@ -10,6 +10,7 @@
 #include "engine/engine_2025.h"
 #include "engine/engine_2026.h"
 #include "engine/file_boxes.h"
+#include "support/memory_limit.h"
 #include "support/test_databases.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <ibase.h>
-#include <sys/resource.h>
 #include <typeindex>
 
 using namespace zumar;
@@ -315,28 +315,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtTheEventsDatabase, ::testing::Values(
     MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The process may map only `folga` bytes more than it maps now while this lives: no thread
-// stack (8 MB) fits, small allocations still do.
-class LimiteDeMemoria {
-public:
-    explicit LimiteDeMemoria(rlim_t folga)
-    {
-        ::getrlimit(RLIMIT_AS, &m_antes);
-        QFile status(u"/proc/self/status"_qs);
-        status.open(QIODevice::ReadOnly);
-        const QByteArray texto = status.readAll();
-        const qsizetype linha = texto.indexOf("VmSize:");
-        const rlim_t mapeado = texto.mid(linha + 7, texto.indexOf('\n', linha) - linha - 7).trimmed().split(' ').value(0).toULongLong() * 1024;
-        rlimit limite = m_antes;
-        limite.rlim_cur = mapeado + folga;
-        ::setrlimit(RLIMIT_AS, &limite);
-    }
-    ~LimiteDeMemoria() { ::setrlimit(RLIMIT_AS, &m_antes); }
-
-private:
-    rlimit m_antes {};
-};
-
 // An attach waits on a thread of its own while the program's stop handling stands (as in the
 // program). A thread that cannot start for want of memory is told as memory, once, and the screen
 // closes; before, the attach ran without one and the file was blamed, or the screen stayed open.
@@ -346,7 +324,7 @@ TEST_F(GeneratorScreen, AThreadThatCannotStartWhenTheEventsDatabaseOpensIsToldAs
     retemSinaisDeTermino();
     m_tela = new engine::TFrmGerador;
     {
-        const LimiteDeMemoria limite(2u << 20);
+        const test::LimiteDeMemoria limite(2u << 20);
         m_tela->show();
     }
     liberaSinaisDeTermino();
