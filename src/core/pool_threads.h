@@ -9,6 +9,7 @@ namespace zumar {
 // one: in Qt a pool thread that cannot be created keeps its task queued for ever, and the caller
 // waits on it for ever. Throws std::bad_alloc when a thread cannot start; that pool can then never
 // be waited for, and poolComLinhaPerdida() says the process must end without destroying it.
+// Called on the interface thread only.
 void mantemLinhas(QThreadPool& pool);
 bool poolComLinhaPerdida();
 

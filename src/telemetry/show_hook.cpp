@@ -1,5 +1,6 @@
 #include "telemetry/show_hook.h"
 
+#include "core/app_exception.h"
 #include "telemetry/facade.h"
 #include "telemetry/tracker.h"
 
@@ -91,6 +92,8 @@ private:
         try {
             if (TGoogleAnalytics* rastreador = obtemAnalytics())
                 rastreador->PageView(classe, classe);
+        } catch (const std::bad_alloc& e) {
+            AppException(e);   // the tracker's threads could not start: memory is short for the program too
         } catch (...) {
             // usage reports never disturb the user
         }

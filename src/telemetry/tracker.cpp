@@ -2,6 +2,7 @@
 
 #include "core/data/error.h"
 #include "core/ini_file.h"
+#include "core/pool_threads.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -80,7 +81,8 @@ QUrl montaUrl(const QString& endereco, const Pares& params)
 } // namespace
 
 TGoogleAnalytics::TGoogleAnalytics(ConfiguracaoRastreador c)
-    : m_propertyId(c.propertyId), m_userId(c.userId), m_prazoMs(c.prazoHitMs), m_online(std::move(c.online))
+    : m_propertyId(c.propertyId), m_userId(c.userId), m_prazoMs(c.prazoHitMs), m_online(std::move(c.online)),
+      m_pool(std::make_unique<QThreadPool>())
 {
     const qint64 agora = agoraUnix();
     m_clienteId = novoClienteId(agora);
@@ -96,14 +98,20 @@ TGoogleAnalytics::TGoogleAnalytics(ConfiguracaoRastreador c)
     m_url = c.enderecoBase + QStringLiteral("/g/collect");
     if (!m_online)
         QNetworkInformation::loadDefaultBackend();
-    m_pool.setMaxThreadCount(kTrabalhadores);
+    m_pool->setMaxThreadCount(kTrabalhadores);
+    try {
+        mantemLinhas(*m_pool);
+    } catch (const std::bad_alloc&) {
+        (void)m_pool.release();   // Qt would wait for ever for the thread that did not start
+        throw;
+    }
 }
 
 TGoogleAnalytics::~TGoogleAnalytics()
 {
     m_encerrando = true;
-    m_pool.clear();
-    m_pool.waitForDone();
+    m_pool->clear();
+    m_pool->waitForDone();
 }
 
 // A key the file lacks is written from the default first, then read back.
@@ -184,7 +192,7 @@ TGoogleAnalytics& TGoogleAnalytics::emite(Args&&... args)
     if (m_pendentes >= kHitsPendentes)
         return *this;   // an endpoint that holds the workers must not make the queue grow
     const qint64 anterior = registraHit();
-    TGoogleAnalyticsInvoker(m_pool).Add(std::make_shared<Hit>(*this, anterior, std::forward<Args>(args)...)).Execute();
+    TGoogleAnalyticsInvoker(*m_pool).Add(std::make_shared<Hit>(*this, anterior, std::forward<Args>(args)...)).Execute();
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace zumar::telemetry {
 
@@ -30,7 +31,8 @@ struct ConfiguracaoRastreador {
 // kHitsPendentes wait or run (more are dropped), a request ends after prazoHitMs whatever it
 // receives, at most kRespostaMaxima bytes of a reply are read (and thrown away), and no
 // redirect leaves the endpoint's origin. The destructor drops hits still queued and waits for
-// the running ones, whose requests it aborts.
+// the running ones, whose requests it aborts. The pool's threads are made with the tracker and
+// kept, so that no hit needs one later: the constructor throws std::bad_alloc when one cannot start.
 class TGoogleAnalytics {
 public:
     static constexpr int kHitsPendentes = 32;
@@ -97,7 +99,7 @@ private:
     std::atomic<int> m_pendentes{0};
     int m_prazoMs;
     std::function<bool()> m_online;
-    QThreadPool m_pool;
+    std::unique_ptr<QThreadPool> m_pool;
 };
 
 } // namespace zumar::telemetry

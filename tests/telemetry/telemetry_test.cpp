@@ -5,10 +5,13 @@
 #include "telemetry/show_hook.h"
 #include "telemetry/tracker.h"
 #include "support/analytics_server.h"
+#include "support/memory_limit.h"
+#include "support/recording_messages.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using namespace zumar;
 using namespace zumar::telemetry;
@@ -203,6 +207,24 @@ TEST_F(Telemetry, ATrackerGoingAwayDropsItsQueuedHits)
     EXPECT_LE(servidor.pedidos().size(), 4);
 }
 
+// Qt keeps for ever the task of a pool thread that could not be created: a tracker whose hit met
+// that waited for it at exit for ever. Its threads are made with it, so no hit needs one.
+TEST_F(Telemetry, AHitWhenNoThreadCanStartNeverHoldsTheExit)
+{
+    ServidorColeta servidor;
+    auto rastreador = cria(servidor, u"MASTER"_qs);   // nothing leaves: only the pool is at stake
+    {
+        const test::LimiteDeMemoria limite(2u << 20);
+        rastreador->PageView(u"TFrmGerador"_qs, u"TFrmGerador"_qs);
+    }
+    QSemaphore fim;
+    std::thread([&] {
+        rastreador.reset();
+        fim.release();
+    }).detach();
+    EXPECT_TRUE(fim.tryAcquire(1, 30000)) << "the tracker never went away";
+}
+
 class TFrmTeste : public QWidget {
     Q_OBJECT
 };
@@ -286,6 +308,26 @@ TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
     rastreador->Event(u"fim"_qs);
     ASSERT_TRUE(servidor.esperaMarca(u"fim"_qs));
     EXPECT_EQ(servidor.paginas(u"TFrmTeste"_qs), 3);
+}
+
+// The first screen shown makes the tracker; when its threads cannot start for want of memory the
+// user is told so, once, and the screen stays usable.
+TEST_F(FacadeAndHook, ATrackerWhoseThreadsCannotStartIsToldAsMemory)
+{
+    ServidorColeta servidor;
+    Installation::current().analyticsMeasurementId = u"G-ABCDE12345"_qs;
+    Installation::current().analyticsAddress = servidor.endereco();
+    test::RecordingMessages mensagens;
+    TFrmTeste forma;
+    instalaGanchoExibicao(forma);
+    {
+        const test::LimiteDeMemoria limite(2u << 20);
+        forma.show();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(mensagens.texts()[0].startsWith(u"Falta de memória no computador"_qs)) << mensagens.texts()[0].toStdString();
+    EXPECT_TRUE(forma.isVisible());
 }
 
 TEST(VersaoAplicativo, NamesTheVersionWhenANameIsGiven)
