@@ -11,6 +11,7 @@ namespace zumar {
 
 namespace {
 
+std::atomic<bool> falhou{false};   // during the current call
 std::atomic<bool> linhaPerdida{false};
 QtMessageHandler anterior = nullptr;
 
@@ -18,7 +19,7 @@ QtMessageHandler anterior = nullptr;
 void observa(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
 {
     if (texto.startsWith(QLatin1String("QThread::start: Thread creation error")))
-        linhaPerdida = true;
+        falhou = true;
     anterior(tipo, contexto, texto);
 }
 
@@ -28,21 +29,19 @@ void mantemLinhas(QThreadPool& pool)
 {
     pool.setExpiryTimeout(-1);
     const int quantas = pool.maxThreadCount();
-    // Each task holds its thread until all have one, so that every thread is created now.
-    const auto chegaram = std::make_shared<QSemaphore>();
+    // Each task holds its thread until all are started, so that each start creates a thread.
     const auto seguem = std::make_shared<QSemaphore>();
+    falhou = false;
     anterior = qInstallMessageHandler(observa);
     int iniciadas = 0;
-    for (; iniciadas < quantas && !linhaPerdida; ++iniciadas)
-        pool.start([chegaram, seguem] {
-            chegaram->release();
-            seguem->acquire();
-        });
+    for (; iniciadas < quantas && !falhou; ++iniciadas)
+        pool.start([seguem] { seguem->acquire(); });
     qInstallMessageHandler(anterior);
     seguem->release(iniciadas);
-    if (linhaPerdida)
+    if (falhou) {
+        linhaPerdida = true;
         throw std::bad_alloc();
-    chegaram->acquire(quantas);
+    }
 }
 
 bool poolComLinhaPerdida()
