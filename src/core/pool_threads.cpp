@@ -29,19 +29,25 @@ void mantemLinhas(QThreadPool& pool)
 {
     pool.setExpiryTimeout(-1);
     const int quantas = pool.maxThreadCount();
-    // Each task holds its thread until all are started, so that each start creates a thread.
+    // Each task holds its thread until all are started, so that each start creates a thread; the
+    // tasks are awaited, as a thread still setting itself up needs memory too.
+    const auto chegaram = std::make_shared<QSemaphore>();
     const auto seguem = std::make_shared<QSemaphore>();
     falhou = false;
     anterior = qInstallMessageHandler(observa);
     int iniciadas = 0;
     for (; iniciadas < quantas && !falhou; ++iniciadas)
-        pool.start([seguem] { seguem->acquire(); });
+        pool.start([chegaram, seguem] {
+            chegaram->release();
+            seguem->acquire();
+        });
     qInstallMessageHandler(anterior);
     seguem->release(iniciadas);
     if (falhou) {
         linhaPerdida = true;
         throw std::bad_alloc();
     }
+    chegaram->acquire(quantas);
 }
 
 bool poolComLinhaPerdida()
