@@ -44,6 +44,7 @@ const char* const kCaso = "ZUMAR_POOL_CASO";
 }
 
 struct PoolCase { const char* name; const char* caso; const char* resposta; };
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.name; }
 class PoolThreads : public ::testing::TestWithParam<PoolCase> {};
 
 } // namespace
