@@ -7,6 +7,7 @@
 #include "telemetry/tracker.h"
 
 #include <memory>
+#include <new>
 
 namespace zumar::telemetry {
 
@@ -25,18 +26,27 @@ TGoogleAnalytics* obtemAnalytics()
     const Installation& instalacao = Installation::current();
     if (instalacao.analyticsMeasurementId.trimmed().isEmpty() || instalacao.analyticsAddress.trimmed().isEmpty())
         return nullptr;
+    // A tracker whose threads could not start has told the user once; the run goes on without it.
+    static bool semMemoria = false;
     auto& atual = rastreador();
+    if (!atual && semMemoria)
+        return nullptr;
     if (!atual) {
         const bool comCliente = DM && DM->CadCli;
-        atual = std::make_unique<TGoogleAnalytics>(ConfiguracaoRastreador{
-            .propertyId = instalacao.analyticsMeasurementId,
-            .userId = {},
-            .enderecoBase = instalacao.analyticsAddress,
-            .arquivoIni = krdoIniPath(),
-            .cidadePadrao = comCliente ? DM->CadCli->CIDADE() : QString(),
-            .estadoPadrao = comCliente ? DM->CadCli->Estado() : QString(),
-            .online = {},
-        });
+        try {
+            atual = std::make_unique<TGoogleAnalytics>(ConfiguracaoRastreador{
+                .propertyId = instalacao.analyticsMeasurementId,
+                .userId = {},
+                .enderecoBase = instalacao.analyticsAddress,
+                .arquivoIni = krdoIniPath(),
+                .cidadePadrao = comCliente ? DM->CadCli->CIDADE() : QString(),
+                .estadoPadrao = comCliente ? DM->CadCli->Estado() : QString(),
+                .online = {},
+            });
+        } catch (const std::bad_alloc&) {
+            semMemoria = true;
+            throw;
+        }
     }
     atual->AppInfo({QStringLiteral("ZUMAR2022"), versaoAplicativo({})});
     return atual.get();

@@ -311,7 +311,7 @@ TEST_F(FacadeAndHook, ShowingAFormReportsItsClassAndLimitsTheCodeEdit)
 }
 
 // The first screen shown makes the tracker; when its threads cannot start for want of memory the
-// user is told so, once, and the screen stays usable.
+// user is told so, once however many screens are shown, and the screen stays usable.
 TEST_F(FacadeAndHook, ATrackerWhoseThreadsCannotStartIsToldAsMemory)
 {
     ServidorColeta servidor;
@@ -322,8 +322,11 @@ TEST_F(FacadeAndHook, ATrackerWhoseThreadsCannotStartIsToldAsMemory)
     instalaGanchoExibicao(forma);
     {
         const test::LimiteDeMemoria limite(2u << 20);
-        forma.show();
-        QCoreApplication::processEvents();
+        for (int vez = 0; vez < 2; ++vez) {   // shown again: not told again
+            forma.hide();
+            forma.show();
+            QCoreApplication::processEvents();
+        }
     }
     ASSERT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join(u'\n').toStdString();
     EXPECT_TRUE(mensagens.texts()[0].startsWith(u"Falta de memória no computador"_qs)) << mensagens.texts()[0].toStdString();
