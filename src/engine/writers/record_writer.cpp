@@ -196,12 +196,17 @@ QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout)
     return lista;
 }
 
+QString ordinais(int colunas)
+{
+    QStringList lista;
+    for (int i = 1; i <= colunas; ++i)
+        lista << QString::number(i);
+    return lista.join(u',');
+}
+
 QString agrupaPelas(int colunas)
 {
-    QStringList ordinais;
-    for (int i = 1; i <= colunas; ++i)
-        ordinais << QString::number(i);
-    return u"group by "_qs + ordinais.join(u',') + u' ';
+    return u"group by "_qs + ordinais(colunas) + u' ';
 }
 
 QString inteiroDoTexto(const QString& expressao)

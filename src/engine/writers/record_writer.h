@@ -59,6 +59,8 @@ struct TrechoSql {
 };
 
 QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout);
+// "1,2,…,n"
+QString ordinais(int colunas);
 // "group by 1,2,…,n "
 QString agrupaPelas(int colunas);
 // An integer read from a text column that is NULL where the text holds anything but digits,
