@@ -21,9 +21,10 @@ const TrechoSql kColunasPagamento[] = {
     {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
     {u"a.dtlan as Data"_qs},
-    // A split without a payment order takes the commitment's description.
-    {u"CASE WHEN a.ordpg <> 0 THEN cast(substring(d.produ from 1 for 255) as varchar(255))"
-     " ELSE cast(substring(b.produ from 1 for 255) as varchar(255)) END as Descricao"_qs},
+    // The description's row: the payment order, or the commitment for a split without one. The
+    // text itself is read by key after the sort (see geraPagamentoEmpenho).
+    {u"CASE WHEN a.ordpg <> 0 THEN d.pk_ordpag END as CHAVE_ORDEM"_qs},
+    {u"CASE WHEN a.ordpg <> 0 THEN NULL ELSE b.pk_despes END as CHAVE_EMPENHO"_qs},
     {chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs) + u" as NumeroLiquidacaoEmpenho"_qs, only(2025)},
     {chaves::numeroLiquidacao(u"b"_qs, u"COALESCE(dessub.numliq, a.numsub)"_qs) + u" as NumeroLiquidacaoEmpenho"_qs,
      from(2026)},
@@ -249,7 +250,16 @@ void MotorGerador::geraPagamentoEmpenho()
         + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef);
     if (ano >= 2025)
         sql += u" and extract(YEAR from a.dtlan) = "_qs + numeroSql(Ano);
-    sql += u' ' + agrupaPelas(colunas.size()) + u"order by 1"_qs;
+    // Grouped and sorted on these narrow columns alone: the sort carries every column its rows
+    // read, and the descriptions (2,000 and 1,000 characters) made its files gigabytes large.
+    // Rows of one payment number follow the other columns, so their order is the data's own.
+    sql += u' ' + agrupaPelas(colunas.size()) + u"order by "_qs + ordinais(colunas.size());
+    // Firebird runs an outer join from its left side: the rows keep the order of the sort.
+    sql = u"select k.*, coalesce(cast(substring(od.produ from 1 for 255) as varchar(255)),"
+          " cast(substring(oe.produ from 1 for 255) as varchar(255))) as Descricao from ("_qs
+        + sql
+        + u") k left join ORDPAG od on od.pk_ordpag = k.CHAVE_ORDEM"
+          " left join DESPES oe on oe.pk_despes = k.CHAVE_EMPENHO"_qs;
     geraRegistros(*this, u"PagamentoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kPagamento, linha, ano);
     });
