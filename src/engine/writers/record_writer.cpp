@@ -196,17 +196,23 @@ QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout)
     return lista;
 }
 
-QString ordinais(int colunas)
+QString ordemDecidida(std::initializer_list<int> primeiras, int colunas)
 {
     QStringList lista;
+    for (int coluna : primeiras)
+        lista << QString::number(coluna);
     for (int i = 1; i <= colunas; ++i)
-        lista << QString::number(i);
-    return lista.join(u',');
+        if (std::find(primeiras.begin(), primeiras.end(), i) == primeiras.end())
+            lista << QString::number(i);
+    return u"order by "_qs + lista.join(u',');
 }
 
 QString agrupaPelas(int colunas)
 {
-    return u"group by "_qs + ordinais(colunas) + u' ';
+    QStringList ordinais;
+    for (int i = 1; i <= colunas; ++i)
+        ordinais << QString::number(i);
+    return u"group by "_qs + ordinais.join(u',') + u' ';
 }
 
 QString inteiroDoTexto(const QString& expressao)
