@@ -253,7 +253,7 @@ void MotorGerador::geraPagamentoEmpenho()
     // Grouped and sorted on these narrow columns alone: the sort carries every column its rows
     // read, and the descriptions (2,000 and 1,000 characters) made its files gigabytes large.
     // Rows of one payment number follow the other columns, so their order is the data's own.
-    sql += u' ' + agrupaPelas(colunas.size()) + u"order by "_qs + ordinais(colunas.size());
+    sql += u' ' + agrupaPelas(colunas.size()) + ordemDecidida({1}, colunas.size());
     // Firebird runs an outer join from its left side: the rows keep the order of the sort.
     sql = u"select k.*, coalesce(cast(substring(od.produ from 1 for 255) as varchar(255)),"
           " cast(substring(oe.produ from 1 for 255) as varchar(255))) as Descricao from ("_qs
@@ -282,12 +282,13 @@ void MotorGerador::geraAnulacaoPagamentoEmpenho()
 void MotorGerador::geraRetencaoEmpenho()
 {
     const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasRetencao, ano);
     const QString sql = regras::consultaRetencao(
-        trechosDoAno(kColunasRetencao, ano),
+        colunas,
         ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString(),
         u"c.extra = 'N' and cast(dc.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
             + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
-        + u"ORDER BY 4"_qs;
+        + ordemDecidida({4}, colunas.size() + 1);
     geraRegistros(*this, u"RetencaoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kRetencao, linha, ano);
     });
@@ -296,11 +297,13 @@ void MotorGerador::geraRetencaoEmpenho()
 void MotorGerador::geraAnulacaoRetencaoEmpenho()
 {
     const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasAnulacaoRetencao, ano);
+    // r.* (the columns, DB and Valor), then ValorRetido.
     const QString sql = regras::consultaAnulacaoRetencao(
-        trechosDoAno(kColunasAnulacaoRetencao, ano),
+        colunas,
         u"c.extra = 'N' and cast(dc.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
             + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
-        + u" ORDER BY 1"_qs;
+        + u' ' + ordemDecidida({1}, colunas.size() + 3);
     geraRegistros(*this, u"AnulacaoRetencaoEmpenho"_qs, sql, regras::preencheAnulacaoRetencao(kAnulacaoRetencao, ano));
 }
 
