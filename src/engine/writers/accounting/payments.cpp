@@ -15,18 +15,26 @@ using layouts::only;
 // Aliases throughout: a the payment split (RATEIO_PAGAMENTO), b its commitment (DESPES),
 // c the commitment's allocation (DESDIS), t the allocation's entity (TABEMPRESA).
 
+// The text of a key cast to the width it always has: Firebird sorts a text at its declared width,
+// which the concatenations make two or three times as wide.
+QString naLargura(const QString& chave, int largura)
+{
+    return u"cast("_qs + chave + u" as varchar("_qs + QString::number(largura) + u"))"_qs;
+}
+
 // Grouped columns of the payment query, in order; the splits of one group are summed.
 const TrechoSql kColunasPagamento[] = {
-    {chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" as Numero"_qs},
-    {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
+    {naLargura(chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs), 16) + u" as Numero"_qs},
+    {naLargura(chaves::numeroEmpenho(u"b"_qs), 13) + u" as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
     {u"a.dtlan as Data"_qs},
     // The description's row: the payment order, or the commitment for a split without one. The
     // text itself is read by key after the sort (see geraPagamentoEmpenho).
     {u"CASE WHEN a.ordpg <> 0 THEN d.pk_ordpag END as CHAVE_ORDEM"_qs},
     {u"CASE WHEN a.ordpg <> 0 THEN NULL ELSE b.pk_despes END as CHAVE_EMPENHO"_qs},
-    {chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs) + u" as NumeroLiquidacaoEmpenho"_qs, only(2025)},
-    {chaves::numeroLiquidacao(u"b"_qs, u"COALESCE(dessub.numliq, a.numsub)"_qs) + u" as NumeroLiquidacaoEmpenho"_qs,
+    {naLargura(chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs), 12) + u" as NumeroLiquidacaoEmpenho"_qs, only(2025)},
+    {naLargura(chaves::numeroLiquidacao(u"b"_qs, u"COALESCE(dessub.numliq, a.numsub)"_qs), 12)
+         + u" as NumeroLiquidacaoEmpenho"_qs,
      from(2026)},
     {u"t.codaudesp as CodigoUnidadeGestora"_qs, from(2026)},
 };
