@@ -6,7 +6,10 @@
 // bare, and its bytes written by a tight loop. The runs timed follow a first one, on Firebird's
 // warm page cache; the first is timed too. The peak memory is the process's resident peak over
 // all runs (the embedded database engine's cache included), each file's the peak while it ran and
-// what the process held when it started (what the files before it left behind).
+// what the process held when it started (what the files before it left behind). The temporary
+// space is the largest sum of the engine's sort files open at one moment, per file and per run:
+// Firebird unlinks them as it makes them, so a sampler finds them among the process's open files.
+// The program's ZUMAR.INI takes PaginasCacheBanco from ZUMAR_BENCH_PAGINAS when it is set.
 //
 // The generated databases are kept in the build folder, one per size, seed and stand-in schema,
 // so that a second run starts at once. ZUMAR_BENCH_ESCALAS picks the sizes ("1,2,4" by default);
@@ -36,9 +39,15 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <dirent.h>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zumar;
 
@@ -101,9 +110,62 @@ void instala(const QString& pasta, int escala)
     QFile::copy(baseGerada(escala), destino);
     QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     test::escreve(pasta + u"/KRDO.INI"_qs, "[KRDO]\r\nAno=2026\r\nCaminho_Base_Dados=" + pasta.toUtf8() + "/KRDO_8/\r\n");
-    test::escreve(pasta + u"/ZUMAR.INI"_qs,
-                  "[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nPastaCanalHost=" + pasta.toUtf8() + "/canal\r\n");
+    QByteArray ini = "[Instalacao]\r\nUsuarioBanco=SYSDBA\r\nPastaCanalHost=" + pasta.toUtf8() + "/canal\r\n";
+    if (qEnvironmentVariableIsSet("ZUMAR_BENCH_PAGINAS"))
+        ini += "PaginasCacheBanco=" + qgetenv("ZUMAR_BENCH_PAGINAS") + "\r\n";
+    test::escreve(pasta + u"/ZUMAR.INI"_qs, ini);
 }
+
+// The bytes of the engine's temporary files open now: unlinked files of Firebird's ("fb_…").
+qint64 bytesTemporarios()
+{
+    qint64 bytes = 0;
+    DIR* pasta = opendir("/proc/self/fd");
+    if (!pasta)
+        return 0;
+    while (const dirent* entrada = readdir(pasta)) {
+        const QByteArray caminho = QByteArray("/proc/self/fd/") + entrada->d_name;
+        char alvo[512];
+        const ssize_t tamanho = readlink(caminho.constData(), alvo, sizeof alvo - 1);
+        if (tamanho <= 0)
+            continue;
+        const QByteArray nome(alvo, tamanho);
+        struct stat dados;
+        if (nome.endsWith(" (deleted)") && nome.contains("/fb_") && stat(caminho.constData(), &dados) == 0)
+            bytes += dados.st_size;
+    }
+    closedir(pasta);
+    return bytes;
+}
+
+// Samples the temporary space every few milliseconds while it lives; `toma` answers the
+// largest sum seen since the last call and starts anew.
+class AmostraTemporaria {
+public:
+    AmostraTemporaria()
+        : m_thread([this] {
+              while (!m_fim) {
+                  const qint64 agora = bytesTemporarios();
+                  qint64 maior = m_maior;
+                  while (agora > maior && !m_maior.compare_exchange_weak(maior, agora)) {
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~AmostraTemporaria()
+    {
+        m_fim = true;
+        m_thread.join();
+    }
+    double toma() { return std::max(m_maior.exchange(bytesTemporarios()), bytesTemporarios()) / 1048576.0; }
+
+private:
+    std::atomic<qint64> m_maior{0};
+    std::atomic<bool> m_fim{false};
+    std::thread m_thread;
+};
 
 // A line of the process's status in MB: "VmHWM" the resident peak since the last reset,
 // "VmRSS" the resident memory now.
@@ -200,6 +262,7 @@ struct Arquivo {
     double limite = 0;   // seconds
     double pico = 0;     // MB, the process's resident peak while the file ran
     double inicio = 0;   // MB, resident when the file started: what the files before it left
+    double temporario = 0;   // MB, the largest temporary space open at one moment while it ran
     int consultas = 0;
 };
 
@@ -208,6 +271,7 @@ struct Medida {
     double total = 0;    // seconds, the engine's run
     double limite = 0;   // seconds, the sum of the files' limits
     double pico = 0;     // MB, over every run of the size and the limits
+    double temporario = 0;   // MB, the largest of the files'
     int rodadas = 1;     // timed rounds
     std::vector<Arquivo> arquivos;
 };
@@ -218,7 +282,9 @@ std::map<int, Medida>& medidas()
     return m;
 }
 
-// One timed run of the package, per file, then each file's limit.
+// One timed run of the package, per file. Each file's limit runs as soon as the file is written,
+// before the next one starts, so it finds the caches as warm as the engine did; its time is
+// left out of the engine's.
 Medida rodada(bench::AmbienteTela& ambiente, bool planos)
 {
     auto* lista = ambiente.tela->findChild<QTreeWidget*>(QStringLiteral("lstArqs"));
@@ -227,59 +293,61 @@ Medida rodada(bench::AmbienteTela& ambiente, bool planos)
     struct Inicio {
         int linha;
         Relogio::time_point quando;
-        QStringList consultas;
-        double pico = 0;
         double residente = 0;
+        QStringList consultas;
     };
     Medida medida;
+    AmostraTemporaria amostra;
     medida.pico = tomaPico();   // the runs before this one
-    std::vector<Inicio> inicios;
+    std::optional<Inicio> atual;
+    double pausas = 0;   // seconds the limits and plans took inside the engine's run
+    const auto fecha = [&](const Inicio& inicio) {
+        const auto pausa = Relogio::now();
+        Arquivo arquivo;
+        arquivo.motor = segundosDesde(inicio.quando);
+        arquivo.pico = tomaPico();
+        arquivo.temporario = amostra.toma();
+        arquivo.inicio = inicio.residente;
+        const QTreeWidgetItem* item = lista->topLevelItem(inicio.linha);
+        arquivo.nome = item->text(0);
+        bench::Limite limite;
+        limite.consultas = inicio.consultas;
+        limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
+        arquivo.consultas = limite.consultas.size();
+        const auto antes = Relogio::now();
+        limite.roda(ambiente.saida);
+        arquivo.limite = segundosDesde(antes);
+        medida.pico = std::max({medida.pico, arquivo.pico, tomaPico()});   // the limit's too
+        amostra.toma();                                                    // not the limit's
+        if (planos && arquivo.motor > 0.2)
+            for (const QString& sql : limite.consultas)
+                arquivo.planos << plano(sql);
+        medida.limite += arquivo.limite;
+        medida.temporario = std::max(medida.temporario, arquivo.temporario);
+        medida.arquivos.push_back(arquivo);
+        pausas += segundosDesde(pausa);
+    };
     const QMetaObject::Connection ligacaoLista = QObject::connect(
         lista->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex& pai, int primeira, int) {
             if (pai.isValid())
                 return;
-            const double pico = tomaPico();
-            if (!inicios.empty())
-                inicios.back().pico = pico;
-            inicios.push_back({primeira, Relogio::now(), {}, 0, statusMb("VmRSS")});
+            if (atual)
+                fecha(*atual);
+            atual = Inicio{primeira, Relogio::now(), statusMb("VmRSS"), {}};
         });
     DM->Conexao.setQueryObserver([&](const QString& sql, const QVariantList& valores) {
-        if (!inicios.empty())
-            inicios.back().consultas << comValores(sql, valores);
+        if (atual)
+            atual->consultas << comValores(sql, valores);
     });
+    amostra.toma();
     const auto inicio = Relogio::now();
     if (!bench::rodaMotor(ambiente))
         qFatal("the run was refused");
-    const auto fim = Relogio::now();
+    medida.total = segundosDesde(inicio) - pausas;
     QObject::disconnect(ligacaoLista);
     DM->Conexao.setQueryObserver({});
-    if (!inicios.empty())
-        inicios.back().pico = tomaPico();
-
-    medida.total = std::chrono::duration<double>(fim - inicio).count();
-    for (size_t i = 0; i < inicios.size(); ++i) {
-        const bool ultimo = i + 1 == inicios.size();
-        const QTreeWidgetItem* item = lista->topLevelItem(inicios[i].linha);
-        Arquivo arquivo;
-        arquivo.nome = item->text(0);
-        arquivo.motor = std::chrono::duration<double>((ultimo ? fim : inicios[i + 1].quando) - inicios[i].quando).count();
-        bench::Limite limite;
-        limite.consultas = inicios[i].consultas;
-        limite.bytes.push_back(QFileInfo(ambiente.saida + item->text(2) + u'/' + arquivo.nome).size());
-        arquivo.consultas = limite.consultas.size();
-        arquivo.pico = inicios[i].pico;
-        arquivo.inicio = inicios[i].residente;
-        medida.pico = std::max(medida.pico, arquivo.pico);
-        if (planos && arquivo.motor > 0.2)
-            for (const QString& sql : limite.consultas)
-                arquivo.planos << plano(sql);
-        const auto antes = Relogio::now();
-        limite.roda(ambiente.saida);
-        arquivo.limite = segundosDesde(antes);
-        medida.limite += arquivo.limite;
-        medida.arquivos.push_back(arquivo);
-    }
-    medida.pico = std::max(medida.pico, tomaPico());   // the limits'
+    if (atual)
+        fecha(*atual);
     return medida;
 }
 
@@ -310,12 +378,14 @@ Medida mede(int escala)
         medida.total = std::min(medida.total, outra.total);
         medida.limite = std::min(medida.limite, outra.limite);
         medida.pico = std::max(medida.pico, outra.pico);
+        medida.temporario = std::max(medida.temporario, outra.temporario);
         for (size_t i = 0; i < medida.arquivos.size() && i < outra.arquivos.size(); ++i) {
             Arquivo& arquivo = medida.arquivos[i];
             arquivo.motor = std::min(arquivo.motor, outra.arquivos[i].motor);
             arquivo.limite = std::min(arquivo.limite, outra.arquivos[i].limite);
             arquivo.pico = std::max(arquivo.pico, outra.arquivos[i].pico);
             arquivo.inicio = std::max(arquivo.inicio, outra.arquivos[i].inicio);
+            arquivo.temporario = std::max(arquivo.temporario, outra.arquivos[i].temporario);
         }
     }
     medida.fria = fria;
@@ -337,6 +407,7 @@ void WholePackage(benchmark::State& state)
         state.counters["limit_s"] = medida.limite;
         state.counters["files"] = static_cast<double>(medida.arquivos.size());
         state.counters["peak_mb"] = medida.pico;
+        state.counters["temp_mb"] = medida.temporario;
         medidas()[escala] = medida;
     }
 }
@@ -344,14 +415,14 @@ void WholePackage(benchmark::State& state)
 void imprime(int escala, const Medida& medida)
 {
     std::printf("\nsize %dN (%d timed round%s): engine %.1f s (first run, cold cache: %.1f s), limits %.1f s, %zu files, "
-                "peak %.0f MB\n",
+                "peak %.0f MB, temporary space %.0f MB\n",
                 escala, medida.rodadas, medida.rodadas == 1 ? "" : "s", medida.total, medida.fria, medida.limite,
-                medida.arquivos.size(), medida.pico);
-    std::printf("%-44s %10s %10s %7s %8s %8s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries", "peak_mb",
-                "start_mb");
+                medida.arquivos.size(), medida.pico, medida.temporario);
+    std::printf("%-44s %10s %10s %7s %8s %8s %8s %8s\n", "file", "engine_s", "limit_s", "ratio", "queries", "peak_mb",
+                "start_mb", "temp_mb");
     for (const Arquivo& a : medida.arquivos)
-        std::printf("%-44s %10.3f %10.3f %7.2f %8d %8.0f %8.0f\n", qPrintable(a.nome), a.motor, a.limite,
-                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas, a.pico, a.inicio);
+        std::printf("%-44s %10.3f %10.3f %7.2f %8d %8.0f %8.0f %8.0f\n", qPrintable(a.nome), a.motor, a.limite,
+                    a.limite > 0 ? a.motor / a.limite : 0.0, a.consultas, a.pico, a.inicio, a.temporario);
     for (const Arquivo& a : medida.arquivos)
         for (const QString& p : a.planos)
             std::printf("  %s: %s\n", qPrintable(a.nome), qPrintable(p));
@@ -434,5 +505,7 @@ int main(int argc, char** argv)
     const auto razao = [](double de, double para) { return de > 0 ? para / de : 0.0; };
     std::printf("\nwhole package: N=%.1f s, 2N=%.1f s, 4N=%.1f s, ratio=%.2f, ratio4=%.2f, peak=%.0f MB\n", total(1),
                 total(2), total(4), razao(total(1), total(2)), razao(total(2), total(4)), pico);
+    const auto temporario = [](int escala) { return medidas().count(escala) ? medidas()[escala].temporario : 0.0; };
+    std::printf("temporary space: N=%.0f MB, 2N=%.0f MB, 4N=%.0f MB\n", temporario(1), temporario(2), temporario(4));
     return 0;
 }

@@ -712,3 +712,55 @@ TEST_F(CommitmentCycle, ADottedDateLocaleWritesTheSameFiles)
 }
 
 } // namespace
+
+namespace {
+
+// A payment number has no year: a carried-over commitment 21 of the year before and this year's
+// commitment 21, paid by two orders of sequence 520, give two records of one number.
+const char* const kEmpenhoDoAno =
+    "insert into DESPES (PK_DESPES, DB, PKEMP, NEMPG, DATAE, VADEM, PRODU, FICHA, FK_DESDIS, CODIF, FK_DESFOR, CATEC)"
+    " values (40, 1, 1040, 21, '@ANO@-03-02', 90.00, 'Empenho do ano', 10, 1, 101, 1, '3.3.90.30.00')";
+const char* const kOrdens[] = {
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (130, 1, 20, 520, '@ANO@-03-16', 'S', 90.00, 'Ordem do ano anterior')",
+    "insert into ORDPAG (PK_ORDPAG, DB, ORDPG, ORDPGSEQ, DTPAG, COMP, VALOR, PRODU)"
+    " values (131, 1, 21, 520, '@ANO@-03-16', 'S', 90.00, 'Ordem do ano')",
+};
+const char* const kPagamentoDoResto = "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB,"
+                                      " ORDPGSEQ, DTLAN) values (%1, 1, 20, 21, 90.00, 1008, 1, 520, '@ANO@-03-16')";
+const char* const kPagamentoDoAno = "insert into RATEIO_PAGAMENTO (ID, DB, ORDPG, NUMEMP, VALOR, PKEMP, NUMSUB,"
+                                    " ORDPGSEQ, DTLAN) values (%1, 1, 21, 21, 90.00, 1040, 1, 520, '@ANO@-03-16')";
+
+class TiedPayments : public CommitmentCycle, public ::testing::WithParamInterface<bool> {};
+
+// Regression: rows of one payment number came in whatever order Firebird's sort left them.
+// They follow the other columns (here the commitment's number, its year first), whichever row
+// is stored first; the descriptions stay with their own rows.
+TEST_P(TiedPayments, FollowTheOtherColumnsWhateverTheStorageOrder)
+{
+    prepara(2026);
+    DM->Conexao.execute(comAno(kEmpenhoDoAno, m_ano));
+    for (const char* ordem : kOrdens)
+        DM->Conexao.execute(comAno(ordem, m_ano));
+    const bool anoPrimeiro = GetParam();
+    DM->Conexao.execute(comAno(anoPrimeiro ? kPagamentoDoAno : kPagamentoDoResto, m_ano).arg(60));
+    DM->Conexao.execute(comAno(anoPrimeiro ? kPagamentoDoResto : kPagamentoDoAno, m_ano).arg(61));
+    ASSERT_TRUE(gera()) << m_messages.texts().join(u'\n').toStdString();
+
+    const QString arquivo = contabil() + u"PagamentoEmpenho.xml"_qs;
+    const QStringList numeros = valores(arquivo, u"Numero"_qs);
+    const qsizetype primeiro = numeros.indexOf(u"0000052000000021"_qs);
+    ASSERT_GE(primeiro, 0);
+    ASSERT_EQ(numeros.value(primeiro + 1), numeros.value(primeiro));
+    const QString ano = QString::number(m_ano);
+    const QString anterior = QString::number(m_ano - 1);
+    EXPECT_EQ(valores(arquivo, u"NumeroEmpenho"_qs).mid(primeiro, 2),
+              (QStringList{anterior + u"000000021"_qs, ano + u"000000021"_qs}));
+    EXPECT_EQ(valores(arquivo, u"Descricao"_qs).mid(primeiro, 2),
+              (QStringList{u"Ordem do ano anterior"_qs, u"Ordem do ano"_qs}));
+}
+
+INSTANTIATE_TEST_SUITE_P(StorageOrder, TiedPayments, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThisYearsFirst" : "CarriedOverFirst"; });
+
+} // namespace

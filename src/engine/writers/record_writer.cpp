@@ -196,6 +196,17 @@ QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout)
     return lista;
 }
 
+QString ordemDecidida(std::initializer_list<int> primeiras, int colunas)
+{
+    QStringList lista;
+    for (int coluna : primeiras)
+        lista << QString::number(coluna);
+    for (int i = 1; i <= colunas; ++i)
+        if (std::find(primeiras.begin(), primeiras.end(), i) == primeiras.end())
+            lista << QString::number(i);
+    return u"order by "_qs + lista.join(u',');
+}
+
 QString agrupaPelas(int colunas)
 {
     QStringList ordinais;

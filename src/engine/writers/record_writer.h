@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 namespace zumar::data {
@@ -59,6 +60,9 @@ struct TrechoSql {
 };
 
 QStringList trechosDoAno(std::span<const TrechoSql> trechos, int anoLayout);
+// "order by " the columns `primeiras`, then every other of the n selected, in their order: rows
+// the first leave tied are written in the order of the rest, whatever the engine's sort does.
+QString ordemDecidida(std::initializer_list<int> primeiras, int colunas);
 // "group by 1,2,…,n "
 QString agrupaPelas(int colunas);
 // An integer read from a text column that is NULL where the text holds anything but digits,

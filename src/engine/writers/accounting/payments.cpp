@@ -15,17 +15,26 @@ using layouts::only;
 // Aliases throughout: a the payment split (RATEIO_PAGAMENTO), b its commitment (DESPES),
 // c the commitment's allocation (DESDIS), t the allocation's entity (TABEMPRESA).
 
+// The text of a key cast to the width it always has: Firebird sorts a text at its declared width,
+// which the concatenations make two or three times as wide.
+QString naLargura(const QString& chave, int largura)
+{
+    return u"cast("_qs + chave + u" as varchar("_qs + QString::number(largura) + u"))"_qs;
+}
+
 // Grouped columns of the payment query, in order; the splits of one group are summed.
 const TrechoSql kColunasPagamento[] = {
-    {chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs) + u" as Numero"_qs},
-    {chaves::numeroEmpenho(u"b"_qs) + u" as NumeroEmpenho"_qs},
+    {naLargura(chaves::numeroPagamento(u"a.ordpgseq"_qs, u"b"_qs), 16) + u" as Numero"_qs},
+    {naLargura(chaves::numeroEmpenho(u"b"_qs), 13) + u" as NumeroEmpenho"_qs},
     {u"c.codlo as CodigoUnidadeOrcamentaria"_qs},
     {u"a.dtlan as Data"_qs},
-    // A split without a payment order takes the commitment's description.
-    {u"CASE WHEN a.ordpg <> 0 THEN cast(substring(d.produ from 1 for 255) as varchar(255))"
-     " ELSE cast(substring(b.produ from 1 for 255) as varchar(255)) END as Descricao"_qs},
-    {chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs) + u" as NumeroLiquidacaoEmpenho"_qs, only(2025)},
-    {chaves::numeroLiquidacao(u"b"_qs, u"COALESCE(dessub.numliq, a.numsub)"_qs) + u" as NumeroLiquidacaoEmpenho"_qs,
+    // The description's row: the payment order, or the commitment for a split without one. The
+    // text itself is read by key after the sort (see geraPagamentoEmpenho).
+    {u"CASE WHEN a.ordpg <> 0 THEN d.pk_ordpag END as CHAVE_ORDEM"_qs},
+    {u"CASE WHEN a.ordpg <> 0 THEN NULL ELSE b.pk_despes END as CHAVE_EMPENHO"_qs},
+    {naLargura(chaves::numeroLiquidacao(u"b"_qs, u"a.numsub"_qs), 12) + u" as NumeroLiquidacaoEmpenho"_qs, only(2025)},
+    {naLargura(chaves::numeroLiquidacao(u"b"_qs, u"COALESCE(dessub.numliq, a.numsub)"_qs), 12)
+         + u" as NumeroLiquidacaoEmpenho"_qs,
      from(2026)},
     {u"t.codaudesp as CodigoUnidadeGestora"_qs, from(2026)},
 };
@@ -249,7 +258,16 @@ void MotorGerador::geraPagamentoEmpenho()
         + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef);
     if (ano >= 2025)
         sql += u" and extract(YEAR from a.dtlan) = "_qs + numeroSql(Ano);
-    sql += u' ' + agrupaPelas(colunas.size()) + u"order by 1"_qs;
+    // Grouped and sorted on these narrow columns alone: the sort carries every column its rows
+    // read, and the descriptions (2,000 and 1,000 characters) made its files gigabytes large.
+    // Rows of one payment number follow the other columns, so their order is the data's own.
+    sql += u' ' + agrupaPelas(colunas.size()) + ordemDecidida({1}, colunas.size());
+    // Firebird runs an outer join from its left side: the rows keep the order of the sort.
+    sql = u"select k.*, coalesce(cast(substring(od.produ from 1 for 255) as varchar(255)),"
+          " cast(substring(oe.produ from 1 for 255) as varchar(255))) as Descricao from ("_qs
+        + sql
+        + u") k left join ORDPAG od on od.pk_ordpag = k.CHAVE_ORDEM"
+          " left join DESPES oe on oe.pk_despes = k.CHAVE_EMPENHO"_qs;
     geraRegistros(*this, u"PagamentoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kPagamento, linha, ano);
     });
@@ -272,12 +290,13 @@ void MotorGerador::geraAnulacaoPagamentoEmpenho()
 void MotorGerador::geraRetencaoEmpenho()
 {
     const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasRetencao, ano);
     const QString sql = regras::consultaRetencao(
-        trechosDoAno(kColunasRetencao, ano),
+        colunas,
         ano >= 2026 ? u" inner join TABEMPRESA t on t.empresa = c.empresa"_qs : QString(),
         u"c.extra = 'N' and cast(dc.valor as numeric(14,2)) > 0 and c.empresa = "_qs + numeroSql(Entidade)
             + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
-        + u"ORDER BY 4"_qs;
+        + ordemDecidida({4}, colunas.size() + 1);
     geraRegistros(*this, u"RetencaoEmpenho"_qs, sql, [ano](layouts::RecordTable& tabela, const data::DataSet& linha) {
         preencheCampos(tabela, kRetencao, linha, ano);
     });
@@ -286,11 +305,13 @@ void MotorGerador::geraRetencaoEmpenho()
 void MotorGerador::geraAnulacaoRetencaoEmpenho()
 {
     const int ano = anoLayout();
+    const QStringList colunas = trechosDoAno(kColunasAnulacaoRetencao, ano);
+    // r.* (the columns, DB and Valor), then ValorRetido.
     const QString sql = regras::consultaAnulacaoRetencao(
-        trechosDoAno(kColunasAnulacaoRetencao, ano),
+        colunas,
         u"c.extra = 'N' and cast(dc.valor as numeric(14,2)) < 0 and c.empresa = "_qs + numeroSql(Entidade)
             + u" and extract(month from a.dtlan) = "_qs + numeroSql(MesRef))
-        + u" ORDER BY 1"_qs;
+        + u' ' + ordemDecidida({1}, colunas.size() + 3);
     geraRegistros(*this, u"AnulacaoRetencaoEmpenho"_qs, sql, regras::preencheAnulacaoRetencao(kAnulacaoRetencao, ano));
 }
 
