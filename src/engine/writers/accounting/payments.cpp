@@ -202,7 +202,7 @@ QString regras::consultaAnulacaoPagamento(const QStringList& colunas, const QStr
           " left join adiantamento h on h.pk_adiantamento = g.fk_adiantamento"
           " left join DESPES ha on ha.pkemp = h.pkemp and ha.db = h.db"
           " where "_qs + filtro + u") select "_qs + grupo.join(u", "_qs) + u", sum(valor) as Valor from tabela "_qs
-        + agrupaPelas(grupo.size());
+        + agrupaPelas(grupo.size()) + ordemDecidida({}, grupo.size());   // one group a row: its columns decide
 }
 
 QString regras::fonteRetencao()
