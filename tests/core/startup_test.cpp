@@ -191,13 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, StartupFailure, ::testing::Values(
 // ("KRDO2026.FDB não pôde ser aberta: o arquivo não pode ser lido...") when the engine said it,
 // and ended the program with std::bad_alloc and no message when our own allocation met it. Both
 // are told once as memory, and the start ends.
-struct MemoryCase {
-    const char* name;
-    void (*esgota)();
-};
-void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
-
-class MemoryAtStart : public Startup, public ::testing::WithParamInterface<MemoryCase> {};
+class MemoryAtStart : public Startup, public ::testing::WithParamInterface<test::MemoryCase> {};
 
 TEST_P(MemoryAtStart, IsToldOnceAsMemoryAndEndsTheStart)
 {
@@ -208,10 +202,7 @@ TEST_P(MemoryAtStart, IsToldOnceAsMemoryAndEndsTheStart)
     EXPECT_TRUE(terminoSolicitado());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtStart, ::testing::Values(
-    MemoryCase{"TheDatabaseEngine", [] { throw data::DatabaseError(u"unable to allocate memory from operating system"_qs, {isc_virmemexh}); }},
-    MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtStart, test::formasDeFaltarMemoria(), test::nomeDaForma);
 
 // Its message reaches the user through the global handler, with no driver text after it.
 TEST_F(Startup, MissingEventsDatabaseShowsItsMessageButDoesNotEndTheProgram)

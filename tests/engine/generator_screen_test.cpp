@@ -291,13 +291,7 @@ TEST_F(GeneratorScreen, ChamberBoxFollowsTheEntityNameInCapitals)
 // unusable screen open, its month and entity lists empty. Memory that runs out while that
 // database opens, in the engine or in our own allocation, is told once as memory, and the screen
 // closes.
-struct MemoryCase {
-    const char* name;
-    void (*esgota)();
-};
-void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
-
-class MemoryAtTheEventsDatabase : public GeneratorScreen, public ::testing::WithParamInterface<MemoryCase> {};
+class MemoryAtTheEventsDatabase : public GeneratorScreen, public ::testing::WithParamInterface<test::MemoryCase> {};
 
 TEST_P(MemoryAtTheEventsDatabase, IsToldAsMemoryAndTheScreenCloses)
 {
@@ -310,10 +304,7 @@ TEST_P(MemoryAtTheEventsDatabase, IsToldAsMemoryAndTheScreenCloses)
     EXPECT_TRUE(m_tela.isNull() || !m_tela->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtTheEventsDatabase, ::testing::Values(
-    MemoryCase{"TheDatabaseEngine", [] { throw data::DatabaseError(u"unable to allocate memory from operating system"_qs, {isc_virmemexh}); }},
-    MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, MemoryAtTheEventsDatabase, test::formasDeFaltarMemoria(), test::nomeDaForma);
 
 // An attach waits on a thread of its own while the program's stop handling stands (as in the
 // program). A thread that cannot start for want of memory is told as memory, once, and the screen

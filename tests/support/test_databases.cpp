@@ -1,9 +1,12 @@
 #include "support/test_databases.h"
 
+#include "core/data/database_error.h"
 #include "core/data/format_settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <ibase.h>
+#include <new>
 
 namespace zumar::test {
 
@@ -56,6 +59,24 @@ FalhaAoAbrir::FalhaAoAbrir(const QString& arquivo, void (*falha)())
 FalhaAoAbrir::~FalhaAoAbrir()
 {
     data::Connection::setAttachFault({});
+}
+
+void PrintTo(const MemoryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+::testing::internal::ParamGenerator<MemoryCase> formasDeFaltarMemoria()
+{
+    return ::testing::Values(
+        MemoryCase{"TheDatabaseEngine",
+                   [] { throw data::DatabaseError(QStringLiteral("unable to allocate memory from operating system"), {isc_virmemexh}); }},
+        MemoryCase{"OurOwnAllocation", [] { throw std::bad_alloc(); }});
+}
+
+std::string nomeDaForma(const ::testing::TestParamInfo<MemoryCase>& info)
+{
+    return info.param.name;
 }
 
 } // namespace zumar::test

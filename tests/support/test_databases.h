@@ -40,4 +40,14 @@ public:
     FalhaAoAbrir& operator=(const FalhaAoAbrir&) = delete;
 };
 
+// The two ways memory runs out at an attach, for parameterised tests: the engine's status and
+// an allocation of our own.
+struct MemoryCase {
+    const char* name;
+    void (*esgota)();
+};
+void PrintTo(const MemoryCase& c, std::ostream* os);
+::testing::internal::ParamGenerator<MemoryCase> formasDeFaltarMemoria();
+std::string nomeDaForma(const ::testing::TestParamInfo<MemoryCase>& info);
+
 } // namespace zumar::test
